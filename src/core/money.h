@@ -1,0 +1,22 @@
+// Amounts: a 64-bit integer holding the value times 10000. The sign is the kind of an
+// entry: below zero an expense, above zero income, exactly zero an open item.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace lw {
+
+struct Money {
+  static constexpr std::int64_t kScale = 10000;
+  std::int64_t raw = 0;
+
+  static constexpr Money FromRaw(std::int64_t raw) { return Money{raw}; }
+  auto operator<=>(const Money&) const = default;
+};
+
+// Exact sum; raises failure 6 ("Overflow") instead of wrapping.
+Money AddMoney(Money a, Money b);
+Money NegateMoney(Money a);
+
+}  // namespace lw

@@ -1,0 +1,48 @@
+// Number texts: amounts in lists, plain numbers, "#" patterns, and the reading of
+// numbers typed by the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/money.h"
+
+namespace lw {
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+std::int64_t RoundHalfEven(double value);
+
+// The absolute value with two decimals and comma groups, right-aligned in 13 characters
+// after one blank (14 in all); a value too wide is written whole after " %".
+// Raises failure 6 for the most negative value.
+std::string FormatAmount(Money value);
+
+// A whole number as the program prints it alone: the sign position (blank or "-"),
+// the digits and one trailing blank (60 -> " 60 ").
+std::string PrintedNumber(std::int64_t value);
+// An amount the same way: up to four decimals, no trailing zeros, no 0 before the
+// point of a value below one (0.5 -> " .5 ", -12.5 -> "-12.5 ").
+std::string PrintedNumber(Money value);
+// The same texts without the trailing blank (the form a field is filled with).
+std::string NumberString(std::int64_t value);
+std::string NumberString(Money value);
+
+// Writes a value into a pattern of "#" digit places with "," grouping and one "."
+// (" ##,###,###.##", "= #,###,###.##", " (###.## %)"); characters around the digit
+// places stand as they are. Rounded to the pattern's decimals, right-aligned; a value
+// too wide for its places is written whole with "%" in front.
+std::string FormatPattern(std::string_view pattern, Money value);
+std::string FormatPattern(std::string_view pattern, double value);
+
+// A typed number read as a number literal: leading blanks skipped, an optional "-",
+// digits with at most one "."; reading stops at the first character that does not
+// fit; an empty or unreadable text is 0. Exact, rounded to 0.0001.
+Money ReadNumberLiteral(std::string_view text);
+// The same, rounded to a whole number with halves to even ("2.5" -> 2).
+std::int64_t ReadWholeNumber(std::string_view text);
+// A typed amount: blanks are skipped wherever they stand ("1 2" -> 12), otherwise as
+// ReadNumberLiteral; exact decimal digits rounded to 0.0001.
+Money ReadAmount(std::string_view text);
+
+}  // namespace lw

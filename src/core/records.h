@@ -1,0 +1,78 @@
+// The fixed-length records of the year files, the settings file and the macro scratch
+// file, each written and read byte by byte in little-endian order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/money.h"
+#include "iface10/session.h"
+
+namespace lw {
+
+// Text fields are held at their full width: written left-justified, padded with blanks
+// and cut at the width; read back with their padding.
+std::string FitText(std::string_view text, std::size_t width);
+
+struct EntryRecord {
+  static constexpr int kSize = 58;
+  std::string entryDate = std::string(8, ' ');     // offset 0
+  std::string categoryCode = std::string(2, ' ');  // offset 8
+  Money amount;                                    // offset 10
+  std::string note = std::string(40, ' ');         // offset 18
+};
+
+struct CategoryRecord {
+  static constexpr int kSize = 18;
+  std::string code = std::string(2, ' ');   // offset 0
+  std::string name = std::string(16, ' ');  // offset 2
+};
+
+struct MacroLine {
+  static constexpr int kSize = 80;
+  std::string text = std::string(80, ' ');
+};
+
+struct Reminder {
+  std::string date = std::string(10, '\0');  // "MM-DD-YYYY"
+  std::string text = std::string(40, '\0');
+};
+
+struct SettingsRecord {
+  static constexpr int kSize = 690;
+  std::string userName = std::string(28, '\0');       // 0
+  std::string reserved28 = std::string(3, '\0');      // 28
+  std::int16_t passcode = 0;                          // 31
+  std::string reserved33 = std::string(30, '\0');     // 33
+  std::string scratchPath = std::string(30, '\0');    // 63
+  std::string reserved93 = std::string(1, '\0');      // 93
+  char currencySymbol = '\0';                         // 94
+  char dateOrder = '\0';                              // 95
+  std::array<std::int16_t, 16> colors{};              // 96
+  std::array<Reminder, 10> reminders{};               // 128
+  std::int16_t reminderMode = 0;                      // 628
+  std::string lastUseDate = std::string(10, '\0');    // 630
+  std::int16_t printLinesPerPage = 0;                 // 640
+  std::string reserved642 = std::string(8, '\0');     // 642
+  std::string reserved650 = std::string(40, '\0');    // 650
+};
+
+std::string EncodeEntry(const EntryRecord& entry);
+EntryRecord DecodeEntry(std::string_view bytes);  // shorter input reads as zero bytes
+std::string EncodeCategory(const CategoryRecord& category);
+CategoryRecord DecodeCategory(std::string_view bytes);
+std::string EncodeMacroLine(const MacroLine& line);
+MacroLine DecodeMacroLine(std::string_view bytes);
+std::string EncodeSettings(const SettingsRecord& settings);
+SettingsRecord DecodeSettings(std::string_view bytes);
+
+// Reads only the amount of an entry's bytes (offset 10), for sums over a whole file.
+Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart);
+
+// Number of records of a file: its length over the record size, halves to even;
+// a missing file counts 0.
+int RecordCount(const Session& session, std::string_view fileName, int recordSize);
+
+}  // namespace lw

@@ -1,0 +1,26 @@
+// The single-line field editor and the four-digit date entry.
+#pragma once
+
+#include <string>
+
+#include "iface10/session.h"
+
+namespace lw {
+
+namespace exit_codes {
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+constexpr int kUp = 10;
+constexpr int kDown = 11;
+}  // namespace exit_codes
+
+// Edits `text` in a field of `width` characters at (row, column) in the current colours.
+// mode 1 takes only digits, "." and "-". On return `text` is the buffer without trailing
+// blanks and `exitCode` 13, 27, 10 or 11, or unchanged when another key ended the edit.
+void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+               int& exitCode);
+
+// Takes four digits and returns the eight-character entry date in `date`.
+void EnterDate(Session& session, int row, int column, std::string& date);
+
+}  // namespace lw

@@ -1,0 +1,290 @@
+// Record files, case-blind names, scratch files and the one-step replacement.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/failure.h"
+
+namespace lw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RoundedCount(std::uintmax_t length, int recordSize) {
+  const std::uintmax_t size = static_cast<std::uintmax_t>(recordSize);
+  std::uintmax_t count = length / size;
+  const std::uintmax_t rest = length % size;
+  // Halves go to the even count.
+  if (rest * 2 > size || (rest * 2 == size && count % 2 == 1)) ++count;
+  return static_cast<int>(std::min<std::uintmax_t>(count, 0x7fffffff));
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+void FsyncPath(const fs::path& path, bool directory) {
+  const int fd = ::open(path.c_str(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+  if (fd < 0) ThrowFromErrno(errno, true);
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (rc != 0 && err != EINVAL) ThrowFromErrno(err, true);
+}
+
+// Live scratch files, kept where a signal handler can reach them without allocating.
+constexpr int kScratchSlots = 8;
+constexpr std::size_t kScratchPathMax = 4096;
+std::array<std::atomic<bool>, kScratchSlots> scratchInUse{};
+std::array<std::array<char, kScratchPathMax>, kScratchSlots> scratchPaths{};
+
+}  // namespace
+
+RecordFile::RecordFile(int fd, fs::path path, int recordSize, const FaultHook* hook)
+    : fd_(fd), path_(std::move(path)), recordSize_(recordSize), hook_(hook) {}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      recordSize_(other.recordSize_),
+      hook_(other.hook_) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    recordSize_ = other.recordSize_;
+    hook_ = other.hook_;
+  }
+  return *this;
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordFile::Before(FileOp op) const {
+  if (hook_ && *hook_) (*hook_)(op, path_);
+}
+
+std::uintmax_t RecordFile::Length() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) ThrowFromErrno(errno, false);
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+int RecordFile::Count() const { return RoundedCount(Length(), recordSize_); }
+
+std::string RecordFile::Read(int k) const {
+  if (k < 1) throw Failure(failures::kBadRecordNumber);
+  std::string bytes(static_cast<std::size_t>(recordSize_), '\0');
+  const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+                                offset + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFromErrno(errno, false);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes;
+}
+
+std::string RecordFile::ReadAll() const {
+  std::string bytes(static_cast<std::size_t>(Length()), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got =
+        ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFromErrno(errno, false);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+void RecordFile::Write(int k, std::string_view bytes) { WriteRecords(k, bytes); }
+
+void RecordFile::WriteRecords(int k, std::string_view bytes) {
+  if (k < 1) throw Failure(failures::kBadRecordNumber);
+  Before(FileOp::kWrite);
+  const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                 offset + static_cast<off_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      ThrowFromErrno(errno, true);
+    }
+    if (put == 0) throw Failure(failures::kDiskFull);
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void RecordFile::Flush() {
+  Before(FileOp::kFlush);
+  if (::fsync(fd_) != 0 && errno != EINVAL) ThrowFromErrno(errno, true);
+}
+
+ScratchFile::ScratchFile(fs::path path) : path_(std::move(path)) {
+  const std::string& text = path_.native();
+  if (text.size() >= kScratchPathMax) return;
+  for (int i = 0; i < kScratchSlots; ++i) {
+    bool expected = false;
+    if (scratchInUse[i].load()) continue;
+    std::memcpy(scratchPaths[i].data(), text.c_str(), text.size() + 1);
+    if (scratchInUse[i].compare_exchange_strong(expected, true)) {
+      slot_ = i;
+      return;
+    }
+  }
+}
+
+ScratchFile::~ScratchFile() {
+  if (slot_ < 0 && path_.empty()) return;
+  std::error_code ignored;
+  if (!path_.empty()) fs::remove(path_, ignored);
+  Release();
+}
+
+void ScratchFile::Release() {
+  if (slot_ >= 0) scratchInUse[slot_].store(false);
+  slot_ = -1;
+  path_.clear();
+}
+
+void RemoveScratchFilesInSignal() {
+  for (int i = 0; i < kScratchSlots; ++i) {
+    if (scratchInUse[i].load()) ::unlink(scratchPaths[i].data());
+  }
+}
+
+FileSystem::FileSystem(fs::path workingDir) : workingDir_(std::move(workingDir)) {}
+
+void FileSystem::Before(FileOp op, const fs::path& path) const {
+  if (hook_) hook_(op, path);
+}
+
+fs::path FileSystem::Resolve(std::string_view name) const {
+  if (name.empty()) throw Failure(failures::kBadFileName);
+  fs::path spelled(name);
+  if (spelled.is_relative()) spelled = workingDir_ / spelled;
+  std::error_code ec;
+  if (fs::exists(spelled, ec)) return spelled;
+  const fs::path dir = spelled.parent_path();
+  const std::string wanted = Lower(spelled.filename().native());
+  std::vector<fs::path> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (Lower(it->path().filename().native()) == wanted) matches.push_back(it->path());
+  }
+  if (matches.empty()) return spelled;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+bool FileSystem::Exists(std::string_view name) const {
+  std::error_code ec;
+  return fs::exists(Resolve(name), ec);
+}
+
+std::uintmax_t FileSystem::Length(std::string_view name) const {
+  std::error_code ec;
+  const auto size = fs::file_size(Resolve(name), ec);
+  return ec ? 0 : size;
+}
+
+int FileSystem::CountRecords(std::string_view name, int recordSize) const {
+  return RoundedCount(Length(name), recordSize);
+}
+
+RecordFile FileSystem::Open(std::string_view name, int recordSize) const {
+  const fs::path path = Resolve(name);
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    Before(FileOp::kCreate, path);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  }
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A read-only file can still be read; writes then fail with 75.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (fd < 0) ThrowFromErrno(errno, true);
+  return RecordFile(fd, path, recordSize, &hook_);
+}
+
+RecordFile FileSystem::CreateEmpty(const fs::path& path, int recordSize) const {
+  Before(FileOp::kCreate, path);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowFromErrno(errno, true);
+  return RecordFile(fd, path, recordSize, &hook_);
+}
+
+void FileSystem::CheckWritable(std::string_view target) const {
+  struct stat st {};
+  if (::stat(Resolve(target).c_str(), &st) != 0) return;
+  // No write bit counts as read-only even for root, who could otherwise rename over it.
+  if ((st.st_mode & 0222) == 0) throw Failure(failures::kPathFileAccessError);
+}
+
+void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view target) const {
+  const fs::path targetPath = Resolve(target);
+  CheckWritable(target);
+  Before(FileOp::kFlush, scratch.Path());
+  FsyncPath(scratch.Path(), false);
+  struct stat st {};
+  if (::stat(targetPath.c_str(), &st) == 0) {
+    if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) ThrowFromErrno(errno, true);
+  }
+  Before(FileOp::kRename, targetPath);
+  if (::rename(scratch.Path().c_str(), targetPath.c_str()) != 0) ThrowFromErrno(errno, true);
+  scratch.Release();
+  Before(FileOp::kFlush, targetPath.parent_path());
+  FsyncPath(targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path(), true);
+}
+
+void FileSystem::CopyFile(std::string_view from, std::string_view to) const {
+  const std::string bytes = ReadWhole(from);
+  const fs::path targetPath = Resolve(to);
+  ScratchFile scratch(targetPath.parent_path() / "tempcopy.$$$");
+  RecordFile out = CreateEmpty(scratch.Path(), 1);
+  if (!bytes.empty()) out.WriteRecords(1, bytes);
+  ReplaceWithScratch(scratch, to);
+}
+
+void FileSystem::Remove(const fs::path& path) const {
+  Before(FileOp::kRemove, path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFromErrno(errno, true);
+}
+
+std::string FileSystem::ReadWhole(std::string_view name) const {
+  const fs::path path = Resolve(name);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFromErrno(errno, false);
+  RecordFile file(fd, path, 1, &hook_);
+  return file.ReadAll();
+}
+
+}  // namespace lw
