@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/console.h"
@@ -42,8 +43,28 @@ struct ProgramEnd {
   int status = 0;
 };
 
+struct Session;
+
+// Screens of the later layers that the main screen and the category register open.
+// The program installs them at start-up (app/screen_table); a screen left empty does
+// nothing, so its key only redraws.
+struct ScreenTable {
+  std::function<void(Session&)> newEntry;
+  std::function<void(Session&, int& recno)> editEntry;
+  std::function<void(Session&)> sortEntries;
+  std::function<void(Session&)> selectYear;
+  std::function<void(Session&)> helpScreen;
+  std::function<void(Session&, const std::string& fileName, int linesPerPage)> browseTextFile;
+  std::function<void(Session&)> macroMenu;
+  std::function<void(Session&)> reportParameters;
+  std::function<void(Session&, const std::string& fileName)> noteSearch;
+  std::function<void(Session&)> backupFiles;
+  std::function<void(Session&)> runSetup;
+  std::function<void(Session&, int row, int column)> tinyCalc;
+};
+
 struct Session {
-  Session(Console& console, FileSystem& files) : console(console), files(files) {}
+  Session(Console& consoleIn, FileSystem& filesIn) : console(consoleIn), files(filesIn) {}
 
   Console& console;
   FileSystem& files;
@@ -62,6 +83,7 @@ struct Session {
   ColorTable colors;
 
   int workingPhase = 0;
+  ScreenTable screens;
 
   // Texts kept for the run.
   std::string lastSearchText;

@@ -1,0 +1,10 @@
+// Fills the session's table of screens that the lower layers open.
+#pragma once
+
+#include "iface10/session.h"
+
+namespace lw {
+
+void InstallScreens(Session& session);
+
+}  // namespace lw

@@ -1,0 +1,27 @@
+// The entry line, the category line, the category side panel and the sum of a year
+// file: the pieces the main screen shares with the category screens and the register.
+#pragma once
+
+#include <string>
+
+#include "core/money.h"
+#include "iface10/session.h"
+
+namespace lw {
+
+// Prints entries first..last of a year-format file, one per row from (row, column).
+// Lowers `last` to the file's record count and advances `row` per line printed.
+void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column,
+                    int first, int& last);
+
+// Prints categories first..last, raising `first` to 1 and lowering `last` to the count;
+// advances `row`; with more than 18 categories and first 1 prints " (MORE...)      ".
+void ShowCategoryLines(Session& session, const std::string& fileName, int& row, int column,
+                       int& first, int& last);
+
+void ShowCategoryPanel(Session& session);
+
+// Adds the amount of every record to `total`; raises failure 6 on overflow.
+void SumAmounts(Session& session, const std::string& fileName, Money& total);
+
+}  // namespace lw

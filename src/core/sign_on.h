@@ -1,0 +1,25 @@
+// Program start, sign-on (settings record, passcode, reminders), the title screen and
+// the screen lock.
+#pragma once
+
+#include <string>
+
+#include "iface10/session.h"
+
+namespace lw {
+
+// Sets the year file names from the console's date and the editor command from the
+// command-line text (empty: $VISUAL, then $EDITOR, then "EDIT").
+void StartSession(Session& session, const std::string& commandLine);
+
+// The whole run: start-up steps, sign-on, title screen, main loop, final clear.
+// Three wrong passcodes throw ProgramEnd with a non-zero status.
+void RunProgram(Session& session);
+
+void SignOn(Session& session);
+void ShowReminders(Session& session);
+void ShowTitleScreen(Session& session);
+void TypeOut(Session& session, int row, const std::string& text);
+void LockScreen(Session& session);
+
+}  // namespace lw

@@ -1,0 +1,19 @@
+// The order of the year file: the sort key, the ordered insertion, the category name lookup.
+#pragma once
+
+#include <string>
+
+#include "core/records.h"
+#include "iface10/session.h"
+
+namespace lw {
+
+// Year, month, day and the two code characters' decimal codes, written as one string
+// of digits and read as a number.
+double EntrySortKey(const Session& session, const EntryRecord& entry);
+void InsertEntryInOrder(Session& session, const EntryRecord& entry);
+// `name` receives the 16-character name of the first category coded `code` exactly;
+// it keeps its value when none is.
+void LookupCategoryName(Session& session, const std::string& code, std::string& name);
+
+}  // namespace lw

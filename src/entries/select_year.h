@@ -1,0 +1,10 @@
+// Switching to another year's files, or starting a new year.
+#pragma once
+
+#include "iface10/session.h"
+
+namespace lw {
+
+void SelectYear(Session& session);
+
+}  // namespace lw

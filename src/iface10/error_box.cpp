@@ -1,0 +1,22 @@
+// The shared error box.
+#include "iface10/error_box.h"
+
+#include "iface10/draw.h"
+
+namespace lw {
+
+void ShowMessageBox(Session& session, std::string message) {
+  DrawBox(session, 11, 12, 14, 68, 0, 2, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  CenterText(session, 12, message);
+  std::string prompt = "(press a key to continue)";
+  CenterText(session, 13, prompt);
+  session.console.ReadKey();
+}
+
+void ShowErrorBox(Session& session, const Failure& failure) {
+  ShowMessageBox(session, "Error " + std::to_string(failure.Number()) + " " +
+                              std::string(failure.Text()));
+}
+
+}  // namespace lw
