@@ -1,0 +1,27 @@
+# Sourced by the quick-start scripts: makes sure the Debian packages the build needs are here.
+# As root it installs what is missing; otherwise it prints the exact apt-get line and stops.
+
+ledgerwick_require_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null || {
+        echo "Could not install: ${missing[*]}" >&2
+        return 1
+      }
+    return 0
+  fi
+  echo "Missing Debian packages. Install them with:" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  return 1
+}
+
+LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev)
