@@ -1,0 +1,127 @@
+// The single-line field editor.
+#include "iface10/edit_field.h"
+
+#include <algorithm>
+
+namespace lw {
+
+namespace {
+
+struct Field {
+  Console& console;
+  int row;
+  int column;
+  int width;
+  std::string buffer;
+  int position = 1;  // 1..width, the character under the cursor
+  bool insert = false;
+
+  char& At(int pos) { return buffer[static_cast<std::size_t>(pos - 1)]; }
+
+  void PrintFrom(int pos) {
+    console.SetCursorVisible(false);
+    console.Print(row, column + pos - 1, std::string_view(buffer).substr(pos - 1));
+  }
+
+  void RemoveAt(int pos) {
+    buffer.erase(static_cast<std::size_t>(pos - 1), 1);
+    buffer.push_back(' ');
+    PrintFrom(pos);
+  }
+
+  void Backspace() {
+    if (position <= 1) return;
+    --position;
+    if (insert) {
+      RemoveAt(position);
+      return;
+    }
+    At(position) = ' ';
+    PrintFrom(position);
+  }
+
+  void TypeCharacter(char c) {
+    console.SetCursorVisible(false);
+    if (insert) {
+      buffer.insert(static_cast<std::size_t>(position - 1), 1, c);
+      buffer.pop_back();
+      PrintFrom(position);
+    } else {
+      At(position) = c;
+      console.Print(row, column + position - 1, std::string(1, c));
+    }
+    ++position;
+  }
+
+  void MoveToEnd() {
+    const auto last = buffer.find_last_not_of(' ');
+    if (last == std::string::npos) {
+      position = 1;
+    } else {
+      position = std::min(static_cast<int>(last) + 2, width);
+    }
+  }
+
+  void ToggleInsert() {
+    insert = !insert;
+    console.SetCursorShape(insert ? CursorShape::kTall : CursorShape::kThin);
+  }
+};
+
+bool IsTypable(Key key) { return key >= 32 && key <= 254; }
+
+// A numeric field takes digits, "." and "-" only; a text field every typable character.
+bool TakesCharacter(int mode, Key key) {
+  return mode != 1 || (key >= '0' && key <= '9') || key == '.' || key == '-';
+}
+
+}  // namespace
+
+void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+               int& exitCode) {
+  Console& console = session.console;
+  const int fieldWidth = std::max(width, 1);
+  std::string buffer = text.substr(0, static_cast<std::size_t>(fieldWidth));
+  buffer.resize(static_cast<std::size_t>(fieldWidth), ' ');
+  Field field{console, row, column, fieldWidth, std::move(buffer)};
+
+  console.SetCursorPosition(row, column);
+  console.SetCursorShape(CursorShape::kThin);
+  console.SetCursorVisible(true);
+  console.Print(row, column, field.buffer);
+
+  bool done = false;
+  while (!done) {
+    console.SetCursorPosition(row, column + field.position - 1);
+    console.SetCursorVisible(true);
+    const Key key = console.ReadKey();
+    switch (key) {
+      case keys::kBackspace: field.Backspace(); break;
+      case keys::kEnter: exitCode = exit_codes::kEnter; done = true; break;
+      case keys::kEsc: exitCode = exit_codes::kEsc; done = true; break;
+      case keys::kUp: exitCode = exit_codes::kUp; done = true; break;
+      case keys::kDown: exitCode = exit_codes::kDown; done = true; break;
+      case keys::kLeft: --field.position; break;
+      case keys::kRight: ++field.position; break;
+      case keys::kHome: field.position = 1; break;
+      case keys::kEnd: field.MoveToEnd(); break;
+      case keys::kIns: field.ToggleInsert(); break;
+      case keys::kDel: field.RemoveAt(field.position); break;
+      default:
+        if (!IsTypable(key)) {
+          done = true;  // another key ends the edit; the caller's exitCode stands
+        } else if (TakesCharacter(mode, key)) {
+          field.TypeCharacter(static_cast<char>(key));
+        }
+    }
+    // Typing on the last place keeps overwriting it.
+    field.position = std::clamp(field.position, 1, fieldWidth);
+  }
+
+  const auto last = field.buffer.find_last_not_of(' ');
+  text = last == std::string::npos ? std::string() : field.buffer.substr(0, last + 1);
+  console.SetCursorVisible(false);
+  console.SetCursorShape(CursorShape::kThin);
+}
+
+}  // namespace lw
