@@ -1,0 +1,43 @@
+// The percentage bar of long work and the working face.
+#include "iface10/progress.h"
+
+#include <algorithm>
+
+#include "iface10/half_even.h"
+
+namespace lw {
+
+namespace {
+constexpr int kBarCells = 46;
+constexpr int kBarColumn = 29;
+}  // namespace
+
+void ShowProgress(Session& session, int total, int current, const std::string& message) {
+  Console& console = session.console;
+  console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
+  if (current == 1) {
+    console.PrintRepeated(kScreenRows - 1, 1, 0, kScreenColumns);
+    console.Print(kScreenRows - 1, 2, message);
+    std::string frame = " Working                 0% ";
+    frame.append(kBarCells, static_cast<char>(176));
+    frame += " 100% ";
+    console.Print(kScreenRows, 1, frame);
+    console.Print(kScreenRows, 51, "50");
+  }
+  // No caller passes an empty total or a count past it; keep the bar inside its frame.
+  if (total < 1) return;
+  const int done = std::clamp(current, 0, total);
+  // 32,767 x 46 still fits a 32-bit int.
+  const int cells = DivideHalfEven(done * kBarCells, total);
+  console.PrintRepeated(kScreenRows, kBarColumn, 219, cells);
+}
+
+void ShowWorking(Session& session, int row, int column) {
+  // The face steps between the two cells after "Working " at every call.
+  const std::string face = session.workingPhase == 0 ? std::string{'\0', '\1'}
+                                                     : std::string{'\2', '\0'};
+  session.console.Print(row, column, "Working " + face);
+  session.workingPhase = 1 - session.workingPhase;
+}
+
+}  // namespace lw
