@@ -1,0 +1,253 @@
+// The category register: the entries of one category listed from a scratch copy, twenty
+// at a time, with their count and total; entries open in the entry editor from here.
+#include "core/category_register.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "core/entry_lines.h"
+#include "core/number_text.h"
+#include "core/records.h"
+#include "core/sign_on.h"
+#include "iface10/draw.h"
+#include "iface10/error_box.h"
+#include "iface10/pointer_select.h"
+#include "platform/failure.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kListTop = 3;
+constexpr int kListBottom = 22;
+constexpr int kListColumn = 5;
+constexpr int kPointerColumn = 3;
+constexpr int kPageSize = 20;
+constexpr std::size_t kCodeOffset = 8;
+constexpr std::size_t kNoteOffset = 18;
+constexpr int kF2 = select_codes::kF1 + 1;
+
+// How one showing of the register ends. The copy is already gone when any of them runs.
+enum class Outcome { kLeave, kRestart, kHelp, kNewEntry, kLock, kOpen };
+
+struct Ending {
+  Outcome outcome = Outcome::kLeave;
+  std::string chosen;  // the copy's record of the entry to open
+};
+
+struct RegisterPage {
+  std::string copyName;
+  int count = 0;  // records in the copy
+  int first = 1;
+  int last = kPageSize;
+};
+
+std::string YearOf(const Session& session) { return session.dataFileName.substr(0, 4); }
+
+// Record k of a whole file's bytes; a partial last record is filled with zero bytes.
+std::string RecordOf(std::string_view all, int k) {
+  std::string record(EntryRecord::kSize, '\0');
+  const std::size_t start = static_cast<std::size_t>(k - 1) * EntryRecord::kSize;
+  if (start < all.size()) {
+    const std::string_view part = all.substr(start, EntryRecord::kSize);
+    std::copy(part.begin(), part.end(), record.begin());
+  }
+  return record;
+}
+
+// The year file's entries of one category, in year-file order, read in one pass.
+std::string CollectCategoryEntries(Session& session, const std::string& code) {
+  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+  const std::string all = year.ReadAll();
+  std::string matching;
+  for (int k = 1; k <= year.Count(); ++k) {
+    std::string record = RecordOf(all, k);
+    if (std::string_view(record).substr(kCodeOffset, 2) == code) matching += record;
+  }
+  return matching;
+}
+
+void ShowNoEntriesBox(Session& session, const std::string& name) {
+  DrawBox(session, 11, 6, 13, 68, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+  session.console.Print(12, 8,
+                        "There are no " + YearOf(session) + " records for category -> " + name);
+  session.console.Print(13, 30, " (any key...) ");
+  session.console.ReadKey();
+}
+
+void ShowRegisterStatus(Session& session, int count, const std::string& name, Money total) {
+  Console& console = session.console;
+  const int highlight = session.Color(ColorRole::kSecondaryHighlight);
+  const std::string lead = PrintedNumber(count) + " " + YearOf(session) +
+                           " records for category -> " + name + " (Totaling " +
+                           std::string(1, session.currencySymbol);
+  console.SetColor(highlight, console.Background());
+  console.Print(24, 2, lead);
+  const ColorRole amountRole = total < Money{} ? ColorRole::kNegative : ColorRole::kPositive;
+  const std::string amount = FormatAmount(total);
+  const int amountColumn = 2 + static_cast<int>(lead.size());
+  console.SetColor(session.Color(amountRole), console.Background());
+  console.Print(24, amountColumn, amount);
+  console.SetColor(highlight, console.Background());
+  console.Print(24, amountColumn + static_cast<int>(amount.size()), ")");
+}
+
+void ListRegisterPage(Session& session, RegisterPage& page) {
+  int row = kListTop;
+  ShowEntryLines(session, page.copyName, row, kListColumn, page.first, page.last);
+}
+
+void ClearListArea(Session& session) {
+  DrawBox(session, 2, 1, 23, 80, 0, 0, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+}
+
+int SelectRow(Session& session, ColorRole pointerRole) {
+  return PointerSelect(session, kListTop, kPointerColumn, kListBottom, session.Color(pointerRole),
+                       session.Color(ColorRole::kMainBg));
+}
+
+// The page commands act here; every other command ends this showing of the register.
+Ending BrowseRegister(Session& session, RegisterPage& page) {
+  ClearListArea(session);
+  ListRegisterPage(session, page);
+  ColorRole pointerRole = ColorRole::kSecondaryHighlight;
+  for (;;) {
+    const int result = SelectRow(session, pointerRole);
+    pointerRole = ColorRole::kSecondaryHighlight;
+    if (result >= kListTop && result <= kListBottom) {
+      const int index = result + page.first - kListTop;
+      if (index > page.last) return {Outcome::kRestart, {}};
+      const RecordFile copy = session.files.Open(page.copyName, EntryRecord::kSize);
+      return {Outcome::kOpen, copy.Read(index)};
+    }
+    switch (result) {
+      case select_codes::kPgDn:
+        ClearListArea(session);
+        page.first += kPageSize;
+        page.last += kPageSize;
+        if (page.count < page.last) {
+          session.console.Bell();
+          page.last = page.count;
+          page.first = std::max(page.count - (kPageSize - 1), 1);
+        }
+        break;
+      case select_codes::kPgUp:
+        ClearListArea(session);
+        page.first -= kPageSize;
+        page.last -= kPageSize;
+        if (page.first < 1) {
+          session.console.Bell();
+          page.first = 1;
+          page.last = kPageSize;
+        }
+        break;
+      case select_codes::kEnd:
+        page.last = RecordCount(session, page.copyName, EntryRecord::kSize);
+        ClearListArea(session);
+        page.first = std::max(page.last - (kPageSize - 1), 1);
+        break;
+      case select_codes::kHome:
+        page.first = 1;
+        page.last = kPageSize;
+        pointerRole = ColorRole::kPositive;
+        break;
+      case select_codes::kSpace:
+        if (session.screens.tinyCalc) session.screens.tinyCalc(session, 3, 63);
+        ClearListArea(session);
+        break;
+      case select_codes::kF1: return {Outcome::kHelp, {}};
+      case select_codes::kIns:
+      case kF2: return {Outcome::kNewEntry, {}};
+      case select_codes::kLock: return {Outcome::kLock, {}};
+      case select_codes::kLeftOrEsc: return {Outcome::kLeave, {}};
+      default: return {Outcome::kRestart, {}};
+    }
+    ListRegisterPage(session, page);
+  }
+}
+
+// One showing: the copy, the count, the total and the first page, then the commands.
+// The copy lives exactly as long as this call, so it is gone on every way out.
+Ending ShowRegisterOnce(Session& session, const std::string& name, const std::string& code) {
+  ShowFunctionBar(session, 41, session.Color(ColorRole::kAltBarFg),
+                  session.Color(ColorRole::kAltBarBg));
+  session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
+  session.console.PrintRepeated(24, 1, ' ', kScreenColumns);
+
+  RegisterPage page;
+  page.copyName = session.scratchPath + "tempcont.$$$";
+  std::optional<ScratchFile> scratch;
+  try {
+    const std::string matching = CollectCategoryEntries(session, code);
+    if (matching.empty()) {
+      ShowNoEntriesBox(session, name);
+      return {Outcome::kLeave, {}};
+    }
+    scratch.emplace(session.files.Resolve(page.copyName));
+    {
+      RecordFile copy = session.files.CreateEmpty(scratch->Path(), EntryRecord::kSize);
+      copy.WriteRecords(1, matching);
+    }
+    page.count = RecordCount(session, page.copyName, EntryRecord::kSize);
+    Money total;
+    SumAmounts(session, page.copyName, total);
+    const int matches = static_cast<int>(matching.size() / EntryRecord::kSize);
+    ShowRegisterStatus(session, matches, name, total);
+  } catch (const Failure& failure) {
+    scratch.reset();
+    ShowErrorBox(session, failure);
+    return {Outcome::kLeave, {}};
+  }
+  return BrowseRegister(session, page);
+}
+
+// The year file's first record equal to `chosen` in date, code and note; 0 when none.
+int FindEntryLike(Session& session, std::string_view chosen) {
+  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+  const std::string all = year.ReadAll();
+  for (int k = 1; k <= year.Count(); ++k) {
+    const std::string record = RecordOf(all, k);
+    const std::string_view view(record);
+    if (view.substr(0, kCodeOffset + 2) == chosen.substr(0, kCodeOffset + 2) &&
+        view.substr(kNoteOffset) == chosen.substr(kNoteOffset)) {
+      return k;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ShowCategoryRegister(Session& session, const std::string& name, const std::string& code) {
+  const std::string fullName = FitText(name, 16);
+  const std::string fullCode = FitText(code, 2);
+  for (;;) {
+    Ending ending = ShowRegisterOnce(session, fullName, fullCode);
+    switch (ending.outcome) {
+      case Outcome::kLeave: return;
+      case Outcome::kRestart: break;
+      case Outcome::kHelp:
+        if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
+      case Outcome::kNewEntry:
+        if (session.screens.newEntry) session.screens.newEntry(session);
+        break;
+      case Outcome::kLock:
+        session.console.SetColor(7, 0);
+        session.console.ClearScreen();
+        LockScreen(session);
+        break;
+      case Outcome::kOpen: {
+        int recno = FindEntryLike(session, ending.chosen);
+        if (recno == 0) return;
+        if (session.screens.editEntry) session.screens.editEntry(session, recno);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace lw
