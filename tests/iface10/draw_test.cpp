@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "toolkit_fixture.h"
 
 namespace lw {
@@ -49,21 +51,27 @@ TEST_F(DrawBoxTest, StyleZeroWithFillZeroClearsToBlanksInTheColours) {
   EXPECT_EQ(console.Text(23, 3, 2), "xx");
 }
 
-TEST_F(DrawBoxTest, SingleRowBoxEndsInTheBottomCorners) {
-  FillScreen('.');
-  DrawBox(session, 5, 10, 5, 14, 0, 1, 15, 5, 0);
-  EXPECT_EQ(console.Text(5, 9, 7), ".└───┘.");
-  EXPECT_EQ(console.Text(4, 9, 7), ".......");
-  EXPECT_EQ(console.Text(6, 9, 7), ".......");
-}
-
-TEST_F(DrawBoxTest, TwoColumnBoxHasCornersAndVerticalsOnly) {
-  FillScreen('.');
-  DrawBox(session, 2, 40, 5, 41, 176, 2, 15, 5, 0);
-  EXPECT_EQ(console.Text(2, 39, 4), ".╔╗.");
-  EXPECT_EQ(console.Text(3, 39, 4), ".║║.");
-  EXPECT_EQ(console.Text(4, 39, 4), ".║║.");
-  EXPECT_EQ(console.Text(5, 39, 4), ".╚╝.");
+TEST_F(DrawBoxTest, NarrowBoxes) {
+  struct Case {
+    std::string name;
+    int top, left, bottom, right, fill, style;
+    std::vector<std::string> rows;  // from row top - 1 and column left - 1
+  };
+  const Case cases[] = {
+      {"one row ends in the bottom corners", 5, 10, 5, 14, 0, 1, {".......", ".└───┘.", "......."}},
+      {"one row of style 0 is the fill", 5, 10, 5, 14, 176, 0, {".......", ".░░░░░.", "......."}},
+      {"two columns have corners and verticals only", 2, 40, 5, 41, 176, 2,
+       {"....", ".╔╗.", ".║║.", ".║║.", ".╚╝.", "...."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillScreen('.');
+    DrawBox(session, c.top, c.left, c.bottom, c.right, c.fill, c.style, 15, 5, 0);
+    const int width = c.right - c.left + 3;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(console.Text(c.top - 1 + static_cast<int>(i), c.left - 1, width), c.rows[i]);
+    }
+  }
 }
 
 TEST_F(DrawBoxTest, ShadowLiesOneBelowAndOneRightInGreyOnBlack) {
