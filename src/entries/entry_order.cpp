@@ -1,0 +1,123 @@
+// The order of the year file: the sort key of an entry, the ordered insertion of a new
+// entry and the lookup of a category's name by its code.
+#include "entries/entry_order.h"
+
+#include <array>
+#include <string_view>
+
+#include "entries/year_file_rewrite.h"
+#include "iface10/error_box.h"
+#include "iface10/progress.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+// Record numbers are 16-bit.
+constexpr int kMaxEntries = 32767;
+
+// At most six date digits and three digits for each code character: twelve digits, which
+// a double holds exactly.
+using KeyDigits = std::array<char, 12>;
+
+void AppendCharacterCode(KeyDigits& digits, std::size_t& length, char character) {
+  const int code = static_cast<unsigned char>(character);
+  if (code >= 100) digits[length++] = static_cast<char>('0' + code / 100);
+  if (code >= 10) digits[length++] = static_cast<char>('0' + code / 10 % 10);
+  digits[length++] = static_cast<char>('0' + code % 10);
+}
+
+// Read as far as the digits go and 0 for none, so a damaged date still gives a key
+// that sorts.
+double ReadLeadingDigits(std::string_view digits) {
+  double value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// `date` holds at least 8 characters and `code` at least 2.
+double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
+  const std::size_t month = dateOrder == 'E' ? 3 : 0;
+  const std::size_t day = dateOrder == 'E' ? 0 : 3;
+  KeyDigits digits{};
+  std::size_t length = 0;
+  for (const std::size_t at : {std::size_t{6}, std::size_t{7}, month, month + 1, day, day + 1}) {
+    digits[length++] = date[at];
+  }
+  AppendCharacterCode(digits, length, code[0]);
+  AppendCharacterCode(digits, length, code[1]);
+  return ReadLeadingDigits(std::string_view(digits.data(), length));
+}
+
+// The key of record `k` (from 1) of the encoded year file, without decoding the record.
+double SortKeyAt(char dateOrder, std::string_view records, int k) {
+  const std::string_view record =
+      records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
+  return SortKeyOf(dateOrder, record.substr(0, 8), record.substr(8, 2));
+}
+
+}  // namespace
+
+double EntrySortKey(const Session& session, const EntryRecord& entry) {
+  return SortKeyOf(session.dateOrder, FitText(entry.entryDate, 8), FitText(entry.categoryCode, 2));
+}
+
+void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
+  session.console.Print(25, 1, std::string(16, ' '));
+  ShowWorking(session, 25, 2);
+  const std::string newRecord = EncodeEntry(entry);
+  const double key = EntrySortKey(session, entry);
+  try {
+    std::string records;
+    int n = 0;
+    {
+      RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+      n = year.Count();
+      if (n >= kMaxEntries) {
+        ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
+        return;
+      }
+      session.files.CheckWritable(session.dataFileName);
+      if (n < 100) session.console.Pause(1);
+      // A partial last record counts by the rounding of the count and is padded.
+      records = year.ReadAll();
+      records.resize(static_cast<std::size_t>(n) * EntryRecord::kSize, '\0');
+    }
+    // The file need not be in order after edits: the first record not above the new
+    // key takes the new entry's place, so it goes in front of its equals.
+    int place = n + 1;
+    for (int i = 1; i <= n; ++i) {
+      ShowWorking(session, 25, 2);
+      if (SortKeyAt(session.dateOrder, records, i) <= key) {
+        place = i;
+        break;
+      }
+    }
+    for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
+    records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
+    RewriteRecordFile(session, session.dataFileName, "tempins.$$$", EntryRecord::kSize, records);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
+  const FileSystem& files = session.files;
+  if (!files.Exists(session.categoryFileName)) return;
+  const int n = files.CountRecords(session.categoryFileName, CategoryRecord::kSize);
+  std::string records = files.ReadWhole(session.categoryFileName);
+  records.resize(static_cast<std::size_t>(n) * CategoryRecord::kSize, '\0');
+  for (int k = 0; k < n; ++k) {
+    const CategoryRecord category = DecodeCategory(std::string_view(records).substr(
+        static_cast<std::size_t>(k) * CategoryRecord::kSize, CategoryRecord::kSize));
+    if (category.code == code) {
+      name = category.name;
+      return;
+    }
+  }
+}
+
+}  // namespace lw
