@@ -2,6 +2,7 @@
 #include "iface10/edit_field.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lw {
 
@@ -68,11 +69,36 @@ struct Field {
   }
 };
 
-bool IsTypable(Key key) { return key >= 32 && key <= 254; }
+bool IsTypable(Key key) {
+  return key >= 32 && key <= 254;
+}
 
 // A numeric field takes digits, "." and "-" only; a text field every typable character.
 bool TakesCharacter(int mode, Key key) {
   return mode != 1 || (key >= '0' && key <= '9') || key == '.' || key == '-';
+}
+
+// Enter, Esc, Up and Down end the edit with their own code.
+std::optional<int> ExitCodeOf(Key key) {
+  switch (key) {
+    case keys::kEnter:
+      return exit_codes::kEnter;
+    case keys::kEsc:
+      return exit_codes::kEsc;
+    case keys::kUp:
+      return exit_codes::kUp;
+    case keys::kDown:
+      return exit_codes::kDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+void Finish(Console& console, const std::string& buffer, std::string& text) {
+  const auto last = buffer.find_last_not_of(' ');
+  text = last == std::string::npos ? std::string() : buffer.substr(0, last + 1);
+  console.SetCursorVisible(false);
+  console.SetCursorShape(CursorShape::kThin);
 }
 
 }  // namespace
@@ -90,38 +116,44 @@ void EditField(Session& session, int mode, std::string& text, int row, int colum
   console.SetCursorVisible(true);
   console.Print(row, column, field.buffer);
 
-  bool done = false;
-  while (!done) {
+  for (;;) {
     console.SetCursorPosition(row, column + field.position - 1);
     console.SetCursorVisible(true);
     const Key key = console.ReadKey();
+    if (const auto code = ExitCodeOf(key)) {
+      exitCode = *code;
+      return Finish(console, field.buffer, text);
+    }
     switch (key) {
-      case keys::kBackspace: field.Backspace(); break;
-      case keys::kEnter: exitCode = exit_codes::kEnter; done = true; break;
-      case keys::kEsc: exitCode = exit_codes::kEsc; done = true; break;
-      case keys::kUp: exitCode = exit_codes::kUp; done = true; break;
-      case keys::kDown: exitCode = exit_codes::kDown; done = true; break;
-      case keys::kLeft: --field.position; break;
-      case keys::kRight: ++field.position; break;
-      case keys::kHome: field.position = 1; break;
-      case keys::kEnd: field.MoveToEnd(); break;
-      case keys::kIns: field.ToggleInsert(); break;
-      case keys::kDel: field.RemoveAt(field.position); break;
+      case keys::kBackspace:
+        field.Backspace();
+        break;
+      case keys::kLeft:
+        --field.position;
+        break;
+      case keys::kRight:
+        ++field.position;
+        break;
+      case keys::kHome:
+        field.position = 1;
+        break;
+      case keys::kEnd:
+        field.MoveToEnd();
+        break;
+      case keys::kIns:
+        field.ToggleInsert();
+        break;
+      case keys::kDel:
+        field.RemoveAt(field.position);
+        break;
       default:
-        if (!IsTypable(key)) {
-          done = true;  // another key ends the edit; the caller's exitCode stands
-        } else if (TakesCharacter(mode, key)) {
-          field.TypeCharacter(static_cast<char>(key));
-        }
+        // Any other key ends the edit and the caller's exitCode stands.
+        if (!IsTypable(key)) return Finish(console, field.buffer, text);
+        if (TakesCharacter(mode, key)) field.TypeCharacter(static_cast<char>(key));
     }
     // Typing on the last place keeps overwriting it.
     field.position = std::clamp(field.position, 1, fieldWidth);
   }
-
-  const auto last = field.buffer.find_last_not_of(' ');
-  text = last == std::string::npos ? std::string() : field.buffer.substr(0, last + 1);
-  console.SetCursorVisible(false);
-  console.SetCursorShape(CursorShape::kThin);
 }
 
 }  // namespace lw

@@ -7,7 +7,9 @@ namespace lw {
 
 namespace {
 
-bool IsDigit(Key key) { return key >= '0' && key <= '9'; }
+bool IsDigit(Key key) {
+  return key >= '0' && key <= '9';
+}
 
 Key ReadDigit(Console& console) {
   Key key = console.ReadKey();

@@ -13,20 +13,32 @@ constexpr char kPointer = 16;
 std::optional<int> CommandCode(Key key) {
   if (key >= keys::kF1 && key <= keys::kF10) return select_codes::kF1 + (key - keys::kF1);
   switch (key) {
-    case keys::kPgDn: return select_codes::kPgDn;
-    case keys::kPgUp: return select_codes::kPgUp;
-    case keys::kRight: return select_codes::kRight;
-    case keys::kIns: return select_codes::kIns;
-    case keys::kDel: return select_codes::kDel;
-    case keys::kEnd: return select_codes::kEnd;
-    case keys::kHome: return select_codes::kHome;
+    case keys::kPgDn:
+      return select_codes::kPgDn;
+    case keys::kPgUp:
+      return select_codes::kPgUp;
+    case keys::kRight:
+      return select_codes::kRight;
+    case keys::kIns:
+      return select_codes::kIns;
+    case keys::kDel:
+      return select_codes::kDel;
+    case keys::kEnd:
+      return select_codes::kEnd;
+    case keys::kHome:
+      return select_codes::kHome;
     case keys::kLeft:
-    case keys::kEsc: return select_codes::kLeftOrEsc;
-    case keys::kTab: return select_codes::kTab;
-    case keys::kSpace: return select_codes::kSpace;
+    case keys::kEsc:
+      return select_codes::kLeftOrEsc;
+    case keys::kTab:
+      return select_codes::kTab;
+    case keys::kSpace:
+      return select_codes::kSpace;
     case 'H':
-    case 'h': return select_codes::kLock;
-    default: return std::nullopt;
+    case 'h':
+      return select_codes::kLock;
+    default:
+      return std::nullopt;
   }
 }
 

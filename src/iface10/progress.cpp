@@ -34,8 +34,8 @@ void ShowProgress(Session& session, int total, int current, const std::string& m
 
 void ShowWorking(Session& session, int row, int column) {
   // The face steps between the two cells after "Working " at every call.
-  const std::string face = session.workingPhase == 0 ? std::string{'\0', '\1'}
-                                                     : std::string{'\2', '\0'};
+  const std::string face =
+      session.workingPhase == 0 ? std::string{'\0', '\1'} : std::string{'\2', '\0'};
   session.console.Print(row, column, "Working " + face);
   session.workingPhase = 1 - session.workingPhase;
 }

@@ -60,7 +60,13 @@ TEST_F(DrawBoxTest, NarrowBoxes) {
   const Case cases[] = {
       {"one row ends in the bottom corners", 5, 10, 5, 14, 0, 1, {".......", ".└───┘.", "......."}},
       {"one row of style 0 is the fill", 5, 10, 5, 14, 176, 0, {".......", ".░░░░░.", "......."}},
-      {"two columns have corners and verticals only", 2, 40, 5, 41, 176, 2,
+      {"two columns have corners and verticals only",
+       2,
+       40,
+       5,
+       41,
+       176,
+       2,
        {"....", ".╔╗.", ".║║.", ".║║.", ".╚╝.", "...."}},
   };
   for (const Case& c : cases) {
@@ -123,16 +129,17 @@ TEST_F(CenterTextTest, ColumnIsFortyLessHalfTheLengthRoundedToEven) {
     int length;
     int column;
   };
-  const Case cases[] = {{1, 40}, {2, 39}, {3, 38}, {5, 38}, {7, 36}, {44, 18},
-                        {26, 27}, {78, 1}, {79, 1}, {80, 1}};
+  const Case cases[] = {{1, 40},  {2, 39},  {3, 38}, {5, 38}, {7, 36},
+                        {44, 18}, {26, 27}, {78, 1}, {79, 1}, {80, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.length));
     FillScreen('.');
     std::string text(static_cast<std::size_t>(c.length), 'a');
     text.back() = 'z';
     CenterText(session, 12, text);
-    const std::string expected = std::string(static_cast<std::size_t>(c.column - 1), '.') +
-                                 text + std::string(static_cast<std::size_t>(81 - c.column - c.length), '.');
+    const std::string expected =
+        std::string(static_cast<std::size_t>(c.column - 1), '.') + text +
+        std::string(static_cast<std::size_t>(81 - c.column - c.length), '.');
     EXPECT_EQ(console.Row(12), expected);
   }
 }

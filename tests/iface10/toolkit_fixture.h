@@ -59,7 +59,8 @@ class ToolkitTest : public ::testing::Test {
 
   // Fills the screen with a character so that what a call leaves alone stays visible.
   void FillScreen(std::uint8_t code) {
-    for (int row = 1; row <= kScreenRows; ++row) console.PrintRepeated(row, 1, code, kScreenColumns);
+    for (int row = 1; row <= kScreenRows; ++row)
+      console.PrintRepeated(row, 1, code, kScreenColumns);
   }
 };
 
