@@ -43,7 +43,9 @@ struct RegisterPage {
   int last = kPageSize;
 };
 
-std::string YearOf(const Session& session) { return session.dataFileName.substr(0, 4); }
+std::string YearOf(const Session& session) {
+  return session.dataFileName.substr(0, 4);
+}
 
 // Record k of a whole file's bytes; a partial last record is filled with zero bytes.
 std::string RecordOf(std::string_view all, int k) {
@@ -158,12 +160,17 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
         if (session.screens.tinyCalc) session.screens.tinyCalc(session, 3, 63);
         ClearListArea(session);
         break;
-      case select_codes::kF1: return {Outcome::kHelp, {}};
+      case select_codes::kF1:
+        return {Outcome::kHelp, {}};
       case select_codes::kIns:
-      case kF2: return {Outcome::kNewEntry, {}};
-      case select_codes::kLock: return {Outcome::kLock, {}};
-      case select_codes::kLeftOrEsc: return {Outcome::kLeave, {}};
-      default: return {Outcome::kRestart, {}};
+      case kF2:
+        return {Outcome::kNewEntry, {}};
+      case select_codes::kLock:
+        return {Outcome::kLock, {}};
+      case select_codes::kLeftOrEsc:
+        return {Outcome::kLeave, {}};
+      default:
+        return {Outcome::kRestart, {}};
     }
     ListRegisterPage(session, page);
   }
@@ -227,8 +234,10 @@ void ShowCategoryRegister(Session& session, const std::string& name, const std::
   for (;;) {
     Ending ending = ShowRegisterOnce(session, fullName, fullCode);
     switch (ending.outcome) {
-      case Outcome::kLeave: return;
-      case Outcome::kRestart: break;
+      case Outcome::kLeave:
+        return;
+      case Outcome::kRestart:
+        break;
       case Outcome::kHelp:
         if (session.screens.helpScreen) session.screens.helpScreen(session);
         break;
