@@ -1,0 +1,92 @@
+// The year selection: step to another year's pair of files, or start a new year with the
+// categories of the year that is open.
+#include "entries/select_year.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/records.h"
+#include "iface10/draw.h"
+#include "iface10/error_box.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+// The file names and the two-digit year of new entries come from the first four
+// characters of dataFileName, so a year must have exactly four digits.
+constexpr int kFirstYear = 1000;
+constexpr int kLastYear = 9999;
+
+void DrawYearBox(Session& session) {
+  DrawBox(session, 12, 18, 15, 54, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 0);
+}
+
+// Steps the shown year until Enter; every key but Up, Down and Enter is ignored.
+int ChooseYear(Session& session, int year) {
+  Console& console = session.console;
+  for (;;) {
+    console.Print(13, 25, " Look at year -> " + PrintedNumber(std::int64_t{year}));
+    console.Print(15, 25, " (use arrows to select) ");
+    const Key key = console.ReadKey();
+    if (key == keys::kEnter) return year;
+    if (key == keys::kUp || key == keys::kDown) {
+      const int next = key == keys::kUp ? year + 1 : year - 1;
+      if (next < kFirstYear || next > kLastYear) {
+        console.Bell();
+      } else {
+        year = next;
+      }
+    }
+  }
+}
+
+enum class NewYearAnswer { kCreated, kClockYear, kSameYear };
+
+NewYearAnswer AskNewYear(Session& session, const std::string& digits,
+                         const std::string& previousCategories) {
+  Console& console = session.console;
+  DrawYearBox(session);
+  console.Print(13, 22, "you have no records for " + digits);
+  console.Print(14, 22, "create new data files? (y/n)");
+  const Key key = console.ReadKey();
+  if (key == 'y' || key == 'Y') {
+    // A year opened without a category file has nothing to hand on: the new one stays empty.
+    if (session.files.Exists(previousCategories)) {
+      session.files.CopyFile(previousCategories, session.categoryFileName);
+    }
+    return NewYearAnswer::kCreated;
+  }
+  return key == 'n' || key == 'N' ? NewYearAnswer::kClockYear : NewYearAnswer::kSameYear;
+}
+
+}  // namespace
+
+void SelectYear(Session& session) {
+  const int clockYear = std::clamp(session.console.Today().year, kFirstYear, kLastYear);
+  int year = clockYear;
+  DrawYearBox(session);
+  for (;;) {
+    year = ChooseYear(session, year);
+    const std::string digits = std::to_string(year);
+    const std::string previousCategories = session.categoryFileName;
+    session.dataFileName = digits + "LWK.DAT";
+    session.categoryFileName = digits + "CATS.DAT";
+    NewYearAnswer answer = NewYearAnswer::kSameYear;
+    try {
+      // A year exists when its category file holds anything; opening creates it empty.
+      if (session.files.Open(session.categoryFileName, CategoryRecord::kSize).Length() > 0) return;
+      answer = AskNewYear(session, digits, previousCategories);
+    } catch (const Failure& failure) {
+      ShowErrorBox(session, failure);
+    }
+    if (answer == NewYearAnswer::kCreated) return;
+    if (answer == NewYearAnswer::kClockYear) year = clockYear;
+    session.categoryFileName = previousCategories;
+    DrawYearBox(session);
+  }
+}
+
+}  // namespace lw

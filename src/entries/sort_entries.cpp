@@ -1,0 +1,115 @@
+// The sort of the year file: newest first, equal keys in their old order, written to a
+// scratch file that takes the year file's place in one step.
+#include "entries/sort_entries.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "entries/entry_order.h"
+#include "entries/year_file_rewrite.h"
+#include "iface10/error_box.h"
+#include "iface10/progress.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+const std::string kCaption = "sorting file... <ESC> to quit.";
+
+// Takes one waiting key, if any; only Esc counts, any other key is thrown away.
+bool EscapeRequested(Session& session) {
+  const std::optional<Key> key = session.console.PollKey();
+  return key && *key == keys::kEsc;
+}
+
+void ShowPhase(Session& session, int n, int phase) {
+  ShowProgress(session, n, std::max(1, n * phase / 3), kCaption);
+  ShowWorking(session, 25, 2);
+}
+
+std::vector<double> ReadSortKeys(const Session& session, std::string_view records, int n) {
+  std::vector<double> sortKeys(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < sortKeys.size(); ++i) {
+    sortKeys[i] = EntrySortKey(
+        session, DecodeEntry(records.substr(i * EntryRecord::kSize, EntryRecord::kSize)));
+  }
+  return sortKeys;
+}
+
+// Record positions from 0 in descending key order; equal keys keep their order, as the
+// neighbour exchanges of a bubble sort never swap them.
+std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
+  std::vector<std::size_t> order(sortKeys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sortKeys[a] > sortKeys[b]; });
+  return order;
+}
+
+std::string Reordered(std::string_view records, const std::vector<std::size_t>& order,
+                      std::string_view tail) {
+  std::string sorted;
+  sorted.reserve(records.size() + tail.size());
+  for (const std::size_t from : order) {
+    sorted.append(records.substr(from * EntryRecord::kSize, EntryRecord::kSize));
+  }
+  // Bytes past the counted records stay where they were.
+  sorted.append(tail);
+  return sorted;
+}
+
+// Returns false when Esc stopped the sort.
+bool SortYearFile(Session& session) {
+  std::string records;
+  int n = 0;
+  {
+    const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+    n = year.Count();
+    if (n > 0 && EscapeRequested(session)) return false;
+    if (n < 2) return true;
+    ShowPhase(session, n, 0);
+    records = year.ReadAll();
+  }
+  const std::size_t counted = static_cast<std::size_t>(n) * EntryRecord::kSize;
+  const std::string tail = records.size() > counted ? records.substr(counted) : std::string();
+  // A partial last record counts by the rounding of the count and reads as zero bytes.
+  records.resize(counted, '\0');
+  const std::vector<double> sortKeys = ReadSortKeys(session, records, n);
+  ShowPhase(session, n, 1);
+  if (EscapeRequested(session)) return false;
+
+  const bool inOrder = std::is_sorted(sortKeys.begin(), sortKeys.end(), std::greater<>());
+  const std::vector<std::size_t> order =
+      inOrder ? std::vector<std::size_t>() : OrderByKey(sortKeys);
+  ShowPhase(session, n, 2);
+  if (EscapeRequested(session)) return false;
+
+  if (!inOrder) {
+    RewriteRecordFile(session, session.dataFileName, "tempsort.$$$", EntryRecord::kSize,
+                      Reordered(records, order, tail));
+  }
+  ShowPhase(session, n, 3);
+  return true;
+}
+
+}  // namespace
+
+void SortEntries(Session& session) {
+  try {
+    if (!SortYearFile(session)) return;
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+    return;
+  }
+  session.console.Print(20, 37, " DONE! ");
+  session.console.Bell();
+  session.console.Pause(2);
+}
+
+}  // namespace lw
