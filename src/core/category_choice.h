@@ -1,0 +1,23 @@
+// The list of categories that the edit and removal screens choose from: 18 categories a
+// page on rows 4 to 21, and row 22 for the first one of the next page.
+#pragma once
+
+#include <string>
+
+#include "iface10/session.h"
+
+namespace lw {
+
+struct CategoryListLook {
+  std::string title;  // at row 3, column 63
+  ColorRole fg;
+  ColorRole bg;
+  // The removal list starts again from its first page on a key it does not use; the
+  // edit list ignores such a key.
+  bool restartOnOtherKey;
+};
+
+// The record number of the chosen category, or 0 when the user left with Esc or Left.
+int ChooseCategory(Session& session, const CategoryListLook& look);
+
+}  // namespace lw

@@ -1,0 +1,71 @@
+// Whole-file reading and one-step replacement of record files, and the order of the
+// category file.
+#include "core/category_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/categories.h"
+#include "core/records.h"
+#include "platform/files.h"
+
+namespace lw {
+
+std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
+  const RecordFile file = session.files.Open(name, recordSize);
+  std::string records = file.ReadAll();
+  records.resize(static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize),
+                 '\0');
+  return records;
+}
+
+std::string_view RecordAt(std::string_view records, int recordSize, int k) {
+  const auto size = static_cast<std::size_t>(recordSize);
+  return records.substr(static_cast<std::size_t>(k - 1) * size, size);
+}
+
+void ReplaceRecords(Session& session, std::string_view target, std::string_view scratchName,
+                    int recordSize, std::string_view records) {
+  const FileSystem& files = session.files;
+  files.CheckWritable(target);
+  ScratchFile scratch(files.WorkingDir() / scratchName);
+  {
+    RecordFile out = files.CreateEmpty(scratch.Path(), recordSize);
+    if (!records.empty()) out.WriteRecords(1, records);
+  }
+  files.ReplaceWithScratch(scratch, target);
+}
+
+std::string UpperCode(std::string_view code) {
+  std::string upper(code);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+// Stable, so categories with the same code keep their order; a file already in order is
+// left untouched.
+void SortCategories(Session& session) {
+  const std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+  const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
+  struct Keyed {
+    std::string code;
+    std::string_view record;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<std::size_t>(n));
+  for (int k = 1; k <= n; ++k) {
+    const std::string_view record = RecordAt(records, CategoryRecord::kSize, k);
+    keyed.push_back({UpperCode(record.substr(0, 2)), record});
+  }
+  const auto byCode = [](const Keyed& a, const Keyed& b) { return a.code < b.code; };
+  if (std::is_sorted(keyed.begin(), keyed.end(), byCode)) return;
+  std::stable_sort(keyed.begin(), keyed.end(), byCode);
+  std::string sorted;
+  sorted.reserve(records.size());
+  for (const Keyed& item : keyed) sorted += item.record;
+  ReplaceRecords(session, session.categoryFileName, "catsort.$$$", CategoryRecord::kSize, sorted);
+}
+
+}  // namespace lw

@@ -1,0 +1,31 @@
+// Whole-file work on the record files behind the category screens: reading every record
+// in one go and putting a new content in a file's place in one step.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "iface10/session.h"
+
+namespace lw {
+
+// Record numbers and counts are 16-bit.
+constexpr int kMaxRecords = 32767;
+
+// Every counted record of a record file, created empty when missing. A partial last record
+// that the count's rounding includes is filled with zero bytes; one it drops is left out.
+std::string ReadRecords(Session& session, std::string_view name, int recordSize);
+
+// Record k (from 1) of what ReadRecords returned.
+std::string_view RecordAt(std::string_view records, int recordSize, int k);
+
+// Writes `records` to the scratch file `scratchName` in the working directory and renames
+// it over `target`, so a kill or a full disk leaves the old file or the new one whole.
+// A read-only target raises failure 75 before anything is written.
+void ReplaceRecords(Session& session, std::string_view target, std::string_view scratchName,
+                    int recordSize, std::string_view records);
+
+// A code as the category order compares it: a to z made capitals, other bytes kept.
+std::string UpperCode(std::string_view code);
+
+}  // namespace lw

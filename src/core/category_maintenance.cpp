@@ -1,0 +1,146 @@
+// Adding, editing and removing categories: the screens reached from the picker.
+#include <string>
+#include <string_view>
+
+#include "core/categories.h"
+#include "core/category_choice.h"
+#include "core/category_file.h"
+#include "core/entry_lines.h"
+#include "core/records.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+constexpr int kMessageColumn = 62;
+
+std::string TrimRight(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+std::string Trim(std::string_view text) {
+  const auto start = text.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string() : TrimRight(text.substr(start));
+}
+
+void DrawInformationBox(Session& session) {
+  DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 0);
+}
+
+void DrawMainPanel(Session& session) {
+  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 1);
+}
+
+// The two fields of a category. No key cancels them and nothing typed is checked.
+void EditNameAndCode(Session& session, std::string& name, std::string& code) {
+  Console& console = session.console;
+  int exitCode = 0;
+  console.Print(19, 63, " Category Name?");
+  EditField(session, 0, name, 20, 63, 16, exitCode);
+  console.Print(21, 63, " Two-Letter code?");
+  EditField(session, 0, code, 22, 63, 2, exitCode);
+}
+
+void WriteCategory(Session& session, int record, const CategoryRecord& category) {
+  session.files.CheckWritable(session.categoryFileName);
+  RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+  file.Write(record, EncodeCategory(category));
+}
+
+void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
+  Console& console = session.console;
+  console.PrintRepeated(24, 1, ' ', 80);
+  DrawBox(session, 2, 61, 23, 80, 0, 0, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  console.Bell();
+  console.Bell();
+  const std::pair<int, std::string_view> lines[] = {
+      {3, "ATTENTION!"},       {4, removed.code},        {5, removed.name},
+      {6, "has been removed"}, {7, "from category file."}, {9, "Do you also wish"},
+      {10, "to remove all "},  {11, "associated "},       {12, "records? (y/N)"},
+  };
+  for (const auto& [row, text] : lines) console.Print(row, kMessageColumn, text);
+}
+
+bool IsYes(Key key) { return key == 'Y' || key == 'y'; }
+
+}  // namespace
+
+void AddCategory(Session& session) {
+  try {
+    if (RecordCount(session, session.categoryFileName, CategoryRecord::kSize) >= kMaxRecords) {
+      ShowMessageBox(session, "The category file is full: it holds 32,767 categories");
+      return;
+    }
+    DrawInformationBox(session);
+    std::string name;
+    std::string code;
+    EditNameAndCode(session, name, code);
+    CategoryRecord category;
+    category.name = FitText(TrimRight(name), 16);
+    category.code = FitText(UpperCode(code), 2);
+    DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kWarningFg),
+            session.Color(ColorRole::kWarningBg), 0);
+    session.console.Print(20, 63, " Hold on... ");
+    WriteCategory(session,
+                  RecordCount(session, session.categoryFileName, CategoryRecord::kSize) + 1,
+                  category);
+    SortCategories(session);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+void EditCategory(Session& session) {
+  const int record = ChooseCategory(
+      session, {" SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg, false});
+  if (record == 0) return;
+  try {
+    const RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+    const CategoryRecord old = DecodeCategory(file.Read(record));
+    DrawInformationBox(session);
+    std::string name = old.name;
+    std::string code = old.code;
+    EditNameAndCode(session, name, code);
+    CategoryRecord edited;
+    edited.name = FitText(name, 16);
+    edited.code = FitText(UpperCode(Trim(code)), 2);
+    WriteCategory(session, record, edited);
+    DrawMainPanel(session);
+    RecodeEntries(session, old.name, old.code, edited.name, edited.code);
+    SortCategories(session);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+void RemoveCategory(Session& session) {
+  const int record = ChooseCategory(
+      session, {" REMOVE WHAT ? ", ColorRole::kWarningFg, ColorRole::kWarningBg, true});
+  if (record == 0) return;
+  CategoryRecord removed;
+  try {
+    std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+    removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
+    records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
+                  CategoryRecord::kSize);
+    ReplaceRecords(session, session.categoryFileName, "tempkeys.$$$", CategoryRecord::kSize,
+                   records);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+    return;
+  }
+  ShowRemovedNotice(session, removed);
+  if (!IsYes(session.console.ReadKey())) return;
+  session.console.Print(15, kMessageColumn, "ARE YOU SURE? (y/N)");
+  if (!IsYes(session.console.ReadKey())) return;
+  RemoveCategoryEntries(session, removed.name, removed.code);
+}
+
+}  // namespace lw

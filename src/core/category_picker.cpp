@@ -1,0 +1,135 @@
+// The category picker in the right-hand panel, and its panel-only call.
+#include <string>
+
+#include "core/categories.h"
+#include "core/entry_lines.h"
+#include "core/records.h"
+#include "core/sign_on.h"
+#include "iface10/draw.h"
+#include "iface10/pointer_select.h"
+
+namespace lw {
+namespace {
+
+constexpr int kTop = 4;
+constexpr int kBottom = 21;
+constexpr int kPointerColumn = 63;
+constexpr int kLineColumn = 65;
+constexpr int kPageSize = 18;
+constexpr int kPageStep = 17;  // consecutive pages share one line
+constexpr int kPanelOnlyMode = 250;
+constexpr int kF3 = select_codes::kF1 + 2;
+
+// How one showing of the picker ends.
+enum class Outcome { kRedraw, kRecount, kDone };
+
+int CategoryCount(const Session& session) {
+  return RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
+}
+
+void DrawPickerPanel(Session& session) {
+  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kPopUpFg),
+          session.Color(ColorRole::kPopUpBg), 1);
+  session.console.Print(3, 63, " SELECT Category ");
+}
+
+void ListCategories(Session& session, int& first, int& last) {
+  int row = kTop;
+  ShowCategoryLines(session, session.categoryFileName, row, kLineColumn, first, last);
+}
+
+void DrawPicker(Session& session) {
+  ShowFunctionBar(session, 6, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  // Blanks the pointer column of the main screen's list.
+  DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+  DrawPickerPanel(session);
+}
+
+// The category on `record`, when there is one there.
+bool TakeCategory(Session& session, int record, std::string& name, std::string& code) {
+  if (record > CategoryCount(session)) return false;
+  const RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+  const CategoryRecord category = DecodeCategory(file.Read(record));
+  name = category.name;
+  code = category.code;
+  return true;
+}
+
+Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code) {
+  DrawPicker(session);
+  int first = 1;
+  int last = kPageSize;
+  ListCategories(session, first, last);
+  for (;;) {
+    const int result =
+        PointerSelect(session, kTop, kPointerColumn, kBottom,
+                      session.Color(ColorRole::kSecondaryHighlight),
+                      session.Color(ColorRole::kPopUpBg));
+    if (result >= kTop && result <= kBottom) {
+      return TakeCategory(session, first + result - kTop, name, code) ? Outcome::kDone
+                                                                         : Outcome::kRedraw;
+    }
+    switch (result) {
+      case select_codes::kPgDn:
+        DrawPickerPanel(session);
+        first += kPageStep;
+        last += kPageStep;
+        if (last >= n) {
+          last = n;
+          first = n - kPageStep;
+        }
+        ListCategories(session, first, last);
+        break;
+      case select_codes::kPgUp:
+        DrawPickerPanel(session);
+        first -= kPageStep;
+        last -= kPageStep;
+        if (first < 1) {
+          first = 1;
+          last = kPageSize;
+        }
+        if (n < last) last = n;
+        ListCategories(session, first, last);
+        break;
+      case select_codes::kF1:
+        if (session.screens.helpScreen) session.screens.helpScreen(session);
+        session.console.ClearScreen();
+        return Outcome::kRecount;
+      case select_codes::kIns:
+        AddCategory(session);
+        return Outcome::kRecount;
+      case kF3:
+        EditCategory(session);
+        return Outcome::kDone;
+      case select_codes::kDel:
+        RemoveCategory(session);
+        return Outcome::kDone;
+      case select_codes::kLock:
+        LockScreen(session);
+        return Outcome::kDone;
+      case select_codes::kLeftOrEsc:
+        return Outcome::kDone;
+      default:
+        return Outcome::kRedraw;
+    }
+  }
+}
+
+}  // namespace
+
+void PickCategory(Session& session, std::string& name, std::string& code, int mode) {
+  if (name == "firstscreen" && mode == kPanelOnlyMode) {
+    ShowCategoryPanel(session);
+    return;
+  }
+  for (Outcome outcome = Outcome::kRecount; outcome != Outcome::kDone;) {
+    const int n = CategoryCount(session);
+    do {
+      outcome = ShowPicker(session, n, name, code);
+    } while (outcome == Outcome::kRedraw);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,64 @@
+// Amounts in lists and plain number texts, and rounding to whole numbers.
+#include "core/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/decimal_digits.h"
+#include "platform/failure.h"
+
+namespace lw {
+
+namespace {
+
+constexpr std::size_t kAmountField = 13;
+
+std::string SignPosition(bool negative) { return negative ? "-" : " "; }
+
+}  // namespace
+
+std::int64_t RoundHalfEven(double value) {
+  if (!std::isfinite(value)) throw Failure(failures::kOverflow);
+  const double below = std::floor(value);
+  const double rest = value - below;  // exact for every finite double
+  double rounded = below;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
+  // 2^63 itself is out of range; every double below it converts exactly.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (rounded >= kLimit || rounded < -kLimit) throw Failure(failures::kOverflow);
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::string FormatAmount(Money value) {
+  // The sign is shown by colour; the one value without a positive counterpart is refused.
+  if (value.raw == std::numeric_limits<std::int64_t>::min()) throw Failure(failures::kOverflow);
+  const DecimalText cents = ScaledDecimal(false, Magnitude(value.raw), 2);
+  const std::string text =
+      (cents.whole.empty() ? "0" : GroupThousands(cents.whole)) + "." + cents.fraction;
+  if (text.size() > kAmountField) return " %" + text;
+  return " " + std::string(kAmountField - text.size(), ' ') + text;
+}
+
+std::string NumberString(std::int64_t value) {
+  return SignPosition(value < 0) + DigitsOf(Magnitude(value));
+}
+
+std::string NumberString(Money value) {
+  const std::uint64_t magnitude = Magnitude(value.raw);
+  const std::uint64_t whole = magnitude / static_cast<std::uint64_t>(Money::kScale);
+  const std::uint64_t part = magnitude % static_cast<std::uint64_t>(Money::kScale);
+  std::string text = SignPosition(value.raw < 0);
+  if (whole > 0 || part == 0) text += DigitsOf(whole);
+  if (part > 0) {
+    std::string decimals = ZeroPadded(part, 4);
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    text += "." + decimals;
+  }
+  return text;
+}
+
+std::string PrintedNumber(std::int64_t value) { return NumberString(value) + " "; }
+
+std::string PrintedNumber(Money value) { return NumberString(value) + " "; }
+
+}  // namespace lw
