@@ -21,12 +21,12 @@ void DrawListPanel(Session& session, const CategoryListLook& look) {
   session.console.Print(3, 63, look.title);
 }
 
-void ListCategories(Session& session, int& first, int& last) {
+}  // namespace
+
+void ListCategoryPage(Session& session, int& first, int& last) {
   int row = kTop;
   ShowCategoryLines(session, session.categoryFileName, row, kLineColumn, first, last);
 }
-
-}  // namespace
 
 int ChooseCategory(Session& session, const CategoryListLook& look) {
   Console& console = session.console;
@@ -37,7 +37,7 @@ int ChooseCategory(Session& session, const CategoryListLook& look) {
     console.PrintRepeated(24, 1, ' ', 80);
     int first = 1;
     int last = kPageStep;
-    ListCategories(session, first, last);
+    ListCategoryPage(session, first, last);
     for (bool restart = false; !restart;) {
       const int result = PointerSelect(session, kTop, kPointerColumn, kBottom,
                                        session.Color(look.fg), session.Color(look.bg));
@@ -55,7 +55,7 @@ int ChooseCategory(Session& session, const CategoryListLook& look) {
             last = n;
             first = n - (kPageStep - 1);
           }
-          ListCategories(session, first, last);
+          ListCategoryPage(session, first, last);
           break;
         case select_codes::kPgUp:
           DrawListPanel(session, look);
@@ -65,7 +65,7 @@ int ChooseCategory(Session& session, const CategoryListLook& look) {
             first = 1;
             last = kPageStep;
           }
-          ListCategories(session, first, last);
+          ListCategoryPage(session, first, last);
           break;
         case select_codes::kLeftOrEsc:
           return 0;

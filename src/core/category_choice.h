@@ -17,6 +17,10 @@ struct CategoryListLook {
   bool restartOnOtherKey;
 };
 
+// Lists categories first..last from row 4, column 65, as the picker and both lists do;
+// `first` is raised to 1 and `last` lowered to the count.
+void ListCategoryPage(Session& session, int& first, int& last);
+
 // The record number of the chosen category, or 0 when the user left with Esc or Left.
 int ChooseCategory(Session& session, const CategoryListLook& look);
 

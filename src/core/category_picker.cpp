@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/categories.h"
+#include "core/category_choice.h"
 #include "core/entry_lines.h"
 #include "core/records.h"
 #include "core/sign_on.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kTop = 4;
 constexpr int kBottom = 21;
 constexpr int kPointerColumn = 63;
-constexpr int kLineColumn = 65;
 constexpr int kPageSize = 18;
 constexpr int kPageStep = 17;  // consecutive pages share one line
 constexpr int kPanelOnlyMode = 250;
@@ -31,11 +31,6 @@ void DrawPickerPanel(Session& session) {
   DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kPopUpFg),
           session.Color(ColorRole::kPopUpBg), 1);
   session.console.Print(3, 63, " SELECT Category ");
-}
-
-void ListCategories(Session& session, int& first, int& last) {
-  int row = kTop;
-  ShowCategoryLines(session, session.categoryFileName, row, kLineColumn, first, last);
 }
 
 void DrawPicker(Session& session) {
@@ -61,7 +56,7 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
   DrawPicker(session);
   int first = 1;
   int last = kPageSize;
-  ListCategories(session, first, last);
+  ListCategoryPage(session, first, last);
   for (;;) {
     const int result =
         PointerSelect(session, kTop, kPointerColumn, kBottom,
@@ -80,7 +75,7 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
           last = n;
           first = n - kPageStep;
         }
-        ListCategories(session, first, last);
+        ListCategoryPage(session, first, last);
         break;
       case select_codes::kPgUp:
         DrawPickerPanel(session);
@@ -91,7 +86,7 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
           last = kPageSize;
         }
         if (n < last) last = n;
-        ListCategories(session, first, last);
+        ListCategoryPage(session, first, last);
         break;
       case select_codes::kF1:
         if (session.screens.helpScreen) session.screens.helpScreen(session);
