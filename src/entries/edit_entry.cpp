@@ -1,0 +1,191 @@
+// Editing one entry of the year file in a box, stepping to its neighbours, saving it in
+// place, and deleting an entry by rewriting the year file without it.
+#include "entries/edit_entry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/categories.h"
+#include "core/number_text.h"
+#include "core/records.h"
+#include "entries/amount_line.h"
+#include "entries/entry_order.h"
+#include "entries/year_file_rewrite.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "iface10/pointer_select.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+enum class EditOutcome { kDone, kNext, kPrevious };
+
+constexpr int kSaveKey = select_codes::kF1 + 1;    // F2
+constexpr int kDeleteKey = select_codes::kF1 + 9;  // F10, as Del
+
+void ShowEntryBox(Session& session, const EntryRecord& entry) {
+  ShowFunctionBar(session, 5, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  const int fg = session.Color(ColorRole::kInfoFg);
+  const int bg = session.Color(ColorRole::kInfoBg);
+  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  Console& console = session.console;
+  console.Print(9, 14, entry.entryDate);
+  console.Print(10, 14, entry.categoryCode);
+  std::string name;
+  LookupCategoryName(session, entry.categoryCode, name);
+  console.Print(10, 16, "  " + name);
+  ShowSignedAmount(session, 11, 14, entry.amount, fg, bg);
+  console.Print(12, 14, entry.note);
+}
+
+void UseMainScreenColors(Session& session) {
+  session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
+}
+
+void ShowWarning(Session& session, int right, const std::string& message) {
+  DrawBox(session, 15, 20, 17, right, 0, 1, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  session.console.Print(16, 22, message);
+  session.console.Pause(1);
+}
+
+void EditCategoryCode(Session& session, EntryRecord& entry) {
+  std::string name;
+  LookupCategoryName(session, entry.categoryCode, name);
+  std::string code = entry.categoryCode;
+  PickCategory(session, name, code, 0);
+  entry.categoryCode = FitText(code, 2);
+}
+
+void EditAmount(Session& session, EntryRecord& entry) {
+  UseMainScreenColors(session);
+  session.console.Print(11, 14, std::string(1, session.currencySymbol) + std::string(15, ' '));
+  std::string text = NumberString(entry.amount);
+  int exitCode = 1;
+  EditField(session, 1, text, 11, 16, 10, exitCode);
+  entry.amount = ReadAmount(text);
+}
+
+void EditNote(Session& session, EntryRecord& entry) {
+  UseMainScreenColors(session);
+  std::string text = entry.note;
+  int exitCode = 0;
+  EditField(session, 0, text, 12, 14, 40, exitCode);
+  entry.note = FitText(text, 40);
+}
+
+// A single record written back in place.
+void SaveEntry(Session& session, int recno, const EntryRecord& entry) {
+  ShowWarning(session, 43, "Saving changes...");
+  try {
+    session.files.CheckWritable(session.dataFileName);
+    RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+    year.Write(recno, EncodeEntry(entry));
+    year.Flush();
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+// The box and the pointer over its four lines until the entry is saved, deleted or
+// left, or the user steps to another record.
+EditOutcome EditLoadedEntry(Session& session, int recno, EntryRecord entry) {
+  for (;;) {
+    ShowEntryBox(session, entry);
+    const int result = PointerSelect(session, 9, 12, 12, session.Color(ColorRole::kInfoFg),
+                                     session.Color(ColorRole::kInfoBg));
+    switch (result) {
+      case 9: {
+        UseMainScreenColors(session);
+        std::string date;
+        EnterDate(session, 9, 14, date);
+        entry.entryDate = FitText(date, 8);
+        break;
+      }
+      case 10:
+        EditCategoryCode(session, entry);
+        break;
+      case 11:
+        EditAmount(session, entry);
+        break;
+      case 12:
+        EditNote(session, entry);
+        break;
+      case kSaveKey:
+        SaveEntry(session, recno, entry);
+        return EditOutcome::kDone;
+      case select_codes::kDel:
+      case kDeleteKey:
+        DeleteEntry(session, recno);
+        return EditOutcome::kDone;
+      case select_codes::kLeftOrEsc:
+        ShowWarning(session, 53, "Record has not been changed...");
+        return EditOutcome::kDone;
+      case select_codes::kPgDn:
+        return EditOutcome::kNext;
+      case select_codes::kPgUp:
+        return EditOutcome::kPrevious;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void EditEntry(Session& session, int& recno) {
+  for (;;) {
+    const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+    // The file may have shrunk since the caller listed it.
+    if (n == 0) return;
+    recno = std::clamp(recno, 1, n);
+    const EntryRecord entry =
+        DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(recno));
+    DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
+            session.Color(ColorRole::kMainBg), 0);
+    switch (EditLoadedEntry(session, recno, entry)) {
+      case EditOutcome::kDone:
+        return;
+      case EditOutcome::kNext:
+        if (++recno > n) {
+          session.console.Bell();
+          recno = n;
+        }
+        break;
+      case EditOutcome::kPrevious:
+        if (--recno < 1) {
+          session.console.Bell();
+          recno = 1;
+        }
+        break;
+    }
+  }
+}
+
+void DeleteEntry(Session& session, int recno) {
+  DrawBox(session, 15, 20, 17, 38, 0, 1, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  session.console.Print(16, 22, "DELETE? (N/y)");
+  const Key key = session.console.ReadKey();
+  if (key != 'y' && key != 'Y') return;
+  try {
+    std::string records;
+    int n = 0;
+    {
+      const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+      n = year.Count();
+      records = year.ReadAll();
+    }
+    if (recno < 1 || recno > n) return;
+    records.resize(static_cast<std::size_t>(n) * EntryRecord::kSize, '\0');
+    records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
+    RewriteRecordFile(session, session.dataFileName, "temp.$$$", EntryRecord::kSize, records);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,127 @@
+// Recording one expense, income or open item: the questions, the confirmation and the
+// ordered insertion into the year file.
+#include "entries/new_entry.h"
+
+#include <string>
+
+#include "core/categories.h"
+#include "core/number_text.h"
+#include "core/records.h"
+#include "entries/amount_line.h"
+#include "entries/entry_order.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+
+namespace lw {
+namespace {
+
+bool AskIncome(Session& session) {
+  DrawBox(session, 4, 10, 6, 58, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+  session.console.Print(5, 13, "Expense or (i)ncome? (press I for income)");
+  const Key key = session.console.ReadKey();
+  return key == 'I' || key == 'i';
+}
+
+std::string NoteOfRecord(Session& session, int k) {
+  return DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(k)).note;
+}
+
+// Up and Down walk through the notes of the year file, Down towards older entries, both
+// wrapping round; text typed before them is replaced by the note shown next.
+std::string EnterNote(Session& session) {
+  const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  std::string text;
+  int r = 1;
+  for (;;) {
+    if (n > 0) text = NoteOfRecord(session, r);
+    int exitCode = 0;
+    do {
+      exitCode = 1;
+      EditField(session, 0, text, 12, 18, 40, exitCode);
+    } while (exitCode == 1);
+    if (exitCode == exit_codes::kEnter || exitCode == exit_codes::kEsc) return text;
+    if (n == 0) continue;
+    r = exitCode == exit_codes::kDown ? (r < n ? r + 1 : 1) : (r > 1 ? r - 1 : n);
+  }
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void ShowConfirmation(Session& session, const EntryRecord& entry, std::string name) {
+  const int fg = session.Color(ColorRole::kSecondaryHighlight);
+  const int bg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  Console& console = session.console;
+  console.Print(9, 14, entry.categoryCode);
+  LookupCategoryName(session, entry.categoryCode, name);
+  console.Print(9, 16, "  " + name);
+  console.Print(10, 14, entry.entryDate);
+  if (entry.amount.raw == 0) {
+    console.Print(11, 14, " ? ");
+  } else {
+    ShowSignedAmount(session, 11, 14, entry.amount, fg, bg);
+  }
+  console.Print(12, 14, entry.note);
+}
+
+bool AskSave(Session& session) {
+  DrawBox(session, 15, 10, 17, 58, 0, 1, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  session.console.Print(16, 22, "SAVE? (Y/n)");
+  const Key key = session.console.ReadKey();
+  return key != 'n' && key != 'N';
+}
+
+}  // namespace
+
+void NewEntry(Session& session) {
+  Console& console = session.console;
+  ShowFunctionBar(session, 7, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  const bool income = AskIncome(session);
+
+  std::string name;
+  std::string code;
+  PickCategory(session, name, code, 0);
+  // A category coded with two blanks is a choice; only an untouched code is none.
+  if (code.empty()) return;
+
+  DrawBox(session, 8, 10, 13, 58, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+  console.Print(9, 13, code);
+  LookupCategoryName(session, code, name);
+  console.Print(9, 16, "  " + name);
+
+  console.Print(10, 13, "Date ");
+  std::string date;
+  EnterDate(session, 10, 13, date);
+
+  console.Print(11, 13, "Amount            press ENTER for open item");
+  std::string amountText;
+  int amountExit = 1;
+  EditField(session, 1, amountText, 11, 20, 10, amountExit);
+
+  console.Print(12, 13, std::string(39, ' '));
+  console.Print(12, 13, "Note");
+  DrawBox(session, 15, 10, 17, 58, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+  console.Print(16, 12, "\x12 scroll through old notes...");
+  const std::string note = EnterNote(session);
+
+  EntryRecord entry;
+  entry.entryDate = FitText(date, 8);
+  entry.categoryCode = FitText(code, 2);
+  entry.amount = ReadAmount(amountText);
+  if (!income) entry.amount = NegateMoney(entry.amount);
+  entry.note = FitText(TrimBlanks(note), 40);
+
+  ShowConfirmation(session, entry, name);
+  if (AskSave(session)) InsertEntryInOrder(session, entry);
+}
+
+}  // namespace lw

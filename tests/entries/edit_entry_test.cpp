@@ -1,0 +1,260 @@
+// The entry editor: the box, each line of it, stepping with PgUp and PgDn, saving in
+// place, leaving without changes, and deleting an entry.
+#include "entries/edit_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entries/entries_fixture.h"
+#include "iface10/toolkit_fixture.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+class EditEntryTest : public EntriesTest {
+ protected:
+  EditEntryTest() {
+    WriteCategories({{"FO", FitText("Food", 16)}, {"GR", FitText("Groceries", 16)}});
+    WriteEntries(Year());
+  }
+
+  static std::vector<EntryRecord> Year() {
+    return {MakeEntry("03-15-26", "FO", -125000, "march food"),
+            MakeEntry("02-10-26", "GR", 1000000, "salary"),
+            MakeEntry("01-05-26", "FO", 0, "open item")};
+  }
+
+  // Runs the editor on `recno` with the keys; returns the record number it ended on.
+  int Run(int recno, const std::vector<Key>& keys) {
+    for (const Key key : keys) console.PushKey(key);
+    EditEntry(session, recno);
+    EXPECT_EQ(console.PendingKeys(), 0u);
+    return recno;
+  }
+
+  std::string Before(std::size_t read, int row, int column, int width) const {
+    return Cells(console.RowBefore(read, row), column, width);
+  }
+};
+
+TEST_F(EditEntryTest, ShowsTheEntryInItsBox) {
+  Run(2, {keys::kEsc});
+  EXPECT_EQ(Before(0, 1, 1, 53), " <ESC>│ ↕ │POINT+<ENTER>CHANGE│<DEL>│<F2>SAVE CHANGES");
+  EXPECT_EQ(Before(0, 8, 10, 50), "╔" + Repeat("═", 47) + "╗ ");
+  EXPECT_EQ(Before(0, 9, 10, 50), "║ ► 02-10-26" + std::string(36, ' ') + "║░");
+  EXPECT_EQ(Before(0, 10, 10, 26), "║   GR  Groceries         ");
+  EXPECT_EQ(Before(0, 11, 10, 20), "║   $        100.00 ");
+  EXPECT_EQ(Before(0, 12, 10, 22), "║   salary            ");
+  EXPECT_EQ(console.Fg(11, 24), session.Color(ColorRole::kPositive));
+  EXPECT_EQ(console.Fg(11, 14), session.Color(ColorRole::kInfoFg));
+}
+
+TEST_F(EditEntryTest, ShowsAnExpenseInTheNegativeColourAndAnOpenItemAsZero) {
+  Run(1, {keys::kEsc});
+  EXPECT_EQ(Before(0, 11, 14, 15), "$         12.50");
+  EXPECT_EQ(console.Fg(11, 28), session.Color(ColorRole::kNegative));
+  Run(3, {keys::kEsc});
+  EXPECT_EQ(Before(1, 11, 14, 15), "$          0.00");
+  EXPECT_EQ(console.Fg(11, 28), session.Color(ColorRole::kPositive));
+}
+
+TEST_F(EditEntryTest, ASavedDateStaysAtItsPlace) {
+  Run(3, {keys::kEnter, '0', '4', '0', '1', keys::kF2});
+  std::vector<EntryRecord> expected = Year();
+  expected[2].entryDate = "04-01-26";
+  EXPECT_EQ(YearBytes(),
+            EncodeEntry(expected[0]) + EncodeEntry(expected[1]) + EncodeEntry(expected[2]));
+  EXPECT_EQ(Cells(console.Row(16), 20, 24), "│ Saving changes...    │");
+  EXPECT_EQ(console.Pauses(), 1);
+}
+
+struct AmountCase {
+  std::int64_t raw;
+  std::string fieldShows;
+  std::vector<Key> keys;
+  std::int64_t expectedRaw;
+};
+
+TEST_F(EditEntryTest, TheAmountIsEditedInItsShortestFormWithoutAChangeOfSign) {
+  const std::vector<AmountCase> cases = {
+      {-125000, "-12.5     ", {keys::kEnter}, -125000},
+      {1000000, " 100      ", {keys::kEnter}, 1000000},
+      {0, " 0        ", {keys::kEnter}, 0},
+      // Longer than the field: cut at 10 characters.
+      {-12345678900, "-1234567.8", {keys::kEnter}, -12345678000},
+      {-125000, "-12.5     ", {keys::kDel, keys::kEnter}, 125000},
+      {1000000, " 100      ", {'5', keys::kEsc}, 51000000},
+      {1000000, " 100      ", {keys::kEnd, '.', '2', '5', keys::kTab}, 1002500},
+  };
+  for (const AmountCase& c : cases) {
+    SCOPED_TRACE(c.raw);
+    WriteEntries({MakeEntry("03-15-26", "FO", c.raw, "item")});
+    std::vector<Key> keys = {keys::kDown, keys::kDown, keys::kEnter};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    keys.push_back(keys::kF2);
+    const std::size_t fieldKey = console.KeysRead() + 3;
+    Run(1, keys);
+    EXPECT_EQ(Before(fieldKey, 11, 14, 12), "$ " + c.fieldShows);
+    EXPECT_EQ(ReadEntries().at(0).amount.raw, c.expectedRaw);
+  }
+}
+
+TEST_F(EditEntryTest, TheNoteIsTakenWhateverKeyEndsIt) {
+  for (const Key end : {keys::kEnter, keys::kEsc, keys::kUp, keys::kTab}) {
+    SCOPED_TRACE(end);
+    WriteEntries(Year());
+    Run(1, {keys::kUp, keys::kEnter, 'X', end, keys::kF2});
+    EXPECT_EQ(ReadEntries().at(0).note, FitText("Xarch food", 40));
+  }
+}
+
+TEST_F(EditEntryTest, TheCategoryPickerSetsTheCodeAndEscKeepsIt) {
+  Run(1, {keys::kDown, keys::kEnter, keys::kEsc, keys::kF2});
+  EXPECT_EQ(ReadEntries().at(0).categoryCode, "FO");
+  Run(1, {keys::kDown, keys::kEnter, keys::kDown, keys::kEnter, keys::kF2});
+  EXPECT_EQ(ReadEntries().at(0).categoryCode, "GR");
+  EXPECT_EQ(Cells(console.Row(10), 14, 15), "GR  Groceries  ");
+}
+
+TEST_F(EditEntryTest, EscDropsTheChanges) {
+  const std::string before = YearBytes();
+  Run(1,
+      {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kEnter, '0', '1', '0', '1', keys::kEsc});
+  EXPECT_EQ(YearBytes(), before);
+  EXPECT_EQ(Cells(console.Row(16), 20, 34), "│ Record has not been changed... │");
+  EXPECT_EQ(console.Pauses(), 1);
+}
+
+struct StepCase {
+  int start;
+  Key key;
+  int expectedRecno;
+  int expectedBells;
+  std::string expectedDate;
+};
+
+TEST_F(EditEntryTest, PgUpAndPgDnStepAndBeepAtTheEnds) {
+  const std::vector<StepCase> cases = {
+      {1, keys::kPgDn, 2, 0, "02-10-26"}, {2, keys::kPgUp, 1, 0, "03-15-26"},
+      {3, keys::kPgDn, 3, 1, "01-05-26"}, {1, keys::kPgUp, 1, 1, "03-15-26"},
+      {7, keys::kPgUp, 2, 0, "02-10-26"},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.key));
+    const int bellsBefore = console.Bells();
+    const std::size_t second = console.KeysRead() + 1;
+    EXPECT_EQ(Run(c.start, {c.key, keys::kEsc}), c.expectedRecno);
+    EXPECT_EQ(console.Bells() - bellsBefore, c.expectedBells);
+    EXPECT_EQ(Before(second, 9, 14, 8), c.expectedDate);
+  }
+}
+
+TEST_F(EditEntryTest, SteppingAwayDropsTheChanges) {
+  const std::string before = YearBytes();
+  EXPECT_EQ(
+      Run(1, {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kPgDn, keys::kPgUp, keys::kF2}), 1);
+  EXPECT_EQ(YearBytes(), before);
+}
+
+TEST_F(EditEntryTest, ARecordNumberPastTheFileShowsTheLastAndAnEmptyFileNothing) {
+  EXPECT_EQ(Run(9, {keys::kEsc}), 3);
+  EXPECT_EQ(Before(0, 9, 14, 8), "01-05-26");
+  WriteEntries({});
+  EXPECT_EQ(Run(1, {}), 1);
+  EXPECT_EQ(console.KeysRead(), 1u);
+}
+
+struct DeleteCase {
+  Key key;
+  Key answer;
+  std::vector<std::string> expectedNotes;
+};
+
+TEST_F(EditEntryTest, DelAndF10AskBeforeDeleting) {
+  const std::vector<DeleteCase> cases = {
+      {keys::kDel, 'y', {"march food", "open item"}},
+      {keys::kDel, 'Y', {"march food", "open item"}},
+      {keys::kF10, 'y', {"march food", "open item"}},
+      {keys::kDel, 'n', {"march food", "salary", "open item"}},
+      {keys::kDel, keys::kEnter, {"march food", "salary", "open item"}},
+      {keys::kF10, 'N', {"march food", "salary", "open item"}},
+      {keys::kF10, keys::kEsc, {"march food", "salary", "open item"}},
+  };
+  for (const DeleteCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " " + std::to_string(c.answer));
+    WriteEntries(Year());
+    const std::size_t answerKey = console.KeysRead() + 1;
+    Run(2, {c.key, c.answer});
+    EXPECT_EQ(Before(answerKey, 16, 20, 19), "│ DELETE? (N/y)   │");
+    EXPECT_EQ(Notes(), c.expectedNotes);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
+TEST_F(EditEntryTest, DeletingTheOnlyEntryLeavesAnEmptyYearFile) {
+  WriteEntries({MakeEntry("03-15-26", "FO", -1, "only")});
+  Run(1, {keys::kDel, 'y'});
+  EXPECT_TRUE(std::filesystem::exists(YearPath()));
+  EXPECT_EQ(std::filesystem::file_size(YearPath()), 0u);
+}
+
+TEST_F(EditEntryTest, DeletingKeepsTheOrderAndThePermissionBits) {
+  std::filesystem::permissions(YearPath(), std::filesystem::perms(0640));
+  const std::string before = YearBytes();
+  Run(1, {keys::kDel, 'y'});
+  EXPECT_EQ(YearBytes(), before.substr(58));
+  EXPECT_EQ(std::filesystem::status(YearPath()).permissions(), std::filesystem::perms(0640));
+}
+
+struct FaultCase {
+  std::vector<Key> keys;
+  FileOp op;
+  int failure;
+};
+
+TEST_F(EditEntryTest, AFailingSaveOrDeletionShowsTheErrorAndKeepsTheYearFile) {
+  const std::vector<Key> save = {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2, 'x'};
+  const std::vector<Key> erase = {keys::kDel, 'y', 'x'};
+  const std::vector<FaultCase> cases = {
+      {save, FileOp::kWrite, failures::kDiskFull},
+      {erase, FileOp::kCreate, failures::kDiskFull},
+      {erase, FileOp::kWrite, failures::kDiskFull},
+      {erase, FileOp::kRename, failures::kPathFileAccessError},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keys.size()) + " op " + std::to_string(static_cast<int>(c.op)));
+    WriteEntries(Year());
+    const std::string before = YearBytes();
+    files.SetFaultHook([&](FileOp op, const std::filesystem::path&) {
+      if (op == c.op) throw Failure(c.failure);
+    });
+    Run(1, c.keys);
+    files.SetFaultHook(nullptr);
+    EXPECT_NE(console.Row(12).find("Error " + std::to_string(c.failure)), std::string::npos)
+        << console.Dump();
+    EXPECT_EQ(YearBytes(), before);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
+TEST_F(EditEntryTest, AYearFileWithoutWriteBitsIsNeitherSavedNorShortened) {
+  const std::vector<Key> save = {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2, 'x'};
+  const std::vector<Key> erase = {keys::kF10, 'y', 'x'};
+  for (const std::vector<Key>& keys : {save, erase}) {
+    WriteEntries(Year());
+    const std::string before = YearBytes();
+    std::filesystem::permissions(YearPath(), std::filesystem::perms(0444));
+    Run(1, keys);
+    EXPECT_NE(console.Row(12).find("Error 75 Path/File access error"), std::string::npos)
+        << console.Dump();
+    EXPECT_EQ(YearBytes(), before);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+    std::filesystem::permissions(YearPath(), std::filesystem::perms(0644));
+  }
+}
+
+}  // namespace
+}  // namespace lw
