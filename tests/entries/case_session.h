@@ -1,0 +1,20 @@
+// A console and session of their own for one case of a table, on a test's working
+// directory, so that bells, pauses and screens do not carry over between cases.
+#pragma once
+
+#include "entries/entries_fixture.h"
+
+namespace lw {
+
+struct CaseSession {
+  explicit CaseSession(FileSystem& files) : session(console, files) {
+    session.dataFileName = "2026LWK.DAT";
+    session.categoryFileName = "2026CATS.DAT";
+    SetDefaultColors(session.colors);
+    session.dateOrder = 'A';
+  }
+  ScreenRecorder console;
+  Session session;
+};
+
+}  // namespace lw

@@ -1,0 +1,191 @@
+// Killing the program at any write, flush or rename of a record-moving operation leaves
+// each year file whole: byte for byte the old one or the new one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/categories.h"
+#include "entries/edit_entry.h"
+#include "entries/entries_fixture.h"
+#include "entries/entry_order.h"
+#include "entries/sort_entries.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDataFile = "2026LWK.DAT";
+constexpr const char* kCategoryFile = "2026CATS.DAT";
+// Far more changes than any operation on a dozen records makes.
+constexpr int kMostChanges = 500;
+
+struct YearFiles {
+  std::string data;
+  std::string categories;
+  bool operator==(const YearFiles&) const = default;
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+YearFiles ReadYear(const fs::path& dir) {
+  return {ReadBytes(dir / kDataFile), ReadBytes(dir / kCategoryFile)};
+}
+
+void WriteYear(const fs::path& dir, const YearFiles& year) {
+  std::ofstream(dir / kDataFile, std::ios::binary) << year.data;
+  std::ofstream(dir / kCategoryFile, std::ios::binary) << year.categories;
+}
+
+// A dozen entries out of order, so that every operation moves records.
+YearFiles OldYear() {
+  const std::vector<EntryRecord> entries = {
+      MakeEntry("03-10-26", "FO", -10000, "march food"),
+      MakeEntry("01-05-26", "GR", -20000, "january groceries"),
+      MakeEntry("04-01-26", "RE", -30000, "april rent"),
+      MakeEntry("02-14-26", "FO", -40000, "february food"),
+      MakeEntry("06-30-26", "SA", 50000, "june salary"),
+      MakeEntry("05-02-26", "GR", -60000, "may groceries"),
+      MakeEntry("03-10-26", "FO", -70000, "march food again"),
+      MakeEntry("07-04-26", "RE", -80000, "july rent"),
+      MakeEntry("01-20-26", "SA", 90000, "january salary"),
+      MakeEntry("08-08-26", "FO", 0, "open item"),
+      MakeEntry("02-01-26", "GR", -110000, "february groceries"),
+      MakeEntry("09-09-26", "RE", -120000, "september rent"),
+  };
+  YearFiles year;
+  for (const EntryRecord& entry : entries) year.data += EncodeEntry(entry);
+  for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
+           {"FO", "Food"}, {"GR", "Groceries"}, {"RE", "Rent"}, {"SA", "Salary"}}) {
+    CategoryRecord category;
+    category.code = code;
+    category.name = FitText(name, 16);
+    year.categories += EncodeCategory(category);
+  }
+  return year;
+}
+
+using Operation = std::function<void(Session&, VirtualConsole&)>;
+
+// Runs `operation` in a child process on the year in `dir`. The child kills itself just
+// before its `killAt`-th write, flush or rename (0: never) and otherwise exits 0; it never
+// returns into the test program. Gives the wait status.
+int RunInChild(const fs::path& dir, const Operation& operation, int killAt) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    try {
+      VirtualConsole console;
+      FileSystem files(dir);
+      Session session(console, files);
+      session.dataFileName = kDataFile;
+      session.categoryFileName = kCategoryFile;
+      SetDefaultColors(session.colors);
+      session.dateOrder = 'A';
+      int changes = 0;
+      files.SetFaultHook([&changes, killAt](FileOp op, const fs::path&) {
+        const bool counted = op == FileOp::kWrite || op == FileOp::kFlush || op == FileOp::kRename;
+        if (counted && ++changes == killAt) ::raise(SIGKILL);
+      });
+      operation(session, console);
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+bool ExitedCleanly(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+bool WasKilled(int status) {
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+class KillTest : public ::testing::Test {
+ protected:
+  ~KillTest() override {
+    std::error_code ignored;
+    for (const fs::path& dir : dirs) fs::remove_all(dir, ignored);
+  }
+
+  fs::path YearDirectory(const YearFiles& year) {
+    dirs.push_back(FreshDirectory());
+    WriteYear(dirs.back(), year);
+    return dirs.back();
+  }
+
+  // Kills the operation at every change in turn, until it completes without reaching the
+  // change to kill at.
+  void KillAtEveryChange(const Operation& operation) {
+    const YearFiles old = OldYear();
+    const fs::path referenceDir = YearDirectory(old);
+    ASSERT_TRUE(ExitedCleanly(RunInChild(referenceDir, operation, 0)));
+    const YearFiles finished = ReadYear(referenceDir);
+    ASSERT_NE(finished, old) << "the operation changed nothing";
+
+    int killAt = 1;
+    for (; killAt <= kMostChanges; ++killAt) {
+      SCOPED_TRACE("killed at change " + std::to_string(killAt));
+      const fs::path dir = YearDirectory(old);
+      const int status = RunInChild(dir, operation, killAt);
+      const YearFiles left = ReadYear(dir);
+      if (ExitedCleanly(status)) {
+        EXPECT_EQ(left, finished);
+        break;
+      }
+      ASSERT_TRUE(WasKilled(status)) << "wait status " << status;
+      EXPECT_TRUE(left.data == old.data || left.data == finished.data) << "data file torn";
+      EXPECT_TRUE(left.categories == old.categories || left.categories == finished.categories)
+          << "category file torn";
+      // A run after the kill finishes the work despite what the killed one left behind.
+      if (left == old) {
+        ASSERT_TRUE(ExitedCleanly(RunInChild(dir, operation, 0)));
+        EXPECT_EQ(ReadYear(dir), finished);
+      }
+    }
+    EXPECT_LE(killAt, kMostChanges) << "the operation never completed";
+    EXPECT_GT(killAt, 1) << "the operation wrote nothing";
+  }
+
+  std::vector<fs::path> dirs;
+};
+
+TEST_F(KillTest, InsertingAnEntry) {
+  KillAtEveryChange([](Session& session, VirtualConsole&) {
+    InsertEntryInOrder(session, MakeEntry("03-10-26", "FO", -130000, "inserted"));
+  });
+}
+
+TEST_F(KillTest, DeletingAnEntry) {
+  KillAtEveryChange([](Session& session, VirtualConsole& console) {
+    console.PushKey('y');
+    DeleteEntry(session, 5);
+  });
+}
+
+TEST_F(KillTest, RemovingACategoryWithItsEntries) {
+  KillAtEveryChange([](Session& session, VirtualConsole&) {
+    RemoveCategoryEntries(session, FitText("Groceries", 16), "GR");
+  });
+}
+
+TEST_F(KillTest, SortingTheYear) {
+  KillAtEveryChange([](Session& session, VirtualConsole&) { SortEntries(session); });
+}
+
+}  // namespace
+}  // namespace lw
