@@ -137,6 +137,8 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
                                  offset + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
+      // A file that could only be opened for reading refuses writes as a read-only file.
+      if (errno == EBADF) throw Failure(failures::kPathFileAccessError);
       ThrowFromErrno(errno, true);
     }
     if (put == 0) throw Failure(failures::kDiskFull);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,22 +11,13 @@
 #include "core/money.h"
 #include "core/number_text.h"
 #include "platform/failure.h"
+#include "platform/failure_of.h"
 
 namespace lw {
 namespace {
 
 constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinRaw = std::numeric_limits<std::int64_t>::min();
-
-// The failure number an action raises, 0 when it raises none.
-int FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.Number();
-  }
-  return 0;
-}
 
 TEST(Money, SumsAreExactAndOverflowRaisesFailure6) {
   struct Case {

@@ -1,0 +1,239 @@
+// The file layer on real files: record counts, names matched without regard to case,
+// files created on open, scratch files, and the one-step replacement of a year file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/failure_of.h"
+#include "platform/files.h"
+#include "platform/temp_directory.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  TempDirectory dir;
+  FileSystem files{dir.Path()};
+};
+
+TEST_F(FilesTest, RecordCountRoundsHalvesToEven) {
+  struct Case {
+    std::size_t length;
+    int recordSize;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {0, 58, 0},   {29, 58, 0},  {30, 58, 1},  {87, 58, 2},  {116, 58, 2},
+      {145, 58, 2}, {174, 58, 3}, {203, 58, 4}, {27, 18, 2},  {45, 18, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " bytes of " + std::to_string(c.recordSize));
+    dir.WriteFile("2026lwk.dat", std::string(c.length, 'x'));
+    EXPECT_EQ(files.CountRecords("2026LWK.DAT", c.recordSize), c.expected);
+    EXPECT_EQ(files.Open("2026LWK.DAT", c.recordSize).Count(), c.expected);
+  }
+  EXPECT_EQ(files.CountRecords("1999LWK.DAT", 58), 0);
+  EXPECT_EQ(dir.Listing(), "2026lwk.dat");
+}
+
+TEST_F(FilesTest, ResolveIgnoresCasePreferringTheExactSpelling) {
+  struct Case {
+    std::vector<std::string> onDisk;
+    std::string asked;
+    std::string found;
+  };
+  const std::vector<Case> cases = {
+      {{"2026lwk.dat"}, "2026LWK.DAT", "2026lwk.dat"},
+      {{"2026lwk.dat"}, "2026lwk.dat", "2026lwk.dat"},
+      {{"personal.dat", "PERSONAL.DAT"}, "PERSONAL.DAT", "PERSONAL.DAT"},
+      {{"personal.dat", "PERSONAL.DAT"}, "personal.dat", "personal.dat"},
+      {{"Personal.Dat"}, "PERSONAL.DAT", "Personal.Dat"},
+      {{"other.dat"}, "New.Dat", "New.Dat"},
+      {{}, "2026CATS.DAT", "2026CATS.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    TempDirectory here;
+    for (const std::string& name : c.onDisk) here.WriteFile(name, name);
+    const FileSystem local(here.Path());
+    EXPECT_EQ(local.Resolve(c.asked), here / c.found);
+  }
+  EXPECT_EQ(FailureOf([&] { files.Resolve(""); }), failures::kBadFileName);
+}
+
+TEST_F(FilesTest, OpenCreatesAMissingFileEmpty) {
+  RecordFile file = files.Open("2026CATS.DAT", 18);
+  EXPECT_EQ(file.Count(), 0);
+  EXPECT_EQ(dir.Listing(), "2026CATS.DAT");
+  EXPECT_EQ(dir.ReadFile("2026CATS.DAT"), "");
+}
+
+TEST_F(FilesTest, OpenUsesTheFileAsSpelledOnDisk) {
+  dir.WriteFile("2026cats.dat", "FOFood            ");
+  RecordFile file = files.Open("2026CATS.DAT", 18);
+  file.Write(2, "GRGroceries       ");
+  EXPECT_EQ(dir.Listing(), "2026cats.dat");
+  EXPECT_EQ(dir.ReadFile("2026cats.dat"), "FOFood            GRGroceries       ");
+}
+
+TEST_F(FilesTest, RecordsByNumberWithZeroBytesPastTheEnd) {
+  dir.WriteFile("2026CATS.DAT", "FOFood            GRGro");
+  RecordFile file = files.Open("2026CATS.DAT", 18);
+  EXPECT_EQ(file.Read(1), "FOFood            ");
+  EXPECT_EQ(file.Read(2), "GRGro" + std::string(13, '\0'));
+  EXPECT_EQ(file.Read(3), std::string(18, '\0'));
+  EXPECT_EQ(FailureOf([&] { file.Read(0); }), failures::kBadRecordNumber);
+  EXPECT_EQ(FailureOf([&] { file.Write(0, std::string(18, ' ')); }), failures::kBadRecordNumber);
+}
+
+TEST_F(FilesTest, MissingFilesAndFoldersRaiseTheirFailures) {
+  EXPECT_EQ(FailureOf([&] { files.ReadWhole("nothing.txt"); }), failures::kFileNotFound);
+  EXPECT_EQ(FailureOf([&] { files.Open("nofolder/2026LWK.DAT", 58); }), failures::kPathNotFound);
+  EXPECT_EQ(FailureOf([&] { files.Remove(dir / "nothing.txt"); }), 0);
+}
+
+TEST_F(FilesTest, CreateEmptyReplacesALeftover) {
+  dir.WriteFile("temp.$$$", std::string(58 * 3, 'L'));
+  RecordFile scratch = files.CreateEmpty(dir / "temp.$$$", 58);
+  EXPECT_EQ(scratch.Count(), 0);
+  scratch.Write(1, std::string(58, 'N'));
+  EXPECT_EQ(dir.ReadFile("temp.$$$"), std::string(58, 'N'));
+}
+
+TEST_F(FilesTest, ScratchFileIsRemovedOnDestructionUnlessReleased) {
+  {
+    ScratchFile scratch(dir / "tempkeys.$$$");
+    files.CreateEmpty(scratch.Path(), 18).Write(1, std::string(18, 'k'));
+    EXPECT_EQ(dir.Listing(), "tempkeys.$$$");
+  }
+  EXPECT_EQ(dir.Listing(), "");
+  {
+    ScratchFile scratch(dir / "tempkeys.$$$");
+    files.CreateEmpty(scratch.Path(), 18);
+    scratch.Release();
+  }
+  EXPECT_EQ(dir.Listing(), "tempkeys.$$$");
+}
+
+TEST_F(FilesTest, ReplaceKeepsModeBitsAndOnDiskSpellingAndLeavesNoScratch) {
+  for (unsigned mode : {0600u, 0640u, 0664u, 0620u, 0200u}) {
+    SCOPED_TRACE(mode);
+    dir.WriteFile("2026lwk.dat", std::string(58 * 2, 'o'));
+    ASSERT_EQ(::chmod((dir / "2026lwk.dat").c_str(), mode), 0);
+    {
+      ScratchFile scratch(dir / "temp.$$$");
+      files.CreateEmpty(scratch.Path(), 58).Write(1, std::string(58, 'n'));
+      files.ReplaceWithScratch(scratch, "2026LWK.DAT");
+    }
+    EXPECT_EQ(dir.Listing(), "2026lwk.dat");
+    EXPECT_EQ(dir.ReadFile("2026lwk.dat"), std::string(58, 'n'));
+    EXPECT_EQ(ModeOf(dir / "2026lwk.dat"), mode);
+  }
+}
+
+TEST_F(FilesTest, ReplaceOfAMissingTargetCreatesItAsSpelled) {
+  {
+    ScratchFile scratch(dir / "tempkeys.$$$");
+    files.CreateEmpty(scratch.Path(), 18).Write(1, "FOFood            ");
+    files.ReplaceWithScratch(scratch, "2026CATS.DAT");
+  }
+  EXPECT_EQ(dir.Listing(), "2026CATS.DAT");
+  EXPECT_EQ(dir.ReadFile("2026CATS.DAT"), "FOFood            ");
+}
+
+TEST_F(FilesTest, TargetWithoutWriteBitsIsRefusedAndLeftAsItWas) {
+  const std::string before = "old entries, byte for byte \x01\xff";
+  for (unsigned mode : {0444u, 0400u, 0000u, 0555u}) {
+    SCOPED_TRACE(mode);
+    dir.WriteFile("2026lwk.dat", before);
+    ASSERT_EQ(::chmod((dir / "2026lwk.dat").c_str(), mode), 0);
+    {
+      ScratchFile scratch(dir / "temp.$$$");
+      files.CreateEmpty(scratch.Path(), 58).Write(1, std::string(58, 'n'));
+      EXPECT_EQ(FailureOf([&] { files.ReplaceWithScratch(scratch, "2026LWK.DAT"); }),
+                failures::kPathFileAccessError);
+      EXPECT_EQ(FailureOf([&] { files.CheckWritable("2026LWK.DAT"); }),
+                failures::kPathFileAccessError);
+    }
+    EXPECT_EQ(dir.Listing(), "2026lwk.dat");
+    EXPECT_EQ(dir.ReadFile("2026lwk.dat"), before);
+    EXPECT_EQ(ModeOf(dir / "2026lwk.dat"), mode);
+    ASSERT_EQ(::chmod((dir / "2026lwk.dat").c_str(), 0644), 0);
+  }
+}
+
+TEST_F(FilesTest, FaultAnywhereBeforeTheRenameLeavesTheTargetUnchanged) {
+  struct Case {
+    FileOp op;
+    int failure;
+  };
+  const std::vector<Case> cases = {
+      {FileOp::kCreate, failures::kDiskFull},
+      {FileOp::kWrite, failures::kDiskFull},
+      {FileOp::kFlush, failures::kDeviceIoError},
+      {FileOp::kRename, failures::kPathFileAccessError},
+  };
+  const std::string before(58 * 3, 'o');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.op));
+    dir.WriteFile("2026lwk.dat", before);
+    files.SetFaultHook([&](FileOp op, const fs::path&) {
+      if (op == c.op) throw Failure(c.failure);
+    });
+    const int failure = FailureOf([&] {
+      ScratchFile scratch(dir / "temp.$$$");
+      RecordFile out = files.CreateEmpty(scratch.Path(), 58);
+      out.WriteRecords(1, std::string(58 * 2, 'n'));
+      files.ReplaceWithScratch(scratch, "2026LWK.DAT");
+    });
+    files.SetFaultHook(nullptr);
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_EQ(dir.Listing(), "2026lwk.dat");
+    EXPECT_EQ(dir.ReadFile("2026lwk.dat"), before);
+  }
+}
+
+TEST_F(FilesTest, CopyFileCopiesByteForByteThroughAScratch) {
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+  dir.WriteFile("2025CATS.DAT", bytes);
+  dir.WriteFile("2026cats.dat", "old");
+  files.CopyFile("2025cats.dat", "2026CATS.DAT");
+  EXPECT_EQ(dir.Listing(), "2025CATS.DAT 2026cats.dat");
+  EXPECT_EQ(dir.ReadFile("2026cats.dat"), bytes);
+}
+
+// Only an unprivileged user is refused a read-write open, so the check runs in a child
+// that gives up root; the file opens for reading and a write fails with 75.
+TEST_F(FilesTest, WriteToAFileOpenedReadOnlyFailsWith75) {
+  dir.WriteFile("2026LWK.DAT", std::string(58, 'r'));
+  ASSERT_EQ(::chmod((dir / "2026LWK.DAT").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(1);
+        RecordFile file = files.Open("2026LWK.DAT", 58);
+        if (file.Read(1) != std::string(58, 'r')) std::_Exit(2);
+        std::_Exit(FailureOf([&] { file.Write(1, std::string(58, 'w')); }));
+      },
+      ::testing::ExitedWithCode(failures::kPathFileAccessError), "");
+  EXPECT_EQ(dir.ReadFile("2026LWK.DAT"), std::string(58, 'r'));
+}
+
+}  // namespace
+}  // namespace lw
