@@ -20,7 +20,9 @@ std::uint64_t PowerOfTen(int exponent) {
   return power;
 }
 
-std::string DigitsOf(std::uint64_t value) { return std::to_string(value); }
+std::string DigitsOf(std::uint64_t value) {
+  return std::to_string(value);
+}
 
 std::string ZeroPadded(std::uint64_t value, int width) {
   std::string digits = DigitsOf(value);
@@ -55,7 +57,8 @@ DecimalText ScaledDecimal(bool negative, std::uint64_t magnitude, int decimals) 
   }
   if (whole > 0) text.whole = DigitsOf(whole);
   // A value that rounds to zero shows no sign.
-  text.negative = negative && (whole > 0 || text.fraction.find_first_not_of('0') != std::string::npos);
+  text.negative =
+      negative && (whole > 0 || text.fraction.find_first_not_of('0') != std::string::npos);
   return text;
 }
 

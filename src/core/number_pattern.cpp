@@ -9,8 +9,8 @@
 // - a value below one shows "0" before the point when there is a place left for it;
 // - a value too wide for its places is written in full, with the pattern's decimals and
 //   grouping, with "%" in front; the characters around the field stay as they are.
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/decimal_digits.h"
@@ -90,15 +90,17 @@ DecimalText DoubleDecimal(double value, int decimals) {
   if (!std::isfinite(value)) throw Failure(failures::kOverflow);
   // The largest double has 309 digits before the point.
   std::string buffer(320 + static_cast<std::size_t>(decimals), '\0');
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    std::fabs(value), std::chars_format::fixed, decimals);
-  const std::string_view printed(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::fixed, decimals);
+  const std::string_view printed(buffer.data(),
+                                 static_cast<std::size_t>(result.ptr - buffer.data()));
   const std::size_t point = printed.find('.');
   DecimalText text;
   text.whole = std::string(printed.substr(0, point));
   if (point != std::string_view::npos) text.fraction = std::string(printed.substr(point + 1));
   text.whole.erase(0, text.whole.find_first_not_of('0'));
-  const bool nonZero = !text.whole.empty() || text.fraction.find_first_not_of('0') != std::string::npos;
+  const bool nonZero =
+      !text.whole.empty() || text.fraction.find_first_not_of('0') != std::string::npos;
   text.negative = value < 0 && nonZero;
   return text;
 }

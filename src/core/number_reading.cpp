@@ -9,7 +9,9 @@ namespace lw {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Leading blanks, an optional "-", digits with at most one "."; stops at anything else.
 DecimalText ScanLiteral(std::string_view text) {
@@ -68,7 +70,9 @@ Money ReadNumberLiteral(std::string_view text) {
   return Money::FromRaw(ScaleLiteral(ScanLiteral(text), 4));
 }
 
-std::int64_t ReadWholeNumber(std::string_view text) { return ScaleLiteral(ScanLiteral(text), 0); }
+std::int64_t ReadWholeNumber(std::string_view text) {
+  return ScaleLiteral(ScanLiteral(text), 0);
+}
 
 Money ReadAmount(std::string_view text) {
   std::string packed;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t kAmountField = 13;
 
-std::string SignPosition(bool negative) { return negative ? "-" : " "; }
+std::string SignPosition(bool negative) {
+  return negative ? "-" : " ";
+}
 
 }  // namespace
 
@@ -57,8 +59,12 @@ std::string NumberString(Money value) {
   return text;
 }
 
-std::string PrintedNumber(std::int64_t value) { return NumberString(value) + " "; }
+std::string PrintedNumber(std::int64_t value) {
+  return NumberString(value) + " ";
+}
 
-std::string PrintedNumber(Money value) { return NumberString(value) + " "; }
+std::string PrintedNumber(Money value) {
+  return NumberString(value) + " ";
+}
 
 }  // namespace lw

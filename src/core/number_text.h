@@ -10,7 +10,8 @@
 
 namespace lw {
 
-// Rounds to the nearest whole number, halves to the even neighbour.
+// Rounds to the nearest whole number, halves to the even neighbour; failure 6 when the
+// result does not fit in 64 bits (or the value is not a number).
 std::int64_t RoundHalfEven(double value);
 
 // The absolute value with two decimals and comma groups, right-aligned in 13 characters
@@ -31,13 +32,15 @@ std::string NumberString(Money value);
 // Writes a value into a pattern of "#" digit places with "," grouping and one "."
 // (" ##,###,###.##", "= #,###,###.##", " (###.## %)"); characters around the digit
 // places stand as they are. Rounded to the pattern's decimals, right-aligned; a value
-// too wide for its places is written whole with "%" in front.
+// too wide for its places is written whole with "%" in front. A pattern without "#"
+// places raises failure 5, a double that is not finite failure 6.
 std::string FormatPattern(std::string_view pattern, Money value);
 std::string FormatPattern(std::string_view pattern, double value);
 
 // A typed number read as a number literal: leading blanks skipped, an optional "-",
 // digits with at most one "."; reading stops at the first character that does not
-// fit; an empty or unreadable text is 0. Exact, rounded to 0.0001.
+// fit; an empty or unreadable text is 0. Exact, rounded to 0.0001 with halves to even;
+// more digits than a Money holds raise failure 6, as do all the readers below.
 Money ReadNumberLiteral(std::string_view text);
 // The same, rounded to a whole number with halves to even ("2.5" -> 2).
 std::int64_t ReadWholeNumber(std::string_view text);

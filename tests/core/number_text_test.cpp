@@ -1,5 +1,7 @@
 // Amount arithmetic, amounts in lists, plain number texts, "#" patterns and the reading of
 // typed numbers.
+#include "core/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "core/money.h"
-#include "core/number_text.h"
 #include "platform/failure.h"
 #include "platform/failure_of.h"
 
@@ -62,10 +63,10 @@ TEST(FormatAmount, AbsoluteValueGroupedRightAlignedIn14) {
       {12345000, "      1,234.50"},
       {0, "          0.00"},
       {125000, "         12.50"},
-      {50, "          0.00"},    // 0.005: half to the even cent
-      {150, "          0.02"},   // 0.015
-      {250, "          0.02"},   // 0.025
-      {51, "          0.01"},    // just above half
+      {50, "          0.00"},   // 0.005: half to the even cent
+      {150, "          0.02"},  // 0.015
+      {250, "          0.02"},  // 0.025
+      {51, "          0.01"},   // just above half
       {-9999, "          1.00"},
       {10000000, "      1,000.00"},
       {1349, "          0.13"},  // rounded once, on the cent
@@ -93,11 +94,7 @@ TEST(NumberText, WholeNumbersHaveSignPositionAndTrailingBlank) {
     std::string printed;
   };
   const std::vector<Case> cases = {
-      {60, " 60 "},
-      {0, " 0 "},
-      {-7, "-7 "},
-      {32767, " 32767 "},
-      {kMinRaw, "-9223372036854775808 "},
+      {60, " 60 "}, {0, " 0 "}, {-7, "-7 "}, {32767, " 32767 "}, {kMinRaw, "-9223372036854775808 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -161,16 +158,16 @@ TEST(FormatPattern, AmountsFillTheDigitPlaces) {
       {" (###.## %)", -995000, " (-99.50 %)"},
       {" (###.## %)", -1000000, " (%-100.00 %)"},
       {" (###.## %)", 5000, " (  0.50 %)"},
-      {"######", 12340000, "  1234"},           // no comma: no groups
+      {"######", 12340000, "  1234"},  // no comma: no groups
       {"######", 12345670000, "%1234567"},
-      {"###", 25000, "  2"},                    // halves to even with no decimals
+      {"###", 25000, "  2"},  // halves to even with no decimals
       {"###", 35000, "  4"},
       {"###.", 120000, " 12."},
-      {".##", 5000, ".50"},                     // no place for the 0
+      {".##", 5000, ".50"},  // no place for the 0
       {".##", 15000, "%1.50"},
-      {"#.##", -5000, "-.50"},                  // the "-" takes the 0's place
+      {"#.##", -5000, "-.50"},  // the "-" takes the 0's place
       {"#.##", 5000, "0.50"},
-      {"###, units", 1230000, "123, units"},    // a comma after the places is text
+      {"###, units", 1230000, "123, units"},  // a comma after the places is text
       {"##.######", 15, " 0.001500"},
   };
   for (const Case& c : cases) {
@@ -215,9 +212,18 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     std::int64_t expected;
   };
   const std::vector<Case> cases = {
-      {2.5, 2},          {3.5, 4},   {-2.5, -2},        {-3.5, -4}, {0.5, 0},
-      {-0.5, 0},         {1.5, 2},   {0.4999999, 0},    {2.5000001, 3},
-      {-2.5000001, -3},  {7.0, 7},   {1e18, 1000000000000000000},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-3.5, -4},
+      {0.5, 0},
+      {-0.5, 0},
+      {1.5, 2},
+      {0.4999999, 0},
+      {2.5000001, 3},
+      {-2.5000001, -3},
+      {7.0, 7},
+      {1e18, 1000000000000000000},
       {-9223372036854775808.0, kMinRaw},
   };
   for (const Case& c : cases) {
@@ -255,8 +261,8 @@ TEST(ReadNumber, LiteralStopsAtTheFirstCharacterThatDoesNotFit) {
       {"-.5", -5000},
       {"5.", 50000},
       {"12.345", 123450},
-      {"0.00015", 2},   // exact decimal: a double would give 0.0001
-      {"0.00025", 2},   // half to even at the fourth decimal
+      {"0.00015", 2},  // exact decimal: a double would give 0.0001
+      {"0.00025", 2},  // half to even at the fourth decimal
       {"0.00035", 4},
       {"0.000251", 3},
       {"-0.00015", -2},
@@ -280,11 +286,23 @@ TEST(ReadNumber, WholeNumbersRoundExactlyWithHalvesToEven) {
     std::int64_t expected;
   };
   const std::vector<Case> cases = {
-      {"2.5", 2},         {"1.5", 2},         {"3.5", 4},         {"-2.5", -2},
-      {"-3.5", -4},       {"0.5", 0},         {"2.5000001", 3},   {"2.4999999", 2},
-      {"3.49995", 3},     {" 60", 60},        {"1 2", 1},         {"", 0},
-      {"x7", 0},          {"-0.4", 0},        {"32767", 32767},
-      {"9223372036854775807", kMaxRaw},       {"9223372036854775806.5", kMaxRaw - 1},
+      {"2.5", 2},
+      {"1.5", 2},
+      {"3.5", 4},
+      {"-2.5", -2},
+      {"-3.5", -4},
+      {"0.5", 0},
+      {"2.5000001", 3},
+      {"2.4999999", 2},
+      {"3.49995", 3},
+      {" 60", 60},
+      {"1 2", 1},
+      {"", 0},
+      {"x7", 0},
+      {"-0.4", 0},
+      {"32767", 32767},
+      {"9223372036854775807", kMaxRaw},
+      {"9223372036854775806.5", kMaxRaw - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
@@ -298,14 +316,9 @@ TEST(ReadNumber, AmountsSkipBlanksWhereverTheyStand) {
     std::int64_t raw;
   };
   const std::vector<Case> cases = {
-      {"1 2", 120000},
-      {" - 1 2 . 5 ", -125000},
-      {"12.345", 123450},
-      {"0.00015", 2},
-      {"1,234", 10000},
-      {"", 0},
-      {"     ", 0},
-      {"-12.50", -125000},
+      {"1 2", 120000}, {" - 1 2 . 5 ", -125000}, {"12.345", 123450},
+      {"0.00015", 2},  {"1,234", 10000},         {"", 0},
+      {"     ", 0},    {"-12.50", -125000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
@@ -315,11 +328,8 @@ TEST(ReadNumber, AmountsSkipBlanksWhereverTheyStand) {
 
 TEST(ReadNumber, DigitsTooManyForTheValueRaiseOverflow) {
   const std::vector<std::string> texts = {
-      "922337203685477.5808",
-      "-922337203685477.5808",
-      "922337203685477.58075",
-      "99999999999999999999",
-      std::string(400, '9'),
+      "922337203685477.5808", "-922337203685477.5808", "922337203685477.58075",
+      "99999999999999999999", std::string(400, '9'),
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);

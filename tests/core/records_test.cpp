@@ -1,12 +1,13 @@
 // Record layouts pinned byte by byte, decoding of short buffers, every byte value through
 // the text fields, and record counts of files on disk.
+#include "core/records.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "core/records.h"
 #include "platform/temp_directory.h"
 #include "platform/virtual_console.h"
 
@@ -42,8 +43,9 @@ TEST(FitText, PadsWithBlanksAndCutsAtTheWidth) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"ab", 4, "ab  "},   {"abcdef", 4, "abcd"}, {"", 2, "  "},
-      {"abcd", 4, "abcd"}, {" x ", 2, " x"},      {std::string("a\0b", 3), 4, std::string("a\0b ", 4)},
+      {"ab", 4, "ab  "}, {"abcdef", 4, "abcd"},
+      {"", 2, "  "},     {"abcd", 4, "abcd"},
+      {" x ", 2, " x"},  {std::string("a\0b", 3), 4, std::string("a\0b ", 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\" in " + std::to_string(c.width));
@@ -222,8 +224,8 @@ const std::vector<Pinned>& SampleSettingsBytes() {
       {93, Bytes({0x7F})},
       {94, Bytes({0x9C})},
       {95, "E"},
-      {96, Bytes({4, 0, 7, 0, 0, 0, 7, 0, 15, 0, 1, 0, 11, 0, 1, 0,
-                  15, 0, 5, 0, 15, 0, 4, 0, 15, 0, 12, 0, 7, 0, 14, 0})},
+      {96, Bytes({4,  0, 7, 0, 0,  0, 7, 0, 15, 0, 1,  0, 11, 0, 1,  0,
+                  15, 0, 5, 0, 15, 0, 4, 0, 15, 0, 12, 0, 7,  0, 14, 0})},
       {128, "12-25-2026Christmas" + std::string(31, ' ')},
       {178, std::string(400, '\0')},
       {578, "01-01-2027New year" + std::string(32, ' ')},
@@ -274,7 +276,7 @@ TEST(SettingsLayout, WholeNumbersAreSigned16BitLittleEndian) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {0, Bytes({0, 0})},           {1234, Bytes({0xD2, 0x04})}, {-2, Bytes({0xFE, 0xFF})},
+      {0, Bytes({0, 0})},           {1234, Bytes({0xD2, 0x04})},   {-2, Bytes({0xFE, 0xFF})},
       {32767, Bytes({0xFF, 0x7F})}, {-32768, Bytes({0x00, 0x80})},
   };
   for (const Case& c : cases) {
@@ -319,12 +321,8 @@ TEST(EntryAmountAt, ReadsTheAmountOfARecordInAWholeFile) {
     std::int64_t raw;
   };
   const std::vector<Case> cases = {
-      {file, 0, -125000},
-      {file, 58, 0},
-      {file, 116, 987654321},
-      {file, 174, 0},  // past the end
-      {cut, 0, -125000},
-      {cut, 58, 0},
+      {file, 0, -125000}, {file, 58, 0}, {file, 116, 987654321}, {file, 174, 0},  // past the end
+      {cut, 0, -125000},  {cut, 58, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bytes.size()) + " bytes from " + std::to_string(c.start));
@@ -341,9 +339,9 @@ TEST(RecordCount, LengthOverSizeWithHalvesToEven) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {0, 58, 0},   {29, 58, 0},   {30, 58, 1},   {58, 58, 1},   {87, 58, 2},
-      {116, 58, 2}, {145, 58, 2},  {146, 58, 3},  {203, 58, 4},  {9, 18, 0},
-      {27, 18, 2},  {36, 18, 2},   {45, 18, 2},   {690, 690, 1}, {345, 690, 0},
+      {0, 58, 0},   {29, 58, 0},  {30, 58, 1},  {58, 58, 1},   {87, 58, 2},
+      {116, 58, 2}, {145, 58, 2}, {146, 58, 3}, {203, 58, 4},  {9, 18, 0},
+      {27, 18, 2},  {36, 18, 2},  {45, 18, 2},  {690, 690, 1}, {345, 690, 0},
   };
   TempDirectory dir;
   VirtualConsole console;

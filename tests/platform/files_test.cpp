@@ -1,5 +1,7 @@
 // The file layer on real files: record counts, names matched without regard to case,
 // files created on open, scratch files, and the one-step replacement of a year file.
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 
 #include "platform/failure.h"
 #include "platform/failure_of.h"
-#include "platform/files.h"
 #include "platform/temp_directory.h"
 
 namespace lw {
@@ -38,8 +39,8 @@ TEST_F(FilesTest, RecordCountRoundsHalvesToEven) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {0, 58, 0},   {29, 58, 0},  {30, 58, 1},  {87, 58, 2},  {116, 58, 2},
-      {145, 58, 2}, {174, 58, 3}, {203, 58, 4}, {27, 18, 2},  {45, 18, 2},
+      {0, 58, 0},   {29, 58, 0},  {30, 58, 1},  {87, 58, 2}, {116, 58, 2},
+      {145, 58, 2}, {174, 58, 3}, {203, 58, 4}, {27, 18, 2}, {45, 18, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + " bytes of " + std::to_string(c.recordSize));
