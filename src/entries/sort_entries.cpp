@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,20 +34,31 @@ void ShowPhase(Session& session, int n, int phase) {
 
 std::vector<double> ReadSortKeys(const Session& session, std::string_view records, int n) {
   std::vector<double> sortKeys(static_cast<std::size_t>(n));
+  // The key needs only the date and the code; one record reused saves decoding the notes.
+  EntryRecord keyFields;
   for (std::size_t i = 0; i < sortKeys.size(); ++i) {
-    sortKeys[i] = EntrySortKey(
-        session, DecodeEntry(records.substr(i * EntryRecord::kSize, EntryRecord::kSize)));
+    const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
+    keyFields.entryDate.assign(record.substr(0, 8));
+    keyFields.categoryCode.assign(record.substr(8, 2));
+    sortKeys[i] = EntrySortKey(session, keyFields);
   }
   return sortKeys;
 }
 
 // Record positions from 0 in descending key order; equal keys keep their order, as the
-// neighbour exchanges of a bubble sort never swap them.
+// neighbour exchanges of a bubble sort never swap them. Each key travels with its
+// position, so the sort reads no table on the side.
 std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  std::vector<std::size_t> order(sortKeys.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return sortKeys[a] > sortKeys[b]; });
+  struct Keyed {
+    double key;
+    std::size_t from;
+  };
+  std::vector<Keyed> keyed(sortKeys.size());
+  for (std::size_t i = 0; i < keyed.size(); ++i) keyed[i] = {sortKeys[i], i};
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+  std::vector<std::size_t> order(keyed.size());
+  for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].from;
   return order;
 }
 
