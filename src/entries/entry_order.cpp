@@ -2,7 +2,6 @@
 // entry and the lookup of a category's name by its code.
 #include "entries/entry_order.h"
 
-#include <array>
 #include <string_view>
 
 #include "entries/year_file_rewrite.h"
@@ -16,40 +15,45 @@ namespace {
 // Record numbers are 16-bit.
 constexpr int kMaxEntries = 32767;
 
-// At most six date digits and three digits for each code character: twelve digits, which
-// a double holds exactly.
-using KeyDigits = std::array<char, 12>;
-
-void AppendCharacterCode(KeyDigits& digits, std::size_t& length, char character) {
-  const int code = static_cast<unsigned char>(character);
-  if (code >= 100) digits[length++] = static_cast<char>('0' + code / 100);
-  if (code >= 10) digits[length++] = static_cast<char>('0' + code / 10 % 10);
-  digits[length++] = static_cast<char>('0' + code % 10);
-}
-
-// Read as far as the digits go and 0 for none, so a damaged date still gives a key
-// that sorts.
-double ReadLeadingDigits(std::string_view digits) {
-  double value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
+// Reads the key's digits as one number as far as they go, and 0 for none, so a damaged
+// date still gives a key that sorts. At most twelve digits: a double holds them exactly.
+class KeyReader {
+ public:
+  void Take(char character) {
+    if (stopped_ || character < '0' || character > '9') {
+      stopped_ = true;
+      return;
+    }
+    value_ = value_ * 10 + (character - '0');
   }
-  return value;
-}
+  // The decimal digits of a character's code: one, two or three of them.
+  void TakeCode(char character) {
+    const int code = static_cast<unsigned char>(character);
+    if (code >= 100) Take(static_cast<char>('0' + code / 100));
+    if (code >= 10) Take(static_cast<char>('0' + code / 10 % 10));
+    Take(static_cast<char>('0' + code % 10));
+  }
+  double Value() const { return value_; }
+
+ private:
+  double value_ = 0;
+  bool stopped_ = false;
+};
 
 // `date` holds at least 8 characters and `code` at least 2.
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::size_t month = dateOrder == 'E' ? 3 : 0;
   const std::size_t day = dateOrder == 'E' ? 0 : 3;
-  KeyDigits digits{};
-  std::size_t length = 0;
-  for (const std::size_t at : {std::size_t{6}, std::size_t{7}, month, month + 1, day, day + 1}) {
-    digits[length++] = date[at];
-  }
-  AppendCharacterCode(digits, length, code[0]);
-  AppendCharacterCode(digits, length, code[1]);
-  return ReadLeadingDigits(std::string_view(digits.data(), length));
+  KeyReader key;
+  key.Take(date[6]);
+  key.Take(date[7]);
+  key.Take(date[month]);
+  key.Take(date[month + 1]);
+  key.Take(date[day]);
+  key.Take(date[day + 1]);
+  key.TakeCode(code[0]);
+  key.TakeCode(code[1]);
+  return key.Value();
 }
 
 // The key of record `k` (from 1) of the encoded year file, without decoding the record.
