@@ -1,0 +1,86 @@
+// The order of the category file: by upper-cased code, categories with equal codes in
+// their old order, and a file already in order left as it is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/categories.h"
+#include "core/category_fixture.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+class CategorySortTest : public CategoryTest {};
+
+TEST_F(CategorySortTest, SortsByUpperCasedCodeAndKeepsTheOrderOfEqualCodes) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::vector<std::string> sorted;
+  };
+  const Case cases[] = {
+      {{{"GR", "Groceries"}, {"AA", "Apples"}, {"FD", "Food"}},
+       {"AA Apples", "FD Food", "GR Groceries"}},
+      {{{"BB", "one"}, {"AA", "two"}, {"BB", "three"}, {"AA", "four"}},
+       {"AA two", "AA four", "BB one", "BB three"}},
+      // Lower-case codes sort as capitals and stay as stored; equal after upper-casing
+      // keeps the old order.
+      {{{"fd", "lower"}, {"FD", "upper"}, {"ab", "small"}, {"AC", "big"}},
+       {"ab small", "AC big", "fd lower", "FD upper"}},
+      {{{"ZZ", "last"}, {"  ", "blank"}, {"A ", "short"}}, {"   blank", "A  short", "ZZ last"}},
+      {{{"Z1", "digit"}, {"Z", "letter"}}, {"Z  letter", "Z1 digit"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CategoryRecord> categories;
+    for (const auto& [code, name] : c.stored) categories.push_back(MakeCategory(code, name));
+    SCOPED_TRACE(::testing::PrintToString(c.sorted));
+    WriteCategories(categories);
+    SortCategories(session);
+    EXPECT_EQ(CategoriesOnDisk(), c.sorted);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
+TEST_F(CategorySortTest, CodesAboveOneHundredTwentySevenSortAfterLetters) {
+  WriteCategories({MakeCategory("\x82X", "accent"), MakeCategory("ZZ", "letters")});
+  SortCategories(session);
+  const std::vector<std::string> sorted = CategoriesOnDisk();
+  ASSERT_EQ(sorted.size(), 2u);
+  EXPECT_EQ(sorted[0], "ZZ letters");
+}
+
+TEST_F(CategorySortTest, AFileAlreadyInOrderIsNotWritten) {
+  const std::vector<std::vector<CategoryRecord>> cases = {
+      {},
+      {MakeCategory("AA", "one")},
+      {MakeCategory("AA", "one"), MakeCategory("aa", "two"), MakeCategory("BB", "three")},
+  };
+  for (const std::vector<CategoryRecord>& categories : cases) {
+    SCOPED_TRACE(categories.size());
+    WriteCategories(categories);
+    std::vector<FileOp> changes;
+    files.SetFaultHook([&](FileOp op, const std::filesystem::path&) { changes.push_back(op); });
+    SortCategories(session);
+    files.SetFaultHook(nullptr);
+    EXPECT_TRUE(changes.empty());
+  }
+}
+
+TEST_F(CategorySortTest, AReadOnlyCategoryFileOutOfOrderIsRefusedUnchanged) {
+  WriteCategories({MakeCategory("GR", "Groceries"), MakeCategory("AA", "Apples")});
+  std::filesystem::permissions(dir / "2026CATS.DAT", std::filesystem::perms::owner_read);
+  const std::string before = CategoryBytes();
+  try {
+    SortCategories(session);
+    ADD_FAILURE() << "the sort wrote a read-only file";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Number(), failures::kPathFileAccessError);
+  }
+  EXPECT_EQ(CategoryBytes(), before);
+  EXPECT_TRUE(ScratchFilesLeft().empty());
+}
+
+}  // namespace
+}  // namespace lw
