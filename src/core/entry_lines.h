@@ -21,6 +21,11 @@ void ShowCategoryLines(Session& session, const std::string& fileName, int& row, 
 
 void ShowCategoryPanel(Session& session);
 
+// Pages of 20 entries: moves first and last on by a page, ringing the bell and keeping
+// to the last full page past the end (PageDown) or to the first page (PageUp).
+void PageDown(Session& session, int& first, int& last, int count);
+void PageUp(Session& session, int& first, int& last);
+
 // Adds the amount of every record to `total`; raises failure 6 on overflow.
 void SumAmounts(Session& session, const std::string& fileName, Money& total);
 

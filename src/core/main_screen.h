@@ -1,9 +1,24 @@
 // The main screen and its command loop.
 #pragma once
 
+#include "core/money.h"
 #include "iface10/session.h"
 
 namespace lw {
+
+// What the main screen shows: the page of entries, the count and total of the last
+// full redraw, and the function bar on display (1 main, 100 alternate).
+struct MainPage {
+  int first = 1;
+  int last = 20;
+  int n = 0;
+  Money total;
+  int bar = 1;
+};
+
+// The full redraw up to the pointer: panel, main bar, list box, count, total, status
+// line and the first page. Re-reads the year files; nothing is cached.
+void DrawMainScreen(Session& session, MainPage& page);
 
 // Returns when the user confirms "Really Quit (Y/n)".
 void RunMainLoop(Session& session);

@@ -1,0 +1,118 @@
+// The entry line and the category line, the category side panel, and the sum of the
+// amounts of a year-format file.
+#include "core/entry_lines.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "core/records.h"
+#include "iface10/draw.h"
+
+namespace lw {
+
+namespace {
+
+constexpr char kDiamond = 4;
+constexpr int kMoreThreshold = 18;
+constexpr int kPageSize = 20;
+
+// A scratch copy (the category register's) shows the whole note, the year file 24.
+std::size_t NoteWidth(std::string_view fileName) {
+  return fileName.ends_with("$$$") ? 40 : 24;
+}
+
+void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int column,
+                    std::size_t noteWidth) {
+  Console& console = session.console;
+  const int bg = console.Background();
+  const int mainFg = session.Color(ColorRole::kMainFg);
+  const std::string note = entry.note.substr(0, noteWidth);
+  if (entry.amount.raw == 0) {
+    const std::string diamonds(5, kDiamond);
+    console.SetColor(session.Color(ColorRole::kSecondaryHighlight), bg);
+    console.Print(row, column,
+                  entry.entryDate + "   " + diamonds + " ? " + diamonds + "  " +
+                      entry.categoryCode + "  " + note);
+    console.SetColor(mainFg, bg);
+    return;
+  }
+  console.Print(row, column, entry.entryDate + " " + session.currencySymbol);
+  const ColorRole amountRole = entry.amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive;
+  console.SetColor(session.Color(amountRole), bg);
+  console.Print(row, column + 10, FormatAmount(entry.amount));
+  console.SetColor(session.Color(ColorRole::kPrimaryHighlight), bg);
+  console.Print(row, column + 24, "  " + entry.categoryCode + "  ");
+  console.SetColor(mainFg, bg);
+  console.Print(row, column + 30, note);
+}
+
+}  // namespace
+
+void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column,
+                    int first, int& last) {
+  const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
+  last = std::min(last, file.Count());
+  const std::size_t noteWidth = NoteWidth(fileName);
+  for (int k = std::max(first, 1); k <= last; ++k) {
+    PrintEntryLine(session, DecodeEntry(file.Read(k)), row, column, noteWidth);
+    ++row;
+  }
+}
+
+void ShowCategoryLines(Session& session, const std::string& fileName, int& row, int column,
+                       int& first, int& last) {
+  const RecordFile file = session.files.Open(fileName, CategoryRecord::kSize);
+  const int count = file.Count();
+  first = std::max(first, 1);
+  last = std::min(last, count);
+  for (int k = first; k <= last; ++k) {
+    const CategoryRecord category = DecodeCategory(file.Read(k));
+    session.console.Print(row, column, category.code + " " + category.name.substr(0, 10));
+    ++row;
+  }
+  if (count > kMoreThreshold && first == 1) session.console.Print(22, 63, " (MORE...)      ");
+}
+
+void ShowCategoryPanel(Session& session) {
+  DrawBox(session, 2, 61, 23, 80, 0, 1, session.Color(ColorRole::kPrimaryHighlight),
+          session.Color(ColorRole::kPopUpBg), 0);
+  session.console.Print(3, 64, std::string(1, kDiamond) + " categories " + kDiamond);
+  int row = 4;
+  int first = 1;
+  int last = kMoreThreshold;
+  ShowCategoryLines(session, session.categoryFileName, row, 64, first, last);
+}
+
+void PageDown(Session& session, int& first, int& last, int count) {
+  first += kPageSize;
+  last += kPageSize;
+  if (count < last) {
+    session.console.Bell();
+    last = count;
+    first = std::max(count - (kPageSize - 1), 1);
+  }
+}
+
+void PageUp(Session& session, int& first, int& last) {
+  first -= kPageSize;
+  last -= kPageSize;
+  if (first < 1) {
+    session.console.Bell();
+    first = 1;
+    last = kPageSize;
+  }
+}
+
+void SumAmounts(Session& session, const std::string& fileName, Money& total) {
+  const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
+  const std::string bytes = file.ReadAll();
+  // A partial last record, when the count takes it in, reads zero bytes past the end.
+  const int count = file.Count();
+  for (int k = 1; k <= count; ++k) {
+    total = AddMoney(total, EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,110 @@
+// The main screen's command keys: each opens its screen, when the program has one, and
+// the main loop then draws the main screen again from scratch.
+#include "core/main_commands.h"
+
+#include <string>
+
+#include "core/categories.h"
+#include "core/category_register.h"
+#include "core/sign_on.h"
+#include "iface10/draw.h"
+#include "iface10/pointer_select.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kNotesLinesPerPage = 22;
+constexpr int kF2 = select_codes::kF1 + 1;
+constexpr int kF3 = select_codes::kF1 + 2;
+constexpr int kF4 = select_codes::kF1 + 3;
+constexpr int kF5 = select_codes::kF1 + 4;
+constexpr int kF6 = select_codes::kF1 + 5;
+constexpr int kF7 = select_codes::kF1 + 6;
+constexpr int kF9 = select_codes::kF1 + 8;
+constexpr int kF10 = select_codes::kF1 + 9;
+
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// Any key but N or n quits.
+bool ConfirmQuit(Session& session) {
+  DrawBox(session, 12, 30, 14, 50, 0, 2, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  session.console.Print(13, 32, "Really Quit (Y/n)");
+  const Key key = session.console.ReadKey();
+  return key != 'N' && key != 'n';
+}
+
+void OpenEntry(Session& session, const MainPage& page, int row) {
+  int recno = row + page.first - 3;
+  if (recno <= page.n && session.screens.editEntry) session.screens.editEntry(session, recno);
+}
+
+void OpenCategoryRegister(Session& session) {
+  std::string name;
+  std::string code;
+  PickCategory(session, name, code, 0);
+  if (!Blank(name)) ShowCategoryRegister(session, name, code);
+}
+
+template <typename Screen, typename... Args>
+void Open(Session& session, const Screen& screen, const Args&... args) {
+  if (screen) screen(session, args...);
+}
+
+}  // namespace
+
+bool RunMainCommand(Session& session, const MainPage& page, int choice) {
+  ScreenTable& screens = session.screens;
+  switch (choice) {
+    case select_codes::kLeftOrEsc:
+      return !ConfirmQuit(session);
+    case select_codes::kRight:
+      OpenCategoryRegister(session);
+      break;
+    case select_codes::kIns:
+      Open(session, screens.newEntry);
+      break;
+    case select_codes::kF1:
+      Open(session, screens.helpScreen);
+      break;
+    case kF2:
+      Open(session, screens.browseTextFile, session.dataFileName.substr(0, 4) + "_LWK.NTS",
+           kNotesLinesPerPage);
+      break;
+    case kF3:
+      Open(session, screens.macroMenu);
+      break;
+    case kF4:
+      Open(session, screens.reportParameters);
+      break;
+    case kF5:
+      Open(session, screens.sortEntries);
+      break;
+    case kF6:
+      Open(session, screens.noteSearch, session.dataFileName);
+      break;
+    case kF7:
+      Open(session, screens.backupFiles);
+      break;
+    case kF9:
+      Open(session, screens.selectYear);
+      break;
+    case kF10:
+      Open(session, screens.runSetup);
+      break;
+    case select_codes::kSpace:
+      Open(session, screens.tinyCalc, 3, 63);
+      break;
+    case select_codes::kLock:
+      LockScreen(session);
+      break;
+    default:
+      // A row of the list (Enter); Home, Del and F8 only redraw.
+      if (choice >= 3 && choice <= 22) OpenEntry(session, page, choice);
+      break;
+  }
+  return true;
+}
+
+}  // namespace lw

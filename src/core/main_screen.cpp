@@ -1,0 +1,134 @@
+// The main screen: the full redraw, the status line, paging and the function bar toggle;
+// every other key goes to its command and comes back to a full redraw.
+#include "core/main_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/entry_lines.h"
+#include "core/main_commands.h"
+#include "core/number_text.h"
+#include "core/records.h"
+#include "iface10/draw.h"
+#include "iface10/pointer_select.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kPageSize = 20;
+constexpr int kMainBar = 1;
+constexpr int kAlternateBar = 100;
+
+void SetMainColors(Session& session) {
+  session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
+}
+
+void DrawListBox(Session& session) {
+  DrawBox(session, 2, 1, 23, 60, 0, 2, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+}
+
+void DrawStatusLine(Session& session, const MainPage& page) {
+  Console& console = session.console;
+  const int bg = session.Color(ColorRole::kMainBg);
+  const int highlight = session.Color(ColorRole::kSecondaryHighlight);
+  SetMainColors(session);
+  console.PrintRepeated(24, 1, ' ', kScreenColumns);
+  const std::string counted = PrintedNumber(page.n) + " " + session.dataFileName.substr(0, 4) +
+                              " records for all categories ";
+  console.Print(24, 8, counted);
+  int column = 8 + static_cast<int>(counted.size());
+  const std::string opening = std::string(" (Totaling ") + session.currencySymbol;
+  console.SetColor(highlight, bg);
+  console.Print(24, column, opening);
+  column += static_cast<int>(opening.size());
+  const std::string amount = FormatAmount(page.total);
+  console.SetColor(session.Color(page.total.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive),
+                   bg);
+  console.Print(24, column, amount);
+  column += static_cast<int>(amount.size());
+  console.SetColor(highlight, bg);
+  console.Print(24, column, ")");
+  SetMainColors(session);
+}
+
+void ListPage(Session& session, MainPage& page) {
+  int row = 3;
+  ShowEntryLines(session, session.dataFileName, row, 5, page.first, page.last);
+}
+
+void DrawPage(Session& session, MainPage& page) {
+  DrawListBox(session);
+  ListPage(session, page);
+}
+
+void PageToEnd(Session& session, MainPage& page) {
+  const int count = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  page.last = count;
+  page.first = std::max(count - (kPageSize - 1), 1);
+}
+
+void ToggleFunctionBar(Session& session, MainPage& page) {
+  page.bar = page.bar == kMainBar ? kAlternateBar : kMainBar;
+  ShowFunctionBar(session, page.bar, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  SetMainColors(session);
+  // The bar repainted row 24, so the status line is written again.
+  DrawStatusLine(session, page);
+  ListPage(session, page);
+}
+
+// Paging and Tab stay on this screen; true when `choice` was one of them.
+bool StayOnScreen(Session& session, MainPage& page, int choice) {
+  switch (choice) {
+    case select_codes::kPgDn:
+      PageDown(session, page.first, page.last, page.n);
+      break;
+    case select_codes::kPgUp:
+      PageUp(session, page.first, page.last);
+      break;
+    case select_codes::kEnd:
+      PageToEnd(session, page);
+      break;
+    case select_codes::kTab:
+      ToggleFunctionBar(session, page);
+      return true;
+    default:
+      return false;
+  }
+  DrawPage(session, page);
+  return true;
+}
+
+}  // namespace
+
+void DrawMainScreen(Session& session, MainPage& page) {
+  page.total = Money{};
+  ShowCategoryPanel(session);
+  page.bar = kMainBar;
+  ShowFunctionBar(session, kMainBar, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  DrawListBox(session);
+  page.first = 1;
+  page.last = kPageSize;
+  page.n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  SumAmounts(session, session.dataFileName, page.total);
+  DrawStatusLine(session, page);
+  ListPage(session, page);
+}
+
+void RunMainLoop(Session& session) {
+  MainPage page;
+  for (;;) {
+    DrawMainScreen(session, page);
+    int choice = 0;
+    do {
+      choice = PointerSelect(session, 3, 3, 22, session.Color(ColorRole::kSecondaryHighlight),
+                             session.Color(ColorRole::kMainBg));
+    } while (StayOnScreen(session, page, choice));
+    if (!RunMainCommand(session, page, choice)) return;
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,85 @@
+// Reading, writing and creating the settings record, and copying its values out.
+#include "core/settings_file.h"
+
+#include <string>
+#include <string_view>
+
+#include "iface10/draw.h"
+#include "platform/files.h"
+
+namespace lw {
+
+namespace {
+
+constexpr const char* kSettingsScratchName = "personal.$$$";
+
+// Zero bytes count as blanks: a short file reads them where the path would stand.
+std::string TrimPath(std::string_view text) {
+  constexpr std::string_view kBlank(" \0", 2);
+  const auto begin = text.find_first_not_of(kBlank);
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(kBlank);
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+bool IsBackgroundRole(std::size_t index) {
+  // Background roles alternate with the foregrounds up to the warning box.
+  return index < 12 && index % 2 == 1;
+}
+
+}  // namespace
+
+bool SettingsFileEmpty(Session& session) {
+  return session.files.Open(kSettingsFileName, SettingsRecord::kSize).Length() == 0;
+}
+
+SettingsRecord LoadSettings(Session& session) {
+  return DecodeSettings(session.files.Open(kSettingsFileName, SettingsRecord::kSize).Read(1));
+}
+
+void SaveSettings(Session& session, const SettingsRecord& record) {
+  std::string bytes = EncodeSettings(record);
+  {
+    const RecordFile current = session.files.Open(kSettingsFileName, SettingsRecord::kSize);
+    const std::string old = current.ReadAll();
+    if (old.size() > bytes.size()) bytes += old.substr(bytes.size());
+  }
+  ScratchFile scratch(session.files.WorkingDir() / kSettingsScratchName);
+  {
+    RecordFile out = session.files.CreateEmpty(scratch.Path(), SettingsRecord::kSize);
+    out.WriteRecords(1, bytes);
+  }
+  session.files.ReplaceWithScratch(scratch, kSettingsFileName);
+}
+
+SettingsRecord CreateSettingsRecord(char dateOrder) {
+  SettingsRecord record;  // every field starts as zero bytes
+  record.passcode = 0;
+  record.userName = FitText("Your Name (run SETUP)", 28);
+  record.dateOrder = dateOrder;
+  ColorTable colors;
+  SetDefaultColors(colors);
+  for (std::size_t i = 0; i < colors.values.size(); ++i) {
+    record.colors[i] = static_cast<std::int16_t>(colors.values[i]);
+  }
+  record.currencySymbol = '$';
+  record.reserved33 = std::string(30, ' ');
+  record.scratchPath = std::string(30, ' ');
+  record.reminders[0].date = "00-00-0000";
+  record.reminders[0].text = FitText("your mom's birthday (for example)", 40);
+  record.reserved650 = std::string(40, ' ');
+  return record;
+}
+
+void CopySettingsValues(Session& session, const SettingsRecord& record) {
+  session.userName = record.userName;
+  session.scratchPath = TrimPath(record.scratchPath);
+  session.currencySymbol = record.currencySymbol;
+  session.dateOrder = record.dateOrder;
+  session.printLinesPerPage = record.printLinesPerPage;
+  for (std::size_t i = 0; i < record.colors.size(); ++i) {
+    session.colors.values[i] = record.colors[i] & (IsBackgroundRole(i) ? 7 : 15);
+  }
+}
+
+}  // namespace lw

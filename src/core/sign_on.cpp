@@ -1,0 +1,214 @@
+// Program start, the sign-on with its first-start question, passcode and reminders, the
+// title screen and the screen lock.
+#include "core/sign_on.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/main_screen.h"
+#include "core/number_text.h"
+#include "core/settings_file.h"
+#include "iface10/date_text.h"
+#include "iface10/draw.h"
+#include "iface10/half_even.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kLightGrey = 7;
+constexpr int kBlack = 0;
+constexpr int kYellow = 14;
+constexpr int kPasscodeWidth = 4;
+constexpr int kMaxAttempts = 3;
+
+std::string EnvironmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+void PrintCentered(Session& session, int row, std::string text) {
+  CenterText(session, row, text);
+}
+
+char AskDateOrder(Session& session) {
+  PrintCentered(session, 12, "select date format A or E");
+  PrintCentered(session, 14, "A: MM-DD-YY");
+  PrintCentered(session, 16, "E: DD-MM-YY");
+  for (;;) {
+    const Key key = session.console.ReadKey();
+    if (key == 'A' || key == 'a') return 'A';
+    if (key == 'E' || key == 'e') return 'E';
+  }
+}
+
+// Reads the passcode by the field editor's rules for a numeric field of four places,
+// but draws nothing: the typed digits never reach the screen, whatever the terminal
+// makes of black on black. The field's place is blanked once, the cursor stays put.
+std::string ReadHiddenPasscode(Session& session, int row, int column) {
+  Console& console = session.console;
+  console.Print(row, column, std::string(kPasscodeWidth, ' '));
+  console.SetCursorPosition(row, column);
+  console.SetCursorShape(CursorShape::kThin);
+  console.SetCursorVisible(true);
+  std::string buffer(kPasscodeWidth, ' ');
+  std::size_t position = 0;
+  for (;;) {
+    const Key key = console.ReadKey();
+    if (key == keys::kEnter || key == keys::kEsc || key == keys::kUp || key == keys::kDown) break;
+    if (key == keys::kBackspace) {
+      if (position > 0) buffer[--position] = ' ';
+      continue;
+    }
+    const bool typable = key >= 32 && key <= 254;
+    const bool editing = key == keys::kLeft || key == keys::kRight || key == keys::kHome ||
+                         key == keys::kEnd || key == keys::kIns || key == keys::kDel;
+    // As in the field editor, a key that is neither typable nor an editing key ends it.
+    if (!typable && !editing) break;
+    if ((key >= '0' && key <= '9') || key == '.' || key == '-') {
+      buffer[position] = static_cast<char>(key);
+      // Typing on the last place keeps overwriting it.
+      if (position + 1 < buffer.size()) ++position;
+    }
+  }
+  console.SetCursorVisible(false);
+  const auto last = buffer.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : buffer.substr(0, last + 1);
+}
+
+[[noreturn]] void EndAfterThreeStrikes(Session& session) {
+  Console& console = session.console;
+  console.ClearScreen();
+  console.SetColor(kYellow, kBlack);
+  console.Print(12, 20, " Sorry. (Three strikes and 'yer OUT!) ");
+  console.SetColor(kLightGrey, kBlack);
+  console.Pause(3);
+  console.ClearScreen();
+  throw ProgramEnd{1};
+}
+
+void AskPasscode(Session& session, std::int16_t passcode) {
+  Console& console = session.console;
+  for (int attempt = 1;; ++attempt) {
+    console.SetColor(kLightGrey, kBlack);
+    console.Print(12, 26, "passcode please");
+    if (ReadWholeNumber(ReadHiddenPasscode(session, 12, 41)) == passcode) return;
+    console.Bell();
+    console.SetColor(kLightGrey, kBlack);
+    console.Print(14, 20, "Invalid passcode. Try again.");
+    if (attempt == kMaxAttempts) EndAfterThreeStrikes(session);
+  }
+}
+
+bool RemindersDue(std::int16_t reminderMode, const std::string& previousUse,
+                  const std::string& today) {
+  if (reminderMode == 1) return false;
+  if (reminderMode == 0) return true;
+  // Only the month counts: the same month of another year shows none.
+  return previousUse.substr(0, 2) != today.substr(0, 2);
+}
+
+}  // namespace
+
+void StartSession(Session& session, const std::string& commandLine) {
+  const std::string year = SystemDateText(session.console.Today()).substr(6, 4);
+  session.dataFileName = year + "LWK.DAT";
+  session.categoryFileName = year + "CATS.DAT";
+  session.editorFromCommandLine = !commandLine.empty();
+  if (session.editorFromCommandLine) {
+    session.editorCommand = commandLine;
+  } else if (const std::string visual = EnvironmentText("VISUAL"); !visual.empty()) {
+    session.editorCommand = visual;
+  } else if (const std::string editor = EnvironmentText("EDITOR"); !editor.empty()) {
+    session.editorCommand = editor;
+  } else {
+    session.editorCommand = "EDIT";
+  }
+}
+
+void RunProgram(Session& session) {
+  Console& console = session.console;
+  console.SetColor(kLightGrey, kBlack);
+  console.ClearScreen();
+  SignOn(session);
+  ShowTitleScreen(session);
+  RunMainLoop(session);
+  console.SetColor(kLightGrey, kBlack);
+  console.ClearScreen();
+}
+
+void SignOn(Session& session) {
+  if (SettingsFileEmpty(session)) {
+    SaveSettings(session, CreateSettingsRecord(AskDateOrder(session)));
+  }
+  SettingsRecord record = LoadSettings(session);
+  // Stamped before the passcode, so a failed sign-on still counts as a use.
+  const std::string previousUse = record.lastUseDate;
+  const std::string today = SystemDateText(session.console.Today());
+  record.lastUseDate = today;
+  SaveSettings(session, record);
+  if (record.passcode != 0) AskPasscode(session, record.passcode);
+  CopySettingsValues(session, record);
+  if (RemindersDue(record.reminderMode, previousUse, today)) ShowReminders(session);
+}
+
+void ShowReminders(Session& session) {
+  Console& console = session.console;
+  const SettingsRecord record = LoadSettings(session);
+  ShowFunctionBar(session, 1, 15, 4);
+  DrawBox(session, 1, 1, 23, 80, 176, 0, 15, 1, 0);
+  DrawBox(session, 4, 10, 17, 68, 0, 2, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+  console.Print(4, 13, " Don't Forget... ");
+  int row = 6;
+  for (const Reminder& reminder : record.reminders) {
+    console.Print(row++, 14, reminder.date + " " + reminder.text);
+  }
+  console.Print(17, 13, " Today is: " + DisplayDateText(console.Today(), session.dateOrder) + " ");
+  DrawBox(session, 18, 10, 22, 68, 0, 0, session.Color(ColorRole::kPopUpFg),
+          session.Color(ColorRole::kPopUpBg), 0);
+  if (!session.editorFromCommandLine) {
+    PrintCentered(session, 19,
+                  "No editor specified on command line. Will try: " + session.editorCommand);
+  }
+  PrintCentered(session, 20, "Press F10 at main screen to run SETUP");
+  PrintCentered(session, 21, "Press any key to clear this screen");
+  console.ReadKey();
+}
+
+void ShowTitleScreen(Session& session) {
+  Console& console = session.console;
+  console.SetColor(kLightGrey, kBlack);
+  console.ClearScreen();
+  const int fg = session.Color(ColorRole::kMainFg);
+  const int bg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 5, 10, 22, 70, 0, 2, fg, bg, 0);
+  DrawBox(session, 6, 14, 8, 66, 0, 1, fg, bg, 0);
+  TypeOut(session, 7, "Fernwoodplace Ledgerwick version 1.9 for DOS");
+  PrintCentered(session, 11, "A personal cash book for the text screen");
+  PrintCentered(session, 13, "Expenses, income and open items, one year at a time");
+  PrintCentered(session, 15, "Keep a copy of your year files in a safe place");
+  PrintCentered(session, 19, "Press any key to continue");
+  console.ReadKey();
+}
+
+void TypeOut(Session& session, int row, const std::string& text) {
+  // 40 minus half the length, halves to even; 40 being even, that is 40 minus the
+  // half-to-even half.
+  const int column = 40 - DivideHalfEven(static_cast<int>(text.size()), 2);
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    session.console.Print(row, column, std::string_view(text).substr(0, i));
+    session.console.WaitTick();
+  }
+}
+
+void LockScreen(Session& session) {
+  Console& console = session.console;
+  console.SetColor(kLightGrey, kBlack);
+  console.ClearScreen();
+  console.Print(12, 35, "any key...");
+  console.ReadKey();
+  SignOn(session);
+}
+
+}  // namespace lw
