@@ -62,17 +62,6 @@ TEST_F(CategoryEntriesTest, RecodeChangesOnlyTheCodeOfMatchingEntries) {
   }
 }
 
-TEST_F(CategoryEntriesTest, RecodeCountsTheEntriesAndSaysDone) {
-  WriteCodes({"FD", "AA", "FD"});
-  RecodeEntries(session, FitText("Food", 16), "FD", FitText("Food", 16), "GR");
-  EXPECT_EQ(Message(13, 3), " 2 ");
-  EXPECT_EQ(Message(14, 16), "entries found...");
-  EXPECT_EQ(Message(16, 14), "Please wait...");
-  EXPECT_EQ(Message(18, 5), "Done!");
-  EXPECT_EQ(console.Bells(), 1);
-  EXPECT_EQ(console.Pauses(), 1);
-}
-
 TEST_F(CategoryEntriesTest, RecodeOnAMissingYearFileFindsNothing) {
   RecodeEntries(session, FitText("Food", 16), "FD", FitText("Food", 16), "GR");
   EXPECT_EQ(Message(13, 19), "FD Food            ");
@@ -109,15 +98,36 @@ TEST_F(CategoryEntriesTest, RemoveKeepsTheOtherEntriesInTheirOrder) {
   }
 }
 
-TEST_F(CategoryEntriesTest, RemoveCountsTheEntriesAndSaysDone) {
-  WriteCodes({"FD", "AA", "FD", "FD"});
-  RemoveCategoryEntries(session, FitText("Food", 16), "FD");
-  EXPECT_EQ(Message(18, 3), " 3 ");
-  EXPECT_EQ(Message(19, 13), "entries found");
-  EXPECT_EQ(Message(20, 14), "Please wait...");
-  EXPECT_EQ(Message(22, 5), "Done!");
-  EXPECT_EQ(console.Bells(), 1);
-  EXPECT_EQ(console.Pauses(), 1);
+TEST_F(CategoryEntriesTest, BothCountTheEntriesAndSayDone) {
+  struct Case {
+    const char* label;
+    void (*run)(Session&);
+    int firstRow;  // the count; the found text below it
+    std::string found;
+    int waitRow;
+    int doneRow;
+  };
+  const Case cases[] = {
+      {"recode",
+       [](Session& s) { RecodeEntries(s, FitText("Food", 16), "FD", FitText("Food", 16), "GR"); },
+       13, "entries found...", 16, 18},
+      {"removal", [](Session& s) { RemoveCategoryEntries(s, FitText("Food", 16), "FD"); }, 18,
+       "entries found", 20, 22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteCodes({"FD", "AA", "FD", "FD"});
+    console.ClearScreen();
+    const int bellsBefore = console.Bells();
+    const int pausesBefore = console.Pauses();
+    c.run(session);
+    EXPECT_EQ(Message(c.firstRow, 3), " 3 ");
+    EXPECT_EQ(Message(c.firstRow + 1, static_cast<int>(c.found.size()) + 1), c.found + " ");
+    EXPECT_EQ(Message(c.waitRow, 14), "Please wait...");
+    EXPECT_EQ(Message(c.doneRow, 5), "Done!");
+    EXPECT_EQ(console.Bells() - bellsBefore, 1);
+    EXPECT_EQ(console.Pauses() - pausesBefore, 1);
+  }
 }
 
 TEST_F(CategoryEntriesTest, RemoveWithNothingToRemoveSaysNotFoundAndMakesNoScratchFile) {

@@ -59,9 +59,13 @@ class CategoryTest : public EntriesTest {
     return codes;
   }
 
+  void PushAll(const std::vector<Key>& keys) {
+    for (const Key key : keys) console.PushKey(key);
+  }
+
   // Moves the pointer from the list's top row to `row` and presses Enter.
   void PushEnterOnRow(int top, int row) {
-    for (int r = top; r < row; ++r) console.PushKey(keys::kDown);
+    PushAll(std::vector<Key>(static_cast<std::size_t>(row - top), keys::kDown));
     console.PushKey(keys::kEnter);
   }
 

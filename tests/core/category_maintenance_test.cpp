@@ -207,7 +207,7 @@ TEST_F(CategoryMaintenanceTest, RemovalAsksTwiceBeforeRemovingTheEntries) {
     WriteFoodYear();
     const int bellsBefore = console.Bells();
     PushEnterOnRow(kTop, 5);
-    for (const Key key : c.answers) console.PushKey(key);
+    PushAll(c.answers);
     RemoveCategory(session);
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(CategoriesOnDisk(), (std::vector<std::string>{"AA Apples", "HH Hotel", "XX Unused"}));
@@ -285,7 +285,7 @@ TEST_F(CategoryMaintenanceTest, ListsPageByEighteen) {
       SCOPED_TRACE(std::string(screen.label) + ", " + std::to_string(c.count) + " categories, " +
                    std::to_string(c.pages.size()) + " page keys");
       WriteNumberedCategories(c.count);
-      for (const Key key : c.pages) console.PushKey(key);
+      PushAll(c.pages);
       console.PushKey(keys::kEsc);
       screen.run(session);
       const std::size_t lastRead = console.KeysRead() - 1;
@@ -317,9 +317,9 @@ TEST_F(CategoryMaintenanceTest, ListsChooseByRowAndRowTwentyTwoTakesTheNextPages
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(screen.label) + ", " + c.label);
       WriteNumberedCategories(c.count);
-      for (const Key key : c.before) console.PushKey(key);
+      PushAll(c.before);
       PushEnterOnRow(kTop, c.row);
-      for (const Key key : screen.afterChoice) console.PushKey(key);
+      PushAll(screen.afterChoice);
       screen.run(session);
       EXPECT_EQ(console.PendingKeys(), 0u);
       const std::string chosen = NumberedCategory(c.chosen).code + " " +
@@ -365,7 +365,7 @@ TEST_F(CategoryMaintenanceTest, OtherKeysAreIgnoredByTheEditListAndRestartTheRem
     WriteNumberedCategories(20);
     const std::size_t afterOtherKey = console.KeysRead() + 2;
     console.PushKeys({keys::kPgDn, keys::kHome, keys::kEnter});
-    for (const Key key : c.finish) console.PushKey(key);
+    PushAll(c.finish);
     c.run(session);
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(TextBefore(afterOtherKey, kTop, 65, 13),

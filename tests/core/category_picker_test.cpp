@@ -101,7 +101,7 @@ TEST_F(CategoryPickerTest, LeavingWithoutAChoiceKeepsTheCallersTexts) {
   const std::string before = CategoryBytes();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    for (const Key key : c.keys) console.PushKey(key);
+    PushAll(c.keys);
     Pick();
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(name, "caller name");
@@ -133,7 +133,7 @@ TEST_F(CategoryPickerTest, PagesStepBySeventeenSoThatPagesShareALine) {
     SCOPED_TRACE(std::to_string(c.count) + " categories, " + std::to_string(c.pages.size()) +
                  " page keys");
     WriteNumberedCategories(c.count);
-    for (const Key key : c.pages) console.PushKey(key);
+    PushAll(c.pages);
     console.PushKey(keys::kEsc);
     Pick();
     const std::size_t lastRead = console.KeysRead() - 1;
@@ -170,7 +170,7 @@ TEST_F(CategoryPickerTest, EnterChoosesFromThePageOnDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteNumberedCategories(c.count);
-    for (const Key key : c.before) console.PushKey(key);
+    PushAll(c.before);
     PushEnterOnRow(kTop, c.row);
     Pick();
     EXPECT_EQ(console.PendingKeys(), 0u);
@@ -271,7 +271,7 @@ TEST_F(CategoryPickerTest, EditAndRemovalEndThePickerWithoutAChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    for (const Key key : c.keys) console.PushKey(key);
+    PushAll(c.keys);
     Pick();
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(name, "caller name");
