@@ -280,5 +280,26 @@ TEST_F(CategoryPickerTest, EditAndRemovalEndThePickerWithoutAChoice) {
   EXPECT_EQ(EntryCodes(), std::vector<std::string>{"GR"});
 }
 
+TEST_F(CategoryPickerTest, LockSignsOnAgainAndEndsThePickerWithoutAChoice) {
+  WriteNumberedCategories(3);
+  SettingsRecord settings;
+  settings.userName = FitText("Tester", 28);
+  settings.currencySymbol = '$';
+  settings.dateOrder = 'A';
+  ColorTable colors;
+  SetDefaultColors(colors);
+  for (std::size_t i = 0; i < colors.values.size(); ++i) {
+    settings.colors[i] = static_cast<std::int16_t>(colors.values[i]);
+  }
+  settings.reminderMode = 1;
+  WriteBytes(dir / "PERSONAL.DAT", EncodeSettings(settings));
+  console.PushKeys({'H', 'x'});
+  Pick();
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_EQ(session.userName.substr(0, 6), "Tester");
+  EXPECT_EQ(name, "caller name");
+  EXPECT_EQ(code, "CC");
+}
+
 }  // namespace
 }  // namespace lw
