@@ -47,25 +47,30 @@ std::string YearOf(const Session& session) {
   return session.dataFileName.substr(0, 4);
 }
 
-// Record k of a whole file's bytes; a partial last record is filled with zero bytes.
-std::string RecordOf(std::string_view all, int k) {
-  std::string record(EntryRecord::kSize, '\0');
-  const std::size_t start = static_cast<std::size_t>(k - 1) * EntryRecord::kSize;
-  if (start < all.size()) {
-    const std::string_view part = all.substr(start, EntryRecord::kSize);
-    std::copy(part.begin(), part.end(), record.begin());
-  }
-  return record;
+// The year file's records as one text, a partial last record filled up with zero bytes,
+// read in one pass.
+std::string ReadYearRecords(Session& session) {
+  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+  std::string all = year.ReadAll();
+  all.resize(static_cast<std::size_t>(year.Count()) * EntryRecord::kSize, '\0');
+  return all;
 }
 
-// The year file's entries of one category, in year-file order, read in one pass.
+std::string_view RecordOf(std::string_view all, int k) {
+  return all.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
+}
+
+int CountOf(std::string_view all) {
+  return static_cast<int>(all.size() / EntryRecord::kSize);
+}
+
+// The year file's entries of one category, in year-file order.
 std::string CollectCategoryEntries(Session& session, const std::string& code) {
-  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-  const std::string all = year.ReadAll();
+  const std::string all = ReadYearRecords(session);
   std::string matching;
-  for (int k = 1; k <= year.Count(); ++k) {
-    std::string record = RecordOf(all, k);
-    if (std::string_view(record).substr(kCodeOffset, 2) == code) matching += record;
+  for (int k = 1; k <= CountOf(all); ++k) {
+    const std::string_view record = RecordOf(all, k);
+    if (record.substr(kCodeOffset, 2) == code) matching += record;
   }
   return matching;
 }
@@ -213,13 +218,11 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
 
 // The year file's first record equal to `chosen` in date, code and note; 0 when none.
 int FindEntryLike(Session& session, std::string_view chosen) {
-  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-  const std::string all = year.ReadAll();
-  for (int k = 1; k <= year.Count(); ++k) {
-    const std::string record = RecordOf(all, k);
-    const std::string_view view(record);
-    if (view.substr(0, kCodeOffset + 2) == chosen.substr(0, kCodeOffset + 2) &&
-        view.substr(kNoteOffset) == chosen.substr(kNoteOffset)) {
+  const std::string all = ReadYearRecords(session);
+  for (int k = 1; k <= CountOf(all); ++k) {
+    const std::string_view record = RecordOf(all, k);
+    if (record.substr(0, kCodeOffset + 2) == chosen.substr(0, kCodeOffset + 2) &&
+        record.substr(kNoteOffset) == chosen.substr(kNoteOffset)) {
       return k;
     }
   }

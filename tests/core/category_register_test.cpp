@@ -198,6 +198,26 @@ TEST_F(CategoryRegisterTest, OpenItemShowsItsMarkerAndFullNotesShowWhole) {
   EXPECT_EQ(console.Row(5), Padded(""));
 }
 
+TEST_F(CategoryRegisterTest, PartialLastRecordCountsAsTheRecordCountRounds) {
+  struct Case {
+    std::size_t tailBytes;
+    std::string status;
+  };
+  const std::vector<Case> cases = {
+      {40, "  2  2026 records for category -> Food             (Totaling $          3.00)"},
+      {29, "  2  2026 records for category -> Food             (Totaling $          3.00)"},
+      {28, "  1  2026 records for category -> Food             (Totaling $          1.00)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tailBytes);
+    const std::string tail = EncodeEntry(MakeEntry("12-18-26", "FO", -20000, "Cut short"));
+    WriteBytes(YearPath(), EncodeEntry(MakeEntry("12-19-26", "FO", -10000, "Whole")) +
+                               tail.substr(0, c.tailBytes));
+    Run({keys::kEsc});
+    EXPECT_EQ(console.Row(24), Padded(c.status));
+  }
+}
+
 TEST_F(CategoryRegisterTest, EnterOpensTheFirstYearRecordAlikeInDateCodeAndNote) {
   struct Case {
     int downs;
