@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -360,6 +361,18 @@ TEST_F(CategoryRegisterTest, FailedWriteOfTheCopyShowsTheErrorBoxAndLeavesNoCopy
   });
   Run({'x'});
   EXPECT_NE(console.Row(12).find("Error 61 Disk full"), std::string::npos) << console.Dump();
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_EQ(YearBytes(), before);
+  EXPECT_TRUE(ScratchFilesLeft().empty());
+}
+
+TEST_F(CategoryRegisterTest, TotalTooLargeShowsTheOverflowAndLeavesNoCopy) {
+  const std::int64_t half = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+  WriteEntries(
+      {MakeEntry("12-19-26", "FO", half, "big"), MakeEntry("12-18-26", "FO", half, "big")});
+  const std::string before = YearBytes();
+  Run({'x'});
+  EXPECT_NE(console.Row(12).find("Error 6 Overflow"), std::string::npos) << console.Dump();
   EXPECT_EQ(console.PendingKeys(), 0u);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_TRUE(ScratchFilesLeft().empty());
