@@ -187,6 +187,24 @@ TEST_F(CategoryMaintenanceTest, EditingACodeThatNoEntryUsesSaysNotFound) {
             (std::vector<std::string>{"AA Apples", "FD Food", "HH Hotel", "YY Unused"}));
 }
 
+TEST_F(CategoryMaintenanceTest, EditOfAReadOnlyCategoryFileShowsTheErrorBoxAndRecodesNothing) {
+  WriteFoodYear();
+  std::filesystem::permissions(dir / "2026CATS.DAT", std::filesystem::perms::owner_read);
+  const std::string before = CategoryBytes();
+  const std::string yearBefore = YearBytes();
+  PushEnterOnRow(kTop, 5);
+  console.PushKey(keys::kEnter);
+  TypeField("gr");
+  console.PushKey(' ');
+  EditCategory(session);
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error 75 Path/File access error"),
+            std::string::npos)
+      << console.LastScreen();
+  EXPECT_EQ(CategoryBytes(), before);
+  EXPECT_EQ(YearBytes(), yearBefore);
+}
+
 TEST_F(CategoryMaintenanceTest, RemovalAsksTwiceBeforeRemovingTheEntries) {
   struct Case {
     const char* label;
