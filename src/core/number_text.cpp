@@ -37,12 +37,17 @@ std::string FormatAmount(Money value) {
   const DecimalText cents = ScaledDecimal(false, Magnitude(value.raw), 2);
   const std::string text =
       (cents.whole.empty() ? "0" : GroupThousands(cents.whole)) + "." + cents.fraction;
-  if (text.size() > kAmountField) return " %" + text;
-  return " " + std::string(kAmountField - text.size(), ' ') + text;
+  // Built by appending: operator+ on temporaries trips a false -Wrestrict in GCC 12.
+  std::string out = text.size() > kAmountField ? std::string(" %")
+                                               : std::string(kAmountField + 1 - text.size(), ' ');
+  out += text;
+  return out;
 }
 
 std::string NumberString(std::int64_t value) {
-  return SignPosition(value < 0) + DigitsOf(Magnitude(value));
+  std::string text = SignPosition(value < 0);
+  text += DigitsOf(Magnitude(value));
+  return text;
 }
 
 std::string NumberString(Money value) {
