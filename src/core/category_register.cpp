@@ -133,23 +133,11 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
     switch (result) {
       case select_codes::kPgDn:
         ClearListArea(session);
-        page.first += kPageSize;
-        page.last += kPageSize;
-        if (page.count < page.last) {
-          session.console.Bell();
-          page.last = page.count;
-          page.first = std::max(page.count - (kPageSize - 1), 1);
-        }
+        PageDown(session, page.first, page.last, page.count);
         break;
       case select_codes::kPgUp:
         ClearListArea(session);
-        page.first -= kPageSize;
-        page.last -= kPageSize;
-        if (page.first < 1) {
-          session.console.Bell();
-          page.first = 1;
-          page.last = kPageSize;
-        }
+        PageUp(session, page.first, page.last);
         break;
       case select_codes::kEnd:
         page.last = RecordCount(session, page.copyName, EntryRecord::kSize);
