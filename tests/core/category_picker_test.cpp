@@ -7,6 +7,7 @@
 
 #include "core/categories.h"
 #include "core/category_fixture.h"
+#include "core/settings_file.h"
 #include "iface10/pointer_select.h"
 
 namespace lw {
@@ -282,15 +283,8 @@ TEST_F(CategoryPickerTest, EditAndRemovalEndThePickerWithoutAChoice) {
 
 TEST_F(CategoryPickerTest, LockSignsOnAgainAndEndsThePickerWithoutAChoice) {
   WriteNumberedCategories(3);
-  SettingsRecord settings;
+  SettingsRecord settings = CreateSettingsRecord('A');
   settings.userName = FitText("Tester", 28);
-  settings.currencySymbol = '$';
-  settings.dateOrder = 'A';
-  ColorTable colors;
-  SetDefaultColors(colors);
-  for (std::size_t i = 0; i < colors.values.size(); ++i) {
-    settings.colors[i] = static_cast<std::int16_t>(colors.values[i]);
-  }
   settings.reminderMode = 1;
   WriteBytes(dir / "PERSONAL.DAT", EncodeSettings(settings));
   console.PushKeys({'H', 'x'});
