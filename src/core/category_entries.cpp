@@ -104,7 +104,7 @@ void RemoveCategoryEntries(Session& session, const std::string& name, const std:
       const std::string_view entry = RecordAt(records, EntryRecord::kSize, k);
       if (!HasCode(entry, fitCode)) kept += entry;
     }
-    ReplaceRecords(session, session.dataFileName, "tempfile.$$$", EntryRecord::kSize, kept);
+    session.files.ReplaceContents(session.dataFileName, "tempfile.$$$", kept);
     ShowDone(session, 22);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

@@ -24,18 +24,6 @@ std::string_view RecordAt(std::string_view records, int recordSize, int k) {
   return records.substr(static_cast<std::size_t>(k - 1) * size, size);
 }
 
-void ReplaceRecords(Session& session, std::string_view target, std::string_view scratchName,
-                    int recordSize, std::string_view records) {
-  const FileSystem& files = session.files;
-  files.CheckWritable(target);
-  ScratchFile scratch(files.WorkingDir() / scratchName);
-  {
-    RecordFile out = files.CreateEmpty(scratch.Path(), recordSize);
-    if (!records.empty()) out.WriteRecords(1, records);
-  }
-  files.ReplaceWithScratch(scratch, target);
-}
-
 std::string UpperCode(std::string_view code) {
   std::string upper(code);
   for (char& c : upper) {
@@ -65,7 +53,7 @@ void SortCategories(Session& session) {
   std::string sorted;
   sorted.reserve(records.size());
   for (const Keyed& item : keyed) sorted += item.record;
-  ReplaceRecords(session, session.categoryFileName, "catsort.$$$", CategoryRecord::kSize, sorted);
+  session.files.ReplaceContents(session.categoryFileName, "catsort.$$$", sorted);
 }
 
 }  // namespace lw

@@ -19,12 +19,6 @@ std::string ReadRecords(Session& session, std::string_view name, int recordSize)
 // Record k (from 1) of what ReadRecords returned.
 std::string_view RecordAt(std::string_view records, int recordSize, int k);
 
-// Writes `records` to the scratch file `scratchName` in the working directory and renames
-// it over `target`, so a kill or a full disk leaves the old file or the new one whole.
-// A read-only target raises failure 75 before anything is written.
-void ReplaceRecords(Session& session, std::string_view target, std::string_view scratchName,
-                    int recordSize, std::string_view records);
-
 // A code as the category order compares it: a to z made capitals, other bytes kept.
 std::string UpperCode(std::string_view code);
 

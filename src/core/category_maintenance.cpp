@@ -61,14 +61,16 @@ void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
   console.Bell();
   console.Bell();
   const std::pair<int, std::string_view> lines[] = {
-      {3, "ATTENTION!"},       {4, removed.code},        {5, removed.name},
+      {3, "ATTENTION!"},       {4, removed.code},          {5, removed.name},
       {6, "has been removed"}, {7, "from category file."}, {9, "Do you also wish"},
-      {10, "to remove all "},  {11, "associated "},       {12, "records? (y/N)"},
+      {10, "to remove all "},  {11, "associated "},        {12, "records? (y/N)"},
   };
   for (const auto& [row, text] : lines) console.Print(row, kMessageColumn, text);
 }
 
-bool IsYes(Key key) { return key == 'Y' || key == 'y'; }
+bool IsYes(Key key) {
+  return key == 'Y' || key == 'y';
+}
 
 }  // namespace
 
@@ -98,8 +100,8 @@ void AddCategory(Session& session) {
 }
 
 void EditCategory(Session& session) {
-  const int record = ChooseCategory(
-      session, {" SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg, false});
+  const int record =
+      ChooseCategory(session, {" SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg, false});
   if (record == 0) return;
   try {
     const RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
@@ -130,8 +132,7 @@ void RemoveCategory(Session& session) {
     removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                   CategoryRecord::kSize);
-    ReplaceRecords(session, session.categoryFileName, "tempkeys.$$$", CategoryRecord::kSize,
-                   records);
+    session.files.ReplaceContents(session.categoryFileName, "tempkeys.$$$", records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
     return;

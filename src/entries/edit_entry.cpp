@@ -10,7 +10,6 @@
 #include "core/records.h"
 #include "entries/amount_line.h"
 #include "entries/entry_order.h"
-#include "entries/year_file_rewrite.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
@@ -182,7 +181,7 @@ void DeleteEntry(Session& session, int recno) {
     if (recno < 1 || recno > n) return;
     records.resize(static_cast<std::size_t>(n) * EntryRecord::kSize, '\0');
     records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
-    RewriteRecordFile(session, session.dataFileName, "temp.$$$", EntryRecord::kSize, records);
+    session.files.ReplaceContents(session.dataFileName, "temp.$$$", records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }

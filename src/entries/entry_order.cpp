@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "entries/year_file_rewrite.h"
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
@@ -102,7 +101,7 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
     }
     for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
     records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
-    RewriteRecordFile(session, session.dataFileName, "tempins.$$$", EntryRecord::kSize, records);
+    session.files.ReplaceContents(session.dataFileName, "tempins.$$$", records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }

@@ -11,7 +11,6 @@
 
 #include "core/records.h"
 #include "entries/entry_order.h"
-#include "entries/year_file_rewrite.h"
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
@@ -101,8 +100,8 @@ bool SortYearFile(Session& session) {
   if (EscapeRequested(session)) return false;
 
   if (!inOrder) {
-    RewriteRecordFile(session, session.dataFileName, "tempsort.$$$", EntryRecord::kSize,
-                      Reordered(records, order, tail));
+    session.files.ReplaceContents(session.dataFileName, "tempsort.$$$",
+                                  Reordered(records, order, tail));
   }
   ShowPhase(session, n, 3);
   return true;

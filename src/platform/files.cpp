@@ -88,7 +88,9 @@ std::uintmax_t RecordFile::Length() const {
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
-int RecordFile::Count() const { return RoundedCount(Length(), recordSize_); }
+int RecordFile::Count() const {
+  return RoundedCount(Length(), recordSize_);
+}
 
 std::string RecordFile::Read(int k) const {
   if (k < 1) throw Failure(failures::kBadRecordNumber);
@@ -96,8 +98,8 @@ std::string RecordFile::Read(int k) const {
   const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
-                                offset + static_cast<off_t>(done));
+    const ssize_t got =
+        ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
       ThrowFromErrno(errno, false);
@@ -125,7 +127,9 @@ std::string RecordFile::ReadAll() const {
   return bytes;
 }
 
-void RecordFile::Write(int k, std::string_view bytes) { WriteRecords(k, bytes); }
+void RecordFile::Write(int k, std::string_view bytes) {
+  WriteRecords(k, bytes);
+}
 
 void RecordFile::WriteRecords(int k, std::string_view bytes) {
   if (k < 1) throw Failure(failures::kBadRecordNumber);
@@ -133,8 +137,8 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
   const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                 offset + static_cast<off_t>(done));
+    const ssize_t put =
+        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
       // A file that could only be opened for reading refuses writes as a read-only file.
@@ -265,6 +269,17 @@ void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view targe
   scratch.Release();
   Before(FileOp::kFlush, targetPath.parent_path());
   FsyncPath(targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path(), true);
+}
+
+void FileSystem::ReplaceContents(std::string_view target, std::string_view scratchName,
+                                 std::string_view contents) const {
+  CheckWritable(target);
+  ScratchFile scratch(workingDir_ / scratchName);
+  {
+    RecordFile out = CreateEmpty(scratch.Path(), 1);
+    if (!contents.empty()) out.WriteRecords(1, contents);
+  }
+  ReplaceWithScratch(scratch, target);
 }
 
 void FileSystem::CopyFile(std::string_view from, std::string_view to) const {
