@@ -83,6 +83,14 @@ e2e_exit_status() {
   cat "$E2E_DIR/program.status"
 }
 
+# Checks that the `stty -a` output in FILE shows canonical input and echo on.
+e2e_check_terminal_mode() {
+  local flag
+  for flag in icanon echo; do
+    grep -qE "(^|[ ;])$flag([ ;]|\$)" "$1" || e2e_fail "$2: $flag is off afterwards"
+  done
+}
+
 # TEXT repeated COUNT times.
 e2e_repeat() {
   local out="" i

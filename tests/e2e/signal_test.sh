@@ -30,11 +30,7 @@ stop_with() {
   [[ "$status" == "$expected" ]] || e2e_fail "SIG$signal: exit status $status, not $expected"
   cmp -s "$E2E_DIR/mode.before" "$E2E_DIR/mode.after" ||
     e2e_fail "SIG$signal: terminal mode $(cat "$E2E_DIR/mode.after"), was $(cat "$E2E_DIR/mode.before")"
-  local flag
-  for flag in icanon echo; do
-    grep -qE "(^|[ ;])$flag([ ;]|\$)" "$E2E_DIR/mode.described" ||
-      e2e_fail "SIG$signal: $flag is off afterwards"
-  done
+  e2e_check_terminal_mode "$E2E_DIR/mode.described" "SIG$signal"
 }
 
 for signal in TERM INT HUP; do
