@@ -55,17 +55,16 @@ double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   return key.Value();
 }
 
-// The key of record `k` (from 1) of the encoded year file, without decoding the record.
-double SortKeyAt(char dateOrder, std::string_view records, int k) {
-  const std::string_view record =
-      records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
-  return SortKeyOf(dateOrder, record.substr(0, 8), record.substr(8, 2));
-}
-
 }  // namespace
 
 double EntrySortKey(const Session& session, const EntryRecord& entry) {
   return SortKeyOf(session.dateOrder, FitText(entry.entryDate, 8), FitText(entry.categoryCode, 2));
+}
+
+double RecordSortKey(const Session& session, std::string_view records, int k) {
+  const std::string_view record =
+      records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
+  return SortKeyOf(session.dateOrder, record.substr(0, 8), record.substr(8, 2));
 }
 
 void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
@@ -94,7 +93,7 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
     int place = n + 1;
     for (int i = 1; i <= n; ++i) {
       ShowWorking(session, 25, 2);
-      if (SortKeyAt(session.dateOrder, records, i) <= key) {
+      if (RecordSortKey(session, records, i) <= key) {
         place = i;
         break;
       }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 #include "iface10/session.h"
@@ -11,6 +12,8 @@ namespace lw {
 // Year, month, day and the two code characters' decimal codes, written as one string
 // of digits and read as a number.
 double EntrySortKey(const Session& session, const EntryRecord& entry);
+// The same key of record k (from 1) of a year file's bytes, without decoding the record.
+double RecordSortKey(const Session& session, std::string_view records, int k);
 void InsertEntryInOrder(Session& session, const EntryRecord& entry);
 // `name` receives the 16-character name of the first category coded `code` exactly;
 // it keeps its value when none is.

@@ -3,10 +3,12 @@
 #include "entries/sort_entries.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -33,31 +35,38 @@ void ShowPhase(Session& session, int n, int phase) {
 
 std::vector<double> ReadSortKeys(const Session& session, std::string_view records, int n) {
   std::vector<double> sortKeys(static_cast<std::size_t>(n));
-  // The key needs only the date and the code; one record reused saves decoding the notes.
-  EntryRecord keyFields;
-  for (std::size_t i = 0; i < sortKeys.size(); ++i) {
-    const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
-    keyFields.entryDate.assign(record.substr(0, 8));
-    keyFields.categoryCode.assign(record.substr(8, 2));
-    sortKeys[i] = EntrySortKey(session, keyFields);
-  }
+  for (int k = 1; k <= n; ++k)
+    sortKeys[static_cast<std::size_t>(k - 1)] = RecordSortKey(session, records, k);
   return sortKeys;
 }
 
 // Record positions from 0 in descending key order; equal keys keep their order, as the
-// neighbour exchanges of a bubble sort never swap them. Each key travels with its
-// position, so the sort reads no table on the side.
+// neighbour exchanges of a bubble sort never swap them. Keys are whole numbers of at most
+// twelve digits (below 2^40), so a stable radix sort of three 14-bit digits orders them,
+// several times faster than a comparison sort on a full year.
 std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  struct Keyed {
-    double key;
-    std::size_t from;
-  };
-  std::vector<Keyed> keyed(sortKeys.size());
-  for (std::size_t i = 0; i < keyed.size(); ++i) keyed[i] = {sortKeys[i], i};
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
-  std::vector<std::size_t> order(keyed.size());
-  for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].from;
+  constexpr int kDigitBits = 14;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  constexpr std::uint64_t kTop = (std::uint64_t{1} << (3 * kDigitBits)) - 1;
+  // Descending order is ascending order of the complement.
+  std::vector<std::uint64_t> rank(sortKeys.size());
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    rank[i] = kTop - static_cast<std::uint64_t>(sortKeys[i]);
+  }
+  std::vector<std::size_t> order(sortKeys.size());
+  std::vector<std::size_t> next(sortKeys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<std::size_t> start(kBuckets);
+  for (int pass = 0; pass < 3; ++pass) {
+    const int shift = pass * kDigitBits;
+    const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
+    std::fill(start.begin(), start.end(), 0);
+    for (const std::size_t at : order) ++start[digit(at)];
+    std::size_t sum = 0;
+    for (std::size_t& bucket : start) sum += std::exchange(bucket, sum);
+    for (const std::size_t at : order) next[start[digit(at)]++] = at;
+    order.swap(next);
+  }
   return order;
 }
 
