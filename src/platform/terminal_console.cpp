@@ -19,7 +19,6 @@
 #include <thread>
 
 #include "platform/cp437.h"
-#include "platform/terminal_keys.h"
 #include "platform/terminal_rescue.h"
 
 namespace lw {
@@ -88,6 +87,20 @@ std::optional<Key> NamedKey(std::uint32_t code) {
     if (named.code == value) return named.key;
   }
   return std::nullopt;  // F11, F12, Shift-Tab, modified keys: not keys of the program
+}
+
+// One character or key code from curses. Outside a UTF-8 locale bytes are read one by
+// one as Latin-1, since the wide reader waits for ever on a byte its locale rejects.
+std::optional<TerminalInput> ReadTerminal(bool utf8) {
+  if (utf8) {
+    wint_t value = 0;
+    const int result = wget_wch(stdscr, &value);
+    if (result == ERR) return std::nullopt;
+    return TerminalInput{result == KEY_CODE_YES, static_cast<std::uint32_t>(value)};
+  }
+  const int value = wgetch(stdscr);
+  if (value == ERR) return std::nullopt;
+  return TerminalInput{value >= KEY_MIN, static_cast<std::uint32_t>(value)};
 }
 
 bool InputHasGone() {
@@ -209,17 +222,15 @@ void TerminalConsole::Show() {
   lastShown_ = Clock::now();
 }
 
-std::optional<TerminalConsole::Input> TerminalConsole::NextInput(int waitMilliseconds) {
+std::optional<TerminalInput> TerminalConsole::NextInput(int waitMilliseconds) {
   if (!pending_.empty()) {
-    const Input input = pending_.front();
+    const TerminalInput input = pending_.front();
     pending_.pop_front();
     return input;
   }
   for (;;) {
     wtimeout(stdscr, waitMilliseconds);
-    wint_t value = 0;
-    const int result = wget_wch(stdscr, &value);
-    if (result != ERR) return Input{result == KEY_CODE_YES, static_cast<std::uint32_t>(value)};
+    if (const std::optional<TerminalInput> input = ReadTerminal(utf8_)) return input;
     if (waitMilliseconds >= 0) return std::nullopt;
     // A blocking read only fails when interrupted or when the terminal has gone away.
     if (InputHasGone()) throw std::runtime_error("the terminal has gone away");
@@ -229,10 +240,10 @@ std::optional<TerminalConsole::Input> TerminalConsole::NextInput(int waitMillise
 // Reads what follows an Esc: the Esc key alone, a named key, or a sequence dropped whole.
 std::optional<Key> TerminalConsole::KeyAfterEscape() {
   std::u32string after;
-  std::optional<Input> stopper;
+  std::optional<TerminalInput> stopper;
   EscapeReading reading = ReadEscape(after, false);
   while (!reading.complete) {
-    const std::optional<Input> next = NextInput(kEscapeFollowMilliseconds);
+    const std::optional<TerminalInput> next = NextInput(kEscapeFollowMilliseconds);
     if (!next || next->keyCode) {
       stopper = next;
       reading = ReadEscape(after, true);
@@ -244,7 +255,7 @@ std::optional<Key> TerminalConsole::KeyAfterEscape() {
   // What was read past the key belongs to the next keys, in order.
   if (stopper) pending_.push_front(*stopper);
   for (std::size_t i = after.size(); i > reading.used; --i) {
-    pending_.push_front(Input{false, static_cast<std::uint32_t>(after[i - 1])});
+    pending_.push_front(TerminalInput{false, static_cast<std::uint32_t>(after[i - 1])});
   }
   return reading.key;
 }
@@ -255,7 +266,7 @@ std::optional<Key> TerminalConsole::KeyAfterEscape() {
 std::optional<Key> TerminalConsole::NextKey(std::optional<Clock::time_point> deadline) {
   for (;;) {
     const int wait = deadline ? MillisecondsUntil(*deadline) : -1;
-    const std::optional<Input> input = NextInput(wait);
+    const std::optional<TerminalInput> input = NextInput(wait);
     if (!input) return std::nullopt;
     std::optional<Key> key;
     if (input->keyCode && input->value == static_cast<std::uint32_t>(KEY_RESIZE)) {

@@ -5,11 +5,11 @@
 
 #include <array>
 #include <chrono>
-#include <cstdint>
 #include <deque>
 #include <optional>
 
 #include "platform/console.h"
+#include "platform/terminal_keys.h"
 
 namespace lw {
 
@@ -37,18 +37,12 @@ class TerminalConsole : public Console {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // One result of the terminal's key reader: a character or a curses key code.
-  struct Input {
-    bool keyCode = false;
-    std::uint32_t value = 0;
-  };
-
   void FitScreen();
   void Show();
   void ShowRow(int row);
   short PairFor(int fg, int bg);
   std::optional<Key> NextKey(std::optional<Clock::time_point> deadline);
-  std::optional<Input> NextInput(int waitMilliseconds);
+  std::optional<TerminalInput> NextInput(int waitMilliseconds);
   std::optional<Key> KeyAfterEscape();
 
   void* screen_ = nullptr;  // the curses SCREEN, kept opaque so no screen sees curses
@@ -59,7 +53,7 @@ class TerminalConsole : public Console {
   std::array<bool, kScreenRows> dirty_{};
   std::array<short, 16 * 8> pairs_{};  // curses pair of each colour combination; 0 = none yet
   short nextPair_ = 1;
-  std::deque<Input> pending_;
+  std::deque<TerminalInput> pending_;
   Clock::time_point lastShown_{};
 };
 

@@ -3,12 +3,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "platform/keys.h"
 
 namespace lw {
+
+// One result of a terminal's key reader: a character, or the reader's code of a named key.
+struct TerminalInput {
+  bool keyCode = false;
+  std::uint32_t value = 0;
+};
 
 // A typed character as a key: control characters as DOS delivered them (CR and LF both
 // Enter, DEL Backspace), others by their code page 437 code; none for a character
