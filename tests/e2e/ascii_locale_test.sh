@@ -16,10 +16,6 @@ e2e_key x
 e2e_wait_for "Fernwoodplace Ledgerwick version 1.9 for DOS"
 e2e_key x
 e2e_wait_for "records for all categories"
-e2e_key Escape
-e2e_wait_for "Really Quit (Y/n)"
-e2e_key y
-status=$(e2e_exit_status)
-[[ "$status" == 0 ]] || e2e_fail "exit status $status"
+e2e_quit Escape
 
 echo "PASS"

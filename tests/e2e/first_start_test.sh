@@ -74,12 +74,7 @@ e2e_wait_for "║ Really Quit (Y/n) ║"
 e2e_key n
 e2e_wait_gone "Really Quit"
 e2e_wait_row 1 "$main_bar"
-e2e_key Left
-e2e_wait_for "║ Really Quit (Y/n) ║"
-e2e_key y
-
-status=$(e2e_exit_status)
-[[ "$status" == 0 ]] || e2e_fail "exit status $status"
+e2e_quit Left
 
 settings="$E2E_DIR/PERSONAL.DAT"
 [[ -f "$settings" ]] || e2e_fail "no PERSONAL.DAT"

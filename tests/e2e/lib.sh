@@ -83,6 +83,16 @@ e2e_exit_status() {
   cat "$E2E_DIR/program.status"
 }
 
+# Quits from the main screen with KEY (Escape or Left) and y; the program must end with 0.
+e2e_quit() {
+  e2e_key "$1"
+  e2e_wait_for "Really Quit (Y/n)"
+  e2e_key y
+  local status
+  status=$(e2e_exit_status)
+  [[ "$status" == 0 ]] || e2e_fail "exit status $status"
+}
+
 # Checks that the `stty -a` output in FILE shows canonical input and echo on.
 e2e_check_terminal_mode() {
   local flag

@@ -31,10 +31,6 @@ e2e_wait "the screen at the top left of 100 x 30" e2e_screen_is "$whole"
 
 e2e_tmux resize-window -t lw -x 80 -y 25
 e2e_wait "the whole screen again at 80 x 25" e2e_screen_is "$whole"
-e2e_key Escape
-e2e_wait_for "Really Quit (Y/n)"
-e2e_key y
-status=$(e2e_exit_status)
-[[ "$status" == 0 ]] || e2e_fail "exit status $status"
+e2e_quit Escape
 
 echo "PASS"
