@@ -13,6 +13,8 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server >/dev/null 2>&1
+  # The server leaves its socket behind.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
