@@ -47,7 +47,7 @@ constexpr std::string_view kAscii =
     "EaAooouuyOUcLYPf"
     "aiounNao?--24!<>"
     "###|++++++|+++++"
-    "++++-+++++++-+++"
+    "++++-++++++++=++"
     "+++++++++++#=||="
     "aBGpSsutPOdinEen"
     "=+><||/=o..Vn2# ";
