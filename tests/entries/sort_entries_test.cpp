@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entries/case_session.h"
@@ -171,6 +173,74 @@ TEST_F(SortEntriesTest, ManyEqualKeysKeepTheirOrderInALargeFile) {
   SortEntries(session);
 
   EXPECT_EQ(Notes(), expected);
+}
+
+// The exchange sort as the year file was first sorted: n passes over the neighbouring
+// pairs, swapping only a pair whose first key is smaller. Its result is the order the
+// year file must end in.
+std::vector<std::string> ExchangeSortedNotes(const Session& session,
+                                             std::vector<EntryRecord> entries) {
+  const std::size_t n = entries.size();
+  for (std::size_t pass = 0; pass < n; ++pass) {
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+      if (EntrySortKey(session, entries[j]) < EntrySortKey(session, entries[j + 1])) {
+        std::swap(entries[j], entries[j + 1]);
+      }
+    }
+  }
+  std::vector<std::string> notes;
+  for (const EntryRecord& entry : entries) {
+    notes.push_back(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1));
+  }
+  return notes;
+}
+
+// Dates of any digits (keys of up to twelve digits, near 2^40), code characters of one,
+// two and three digits, damaged dates and many repeated keys, from a fixed seed.
+std::vector<EntryRecord> KeysOfEveryWidth(int count) {
+  std::mt19937 random(20260315);
+  const auto pick = [&random](int below) {
+    return static_cast<int>(random() % static_cast<unsigned>(below));
+  };
+  const std::string damage = std::string(" -x.\xFF") + '\0';
+  std::vector<EntryRecord> entries;
+  for (int i = 0; i < count; ++i) {
+    std::string date = "00-00-00";
+    std::string code = "  ";
+    if (i > 0 && pick(3) == 0) {
+      // The key of an earlier record again.
+      const EntryRecord& earlier = entries[static_cast<std::size_t>(pick(i))];
+      date = earlier.entryDate;
+      code = earlier.categoryCode;
+    } else {
+      for (const std::size_t at : {0u, 1u, 3u, 4u, 6u, 7u}) {
+        date[at] = static_cast<char>('0' + pick(10));
+        if (pick(40) == 0) date[at] = damage[static_cast<std::size_t>(pick(6))];
+      }
+      for (char& character : code) character = static_cast<char>(pick(256));
+    }
+    entries.push_back(MakeEntry(date, code, -1, "r" + std::to_string(i)));
+  }
+  // The extremes: the largest key there is, and keys of 0.
+  entries.push_back(MakeEntry("99-99-99", "\xFF\xFF", -1, "largest"));
+  entries.push_back(MakeEntry("xx-xx-xx", "AA", -1, "no digits"));
+  entries.push_back(MakeEntry(std::string(8, '\0'), std::string(2, '\0'), -1, "zero bytes"));
+  return entries;
+}
+
+TEST_F(SortEntriesTest, GivesTheExchangeSortsOrderForKeysOfEveryWidth) {
+  const std::vector<EntryRecord> entries = KeysOfEveryWidth(600);
+  for (const char dateOrder : {'A', 'E'}) {
+    SCOPED_TRACE(std::string("date order ") + dateOrder);
+    WriteEntries(entries);
+    CaseSession run(files);
+    run.session.dateOrder = dateOrder;
+
+    SortEntries(run.session);
+
+    EXPECT_EQ(Notes(), ExchangeSortedNotes(run.session, entries));
+    EXPECT_EQ(YearBytes().size(), entries.size() * EntryRecord::kSize);
+  }
 }
 
 struct SmallCase {
