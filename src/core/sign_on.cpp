@@ -3,6 +3,7 @@
 #include "core/sign_on.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/main_screen.h"
@@ -10,6 +11,7 @@
 #include "core/settings_file.h"
 #include "iface10/date_text.h"
 #include "iface10/draw.h"
+#include "iface10/edit_field.h"
 #include "iface10/half_even.h"
 
 namespace lw {
@@ -42,38 +44,40 @@ char AskDateOrder(Session& session) {
   }
 }
 
-// Reads the passcode by the field editor's rules for a numeric field of four places,
-// but draws nothing: the typed digits never reach the screen, whatever the terminal
-// makes of black on black. The field's place is blanked once, the cursor stays put.
+// Passes the keys, the clock and the bell on to the screen's console but keeps what is
+// drawn to its own cells, which nothing shows.
+class UnseenConsole : public Console {
+ public:
+  explicit UnseenConsole(Console& shown) : shown_(shown) {}
+  void Bell() override { shown_.Bell(); }
+  Key ReadKey() override { return shown_.ReadKey(); }
+  std::optional<Key> PollKey() override { return shown_.PollKey(); }
+  CivilDate Today() override { return shown_.Today(); }
+  void WaitTick() override { shown_.WaitTick(); }
+  void Pause(int seconds) override { shown_.Pause(seconds); }
+
+ private:
+  Console& shown_;
+};
+
+// The passcode goes through the field editor, every editing key included, but on the
+// unseen console: the typed digits never reach the screen, whatever a terminal makes of
+// black on black. The field's place is blanked once and the cursor stays at its start.
 std::string ReadHiddenPasscode(Session& session, int row, int column) {
   Console& console = session.console;
+  console.SetColor(kBlack, kBlack);
   console.Print(row, column, std::string(kPasscodeWidth, ' '));
   console.SetCursorPosition(row, column);
   console.SetCursorShape(CursorShape::kThin);
   console.SetCursorVisible(true);
-  std::string buffer(kPasscodeWidth, ' ');
-  std::size_t position = 0;
-  for (;;) {
-    const Key key = console.ReadKey();
-    if (key == keys::kEnter || key == keys::kEsc || key == keys::kUp || key == keys::kDown) break;
-    if (key == keys::kBackspace) {
-      if (position > 0) buffer[--position] = ' ';
-      continue;
-    }
-    const bool typable = key >= 32 && key <= 254;
-    const bool editing = key == keys::kLeft || key == keys::kRight || key == keys::kHome ||
-                         key == keys::kEnd || key == keys::kIns || key == keys::kDel;
-    // As in the field editor, a key that is neither typable nor an editing key ends it.
-    if (!typable && !editing) break;
-    if ((key >= '0' && key <= '9') || key == '.' || key == '-') {
-      buffer[position] = static_cast<char>(key);
-      // Typing on the last place keeps overwriting it.
-      if (position + 1 < buffer.size()) ++position;
-    }
-  }
+  UnseenConsole unseen(console);
+  // The editor draws through the session it is given; this one differs only in its console.
+  Session fieldSession(unseen, session.files);
+  std::string answer;
+  int exitCode = 0;
+  EditField(fieldSession, 1, answer, row, column, kPasscodeWidth, exitCode);
   console.SetCursorVisible(false);
-  const auto last = buffer.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : buffer.substr(0, last + 1);
+  return answer;
 }
 
 [[noreturn]] void EndAfterThreeStrikes(Session& session) {

@@ -118,6 +118,14 @@ TEST_F(SignOnTest, PasscodeAnswersAreRoundedHalvesToEven) {
       {5, {Answer("5", keys::kEsc)}, 0},
       {5, {Answer("5", keys::kUp)}, 0},
       {5, {Answer("4", keys::kDown), Answer("5", keys::kF2)}, 1},
+      // The editing keys act as in any numeric field, unseen.
+      {13, {{'1', '2', keys::kLeft, '3', keys::kEnter}}, 0},
+      {17, {{'1', '2', keys::kHome, keys::kRight, '7', keys::kEnter}}, 0},
+      {312, {{'1', '2', keys::kHome, keys::kIns, '3', keys::kEnter}}, 0},
+      {2, {{'1', '2', keys::kHome, keys::kDel, keys::kEnter}}, 0},
+      {23, {{'1', '2', '3', keys::kHome, keys::kRight, keys::kIns, keys::kBackspace,
+             keys::kEnter}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("passcode " + std::to_string(c.passcode) + ", answers " +
@@ -140,17 +148,40 @@ TEST_F(SignOnTest, PasscodeAnswersAreRoundedHalvesToEven) {
 }
 
 TEST_F(SignOnTest, TypedDigitsNeverReachTheScreen) {
-  WriteSettings(Settings(1234, 1, "12-01-2026"));
-  PushAnswer("9876");
-  PushAnswer("1234");
-  SignOn(session);
+  struct Case {
+    std::string name;
+    std::vector<Key> wrongAnswer;
+    bool afterLock;  // the prompt is then typed over "any key...", whose tail the field blanks
+  };
+  const std::vector<Case> cases = {
+      {"digits", Answer("9876"), false},
+      {"editing keys",
+       {'9', '8', keys::kHome, keys::kIns, '7', keys::kEnd, keys::kDel, '6', keys::kLeft,
+        keys::kBackspace, keys::kEnter},
+       true},
+  };
   const std::string prompt = RowWith(26, "passcode please");
-  for (std::size_t read = 0; read < console.KeysRead(); ++read) {
-    SCOPED_TRACE("read " + std::to_string(read));
-    EXPECT_EQ(console.RowBefore(read, 12), prompt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings(Settings(1234, 1, "12-01-2026"));
+    console.ClearScreen();
+    if (c.afterLock) console.Print(12, 35, "any key...");
+    const std::size_t reads = console.KeysRead();
+    const int bells = console.Bells();
+    for (Key key : c.wrongAnswer) console.PushKey(key);
+    PushAnswer("1234");
+    SignOn(session);
+    EXPECT_EQ(console.Bells() - bells, 1);
+    for (std::size_t read = reads; read < console.KeysRead(); ++read) {
+      SCOPED_TRACE("read " + std::to_string(read));
+      EXPECT_EQ(console.RowBefore(read, 12), prompt);
+    }
+    EXPECT_EQ(console.Row(12), prompt);
+    EXPECT_EQ(console.Dump().find_first_of("6789"), std::string::npos) << console.Dump();
+    // The answer was taken in black on black, which stays the current colours.
+    EXPECT_EQ(console.Foreground(), 0);
+    EXPECT_EQ(console.Background(), 0);
   }
-  EXPECT_EQ(console.Row(12), prompt);
-  EXPECT_EQ(console.Dump().find_first_of("6789"), std::string::npos) << console.Dump();
 }
 
 TEST_F(SignOnTest, ThreeStrikesEndTheProgramAfterStampingTheUse) {
