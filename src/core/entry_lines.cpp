@@ -38,14 +38,21 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
     console.SetColor(mainFg, bg);
     return;
   }
-  console.Print(row, column, entry.entryDate + " " + session.currencySymbol);
+  // Written piece after piece: an amount too wide for its field pushes the code and
+  // the note along rather than being overwritten by them.
+  int at = column;
+  const auto printPiece = [&](const std::string& piece) {
+    console.Print(row, at, piece);
+    at += static_cast<int>(piece.size());
+  };
+  printPiece(entry.entryDate + " " + session.currencySymbol);
   const ColorRole amountRole = entry.amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive;
   console.SetColor(session.Color(amountRole), bg);
-  console.Print(row, column + 10, FormatAmount(entry.amount));
+  printPiece(FormatAmount(entry.amount));
   console.SetColor(session.Color(ColorRole::kPrimaryHighlight), bg);
-  console.Print(row, column + 24, "  " + entry.categoryCode + "  ");
+  printPiece("  " + entry.categoryCode + "  ");
   console.SetColor(mainFg, bg);
-  console.Print(row, column + 30, note);
+  printPiece(note);
 }
 
 }  // namespace

@@ -39,6 +39,31 @@ TEST_F(EntryLinesTest, ScratchCopiesShowTheWholeNoteTheYearFileTwentyFour) {
   }
 }
 
+TEST_F(EntryLinesTest, AnAmountTooWideForItsFieldPushesTheCodeAndNoteAlong) {
+  struct Case {
+    std::int64_t raw;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {-125000, "12-20-26 $         12.50  FD  Groceries"},
+      {999999999900, "12-20-26 $ 99,999,999.99  FD  Groceries"},
+      {1234567890000, "12-20-26 $ %123,456,789.00  FD  Groceries"},
+      {-98765432101234, "12-20-26 $ %9,876,543,210.12  FD  Groceries"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.raw));
+    WriteEntries({MakeEntry("12-20-26", "FD", c.raw, "Groceries")});
+    console.ClearScreen();
+    int row = 3;
+    int last = 1;
+    ShowEntryLines(session, session.dataFileName, row, 5, 1, last);
+    EXPECT_EQ(console.Text(3, 5, static_cast<int>(c.line.size()) + 1), c.line + " ");
+    const int codeColumn = 5 + static_cast<int>(c.line.find("FD"));
+    EXPECT_EQ(console.Fg(3, codeColumn), session.Color(ColorRole::kPrimaryHighlight));
+    EXPECT_EQ(console.Fg(3, codeColumn + 4), session.Color(ColorRole::kMainFg));
+  }
+}
+
 TEST_F(EntryLinesTest, LowersLastToTheCountAndAdvancesTheRow) {
   WriteNumberedEntries(4);
   struct Case {
