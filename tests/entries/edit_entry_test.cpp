@@ -41,7 +41,17 @@ class EditEntryTest : public EntriesTest {
 };
 
 TEST_F(EditEntryTest, ShowsTheEntryInItsBox) {
+  // The list's pointer column behind the box is cleared.
+  console.SetColor(14, 6);
+  console.Print(3, 3, "\x10\x10");
+  console.Print(16, 3, "\x10\x10");
+  console.Print(22, 3, "\x10\x10");
   Run(2, {keys::kEsc});
+  for (const int row : {3, 16, 22}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Before(0, row, 1, 6), std::string(6, ' '));
+    EXPECT_EQ(console.Bg(row, 4), session.Color(ColorRole::kMainBg));
+  }
   EXPECT_EQ(Before(0, 1, 1, 53), " <ESC>│ ↕ │POINT+<ENTER>CHANGE│<DEL>│<F2>SAVE CHANGES");
   EXPECT_EQ(Before(0, 8, 10, 50), "╔" + Repeat("═", 47) + "╗ ");
   EXPECT_EQ(Before(0, 9, 10, 50), "║ ► 02-10-26" + std::string(36, ' ') + "║░");
@@ -69,6 +79,7 @@ TEST_F(EditEntryTest, ASavedDateStaysAtItsPlace) {
             EncodeEntry(expected[0]) + EncodeEntry(expected[1]) + EncodeEntry(expected[2]));
   EXPECT_EQ(Cells(console.Row(16), 20, 24), "│ Saving changes...    │");
   EXPECT_EQ(console.Pauses(), 1);
+  EXPECT_EQ(console.PauseSeconds(), std::vector<int>{1});
 }
 
 struct AmountCase {
@@ -126,6 +137,7 @@ TEST_F(EditEntryTest, EscDropsTheChanges) {
   EXPECT_EQ(YearBytes(), before);
   EXPECT_EQ(Cells(console.Row(16), 20, 34), "│ Record has not been changed... │");
   EXPECT_EQ(console.Pauses(), 1);
+  EXPECT_EQ(console.PauseSeconds(), std::vector<int>{1});
 }
 
 struct StepCase {

@@ -39,7 +39,7 @@ inline EntryRecord MakeEntry(const std::string& date, const std::string& code, s
 }
 
 // Keeps the screen as it was before every key read, so a test sees what the user saw
-// when answering each question.
+// when answering each question, and the length of each pause.
 class ScreenRecorder : public VirtualConsole {
  public:
   Key ReadKey() override {
@@ -48,6 +48,12 @@ class ScreenRecorder : public VirtualConsole {
     screens_.push_back(std::move(rows));
     return VirtualConsole::ReadKey();
   }
+  // The length of every pause, in the order asked for.
+  void Pause(int seconds) override {
+    pauseSeconds_.push_back(seconds);
+    VirtualConsole::Pause(seconds);
+  }
+  const std::vector<int>& PauseSeconds() const { return pauseSeconds_; }
   std::size_t KeysRead() const { return screens_.size(); }
   // Row `row` as it was before key read number `read` (from 0).
   const std::string& RowBefore(std::size_t read, int row) const {
@@ -63,6 +69,7 @@ class ScreenRecorder : public VirtualConsole {
 
  private:
   std::vector<std::vector<std::string>> screens_;
+  std::vector<int> pauseSeconds_;
 };
 
 // Cells from `column` of a row as VirtualConsole::Row gives it (UTF-8, one glyph a cell).

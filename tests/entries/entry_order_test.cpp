@@ -134,6 +134,7 @@ TEST_F(InsertEntryTest, PausesOnlyBelowAHundredEntries) {
     const int pausesBefore = console.Pauses();
     InsertEntryInOrder(session, MakeEntry("07-01-26", "FO", -1, "new"));
     EXPECT_EQ(console.Pauses() - pausesBefore, c.expectedPauses);
+    for (const int seconds : console.PauseSeconds()) EXPECT_EQ(seconds, 1);
     EXPECT_EQ(Notes().front(), "new");
   }
 }

@@ -149,6 +149,17 @@ TEST_F(NewEntryTest, InsertsEachEntryAtItsPlaceNewestFirst) {
   EXPECT_EQ(ReadEntries()[2].categoryCode, "GR");
 }
 
+TEST_F(NewEntryTest, TheWorkingFaceAfterSavingIsInTheSaveBoxColours) {
+  Run(keys::kEnter, Typed("3"), Typed("bus"));
+  // One face on an empty year, from phase 0: a blank, then ☺.
+  EXPECT_EQ(Cells(console.Row(25), 1, 16), " Working  ☺     ");
+  for (const int column : {2, 11}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(console.Fg(25, column), session.Color(ColorRole::kWarningFg));
+    EXPECT_EQ(console.Bg(25, column), session.Color(ColorRole::kWarningBg));
+  }
+}
+
 struct NoteCase {
   std::vector<Key> keys;
   std::string expectedNote;

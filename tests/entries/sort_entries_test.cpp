@@ -123,6 +123,7 @@ TEST_F(SortEntriesTest, PutsTheNewestFirstAndKeepsEqualKeysInTheirOrder) {
     EXPECT_EQ(caseConsole.Bg(20, 38), caseSession.Color(ColorRole::kInfoBg));
     EXPECT_EQ(caseConsole.Bells(), 1);
     EXPECT_EQ(caseConsole.Pauses(), 1);
+    EXPECT_EQ(caseConsole.PauseSeconds(), std::vector<int>{2});
     EXPECT_TRUE(ScratchFilesLeft().empty());
   }
 }
@@ -274,6 +275,7 @@ TEST_F(SortEntriesTest, AnEmptyOrOneEntryFileIsDoneAtOnceWithoutABar) {
     EXPECT_EQ(caseConsole.Row(25), std::string(80, ' '));
     EXPECT_EQ(caseConsole.Bells(), 1);
     EXPECT_EQ(caseConsole.Pauses(), 1);
+    EXPECT_EQ(caseConsole.PauseSeconds(), std::vector<int>{2});
     EXPECT_EQ(YearBytes(), c.bytes);
     EXPECT_TRUE(changes.empty());
   }
