@@ -6,7 +6,8 @@
 namespace lw {
 
 void ShowMessageBox(Session& session, std::string message) {
-  DrawBox(session, 11, 12, 14, 68, 0, 2, session.Color(ColorRole::kWarningFg),
+  // Single-framed, like the delimited export's error box.
+  DrawBox(session, 11, 12, 14, 68, 0, 1, session.Color(ColorRole::kWarningFg),
           session.Color(ColorRole::kWarningBg), 1);
   CenterText(session, 12, message);
   std::string prompt = "(press a key to continue)";
