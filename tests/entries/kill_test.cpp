@@ -17,6 +17,7 @@
 #include "entries/entries_fixture.h"
 #include "entries/entry_order.h"
 #include "entries/sort_entries.h"
+#include "platform/keys.h"
 
 namespace lw {
 namespace {
@@ -129,12 +130,12 @@ class KillTest : public ::testing::Test {
   }
 
   // Kills the operation at every change in turn, until it completes without reaching the
-  // change to kill at.
+  // change to kill at. `finished` is the year as the operation left it when not killed.
   void KillAtEveryChange(const Operation& operation) {
     const YearFiles old = OldYear();
     const fs::path referenceDir = YearDirectory(old);
     ASSERT_TRUE(ExitedCleanly(RunInChild(referenceDir, operation, 0)));
-    const YearFiles finished = ReadYear(referenceDir);
+    finished = ReadYear(referenceDir);
     ASSERT_NE(finished, old) << "the operation changed nothing";
 
     int killAt = 1;
@@ -162,6 +163,7 @@ class KillTest : public ::testing::Test {
   }
 
   std::vector<fs::path> dirs;
+  YearFiles finished;
 };
 
 TEST_F(KillTest, InsertingAnEntry) {
@@ -181,6 +183,16 @@ TEST_F(KillTest, RemovingACategoryWithItsEntries) {
   KillAtEveryChange([](Session& session, VirtualConsole&) {
     RemoveCategoryEntries(session, FitText("Groceries", 16), "GR");
   });
+}
+
+TEST_F(KillTest, RemovingACategoryFromTheCategoryFileAndThenItsEntries) {
+  KillAtEveryChange([](Session& session, VirtualConsole& console) {
+    // The first category of the removal list, then yes to both questions.
+    console.PushKeys({keys::kEnter, 'y', 'y'});
+    RemoveCategory(session);
+  });
+  EXPECT_NE(finished.categories, OldYear().categories);
+  EXPECT_NE(finished.data, OldYear().data);
 }
 
 TEST_F(KillTest, SortingTheYear) {
