@@ -11,12 +11,20 @@
 
 namespace lw {
 
-std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
+std::string ReadRecords(Session& session, std::string_view name, int recordSize,
+                        std::string& tail) {
   const RecordFile file = session.files.Open(name, recordSize);
   std::string records = file.ReadAll();
-  records.resize(static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize),
-                 '\0');
+  const std::size_t counted =
+      static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);
+  tail = records.size() > counted ? records.substr(counted) : std::string();
+  records.resize(counted, '\0');
   return records;
+}
+
+std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
+  std::string tail;
+  return ReadRecords(session, name, recordSize, tail);
 }
 
 std::string_view RecordAt(std::string_view records, int recordSize, int k) {
@@ -33,9 +41,12 @@ std::string UpperCode(std::string_view code) {
 }
 
 // Stable, so categories with the same code keep their order; a file already in order is
-// left untouched.
+// left untouched. Bytes past the counted records stay behind them, as they would in a sort
+// in place.
 void SortCategories(Session& session) {
-  const std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+  std::string tail;
+  const std::string records =
+      ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
   const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
   struct Keyed {
     std::string code;
@@ -51,8 +62,9 @@ void SortCategories(Session& session) {
   if (std::is_sorted(keyed.begin(), keyed.end(), byCode)) return;
   std::stable_sort(keyed.begin(), keyed.end(), byCode);
   std::string sorted;
-  sorted.reserve(records.size());
+  sorted.reserve(records.size() + tail.size());
   for (const Keyed& item : keyed) sorted += item.record;
+  sorted += tail;
   session.files.ReplaceContents(session.categoryFileName, "catsort.$$$", sorted);
 }
 

@@ -15,6 +15,10 @@ constexpr int kMaxRecords = 32767;
 // Every counted record of a record file, created empty when missing. A partial last record
 // that the count's rounding includes is filled with zero bytes; one it drops is left out.
 std::string ReadRecords(Session& session, std::string_view name, int recordSize);
+// The same, with the bytes past the counted records (a partial record the count drops)
+// in `tail`.
+std::string ReadRecords(Session& session, std::string_view name, int recordSize,
+                        std::string& tail);
 
 // Record k (from 1) of what ReadRecords returned.
 std::string_view RecordAt(std::string_view records, int recordSize, int k);

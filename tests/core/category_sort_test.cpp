@@ -51,6 +51,30 @@ TEST_F(CategorySortTest, CodesAboveOneHundredTwentySevenSortAfterLetters) {
   EXPECT_EQ(sorted[0], "ZZ letters");
 }
 
+TEST_F(CategorySortTest, BytesPastTheCountedRecordsStayBehindTheSortedOnes) {
+  struct Case {
+    std::vector<std::string> codes;  // out of order
+    std::string tail;                // fewer bytes than the count rounds up to a record
+    std::vector<std::string> sorted;
+  };
+  const Case cases[] = {
+      {{"GR", "AA"}, "ZZleftove", {"AA", "GR"}},
+      {{"HH", "BB", "FD", "AA"}, "XXtorn na", {"AA", "BB", "FD", "HH"}},
+      {{"FD", "AA", "CC"}, "QQabc", {"AA", "CC", "FD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    std::string bytes;
+    for (const std::string& code : c.codes) bytes += EncodeCategory(MakeCategory(code, code + " name"));
+    WriteBytes(dir / "2026CATS.DAT", bytes + c.tail);
+    SortCategories(session);
+    std::string expected;
+    for (const std::string& code : c.sorted) expected += EncodeCategory(MakeCategory(code, code + " name"));
+    EXPECT_EQ(CategoryBytes(), expected + c.tail);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
 TEST_F(CategorySortTest, AFileAlreadyInOrderIsNotWritten) {
   const std::vector<std::vector<CategoryRecord>> cases = {
       {},
