@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/category_file.h"
 #include "core/entry_lines.h"
 #include "core/number_text.h"
 #include "core/records.h"
@@ -47,17 +48,13 @@ std::string YearOf(const Session& session) {
   return session.dataFileName.substr(0, 4);
 }
 
-// The year file's records as one text, a partial last record filled up with zero bytes,
-// read in one pass.
+// The year file's records as one text, read in one pass.
 std::string ReadYearRecords(Session& session) {
-  const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-  std::string all = year.ReadAll();
-  all.resize(static_cast<std::size_t>(year.Count()) * EntryRecord::kSize, '\0');
-  return all;
+  return ReadRecords(session, session.dataFileName, EntryRecord::kSize);
 }
 
 std::string_view RecordOf(std::string_view all, int k) {
-  return all.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
+  return RecordAt(all, EntryRecord::kSize, k);
 }
 
 int CountOf(std::string_view all) {
