@@ -283,6 +283,72 @@ const ListScreen kListScreens[] = {
     {"removal", RemoveCategory, {'n'}},
 };
 
+TEST_F(CategoryMaintenanceTest, PickerAndListsDrawInTheirOwnColours) {
+  struct Case {
+    const char* label;
+    void (*run)(Session&);
+    std::string title;
+    ColorRole fg, bg, pointerFg, pointerBg;
+    bool barsCleared;  // rows 1 and 24 blank in the list's colours, no function bar
+  };
+  const Case cases[] = {
+      {"picker",
+       [](Session& s) {
+         std::string name;
+         std::string code;
+         PickCategory(s, name, code, 0);
+       },
+       " SELECT Category ", ColorRole::kPopUpFg, ColorRole::kPopUpBg,
+       ColorRole::kSecondaryHighlight, ColorRole::kPopUpBg, false},
+      {"edit", EditCategory, " SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg,
+       ColorRole::kMainFg, ColorRole::kMainBg, true},
+      {"removal", RemoveCategory, " REMOVE WHAT ? ", ColorRole::kWarningFg,
+       ColorRole::kWarningBg, ColorRole::kWarningFg, ColorRole::kWarningBg, true},
+  };
+  // Every role its own colour, so a list drawn in another role's colours shows.
+  const std::pair<ColorRole, int> colours[] = {
+      {ColorRole::kMainBarFg, 0},  {ColorRole::kMainBarBg, 7},  {ColorRole::kMainFg, 15},
+      {ColorRole::kMainBg, 1},     {ColorRole::kPopUpFg, 11},   {ColorRole::kPopUpBg, 3},
+      {ColorRole::kWarningFg, 14}, {ColorRole::kWarningBg, 4},  {ColorRole::kSecondaryHighlight, 13},
+      {ColorRole::kInfoFg, 9},     {ColorRole::kInfoBg, 5},     {ColorRole::kPrimaryHighlight, 10},
+  };
+  for (const auto& [role, colour] : colours) session.colors[role] = colour;
+  WriteNumberedCategories(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    console.SetColor(2, 6);
+    console.ClearScreen();
+    console.Print(1, 1, "the caller's bar");
+    console.Print(24, 1, "the caller's status");
+    console.PushKeys({keys::kDown, keys::kEsc});
+    c.run(session);
+    const int fg = session.Color(c.fg);
+    const int bg = session.Color(c.bg);
+    EXPECT_EQ(console.Text(2, 61, 1), "╔");
+    EXPECT_EQ(console.Fg(2, 61), fg);
+    EXPECT_EQ(console.Bg(2, 61), bg);
+    EXPECT_EQ(console.Text(3, 63, static_cast<int>(c.title.size())), c.title);
+    EXPECT_EQ(console.Fg(3, 64), fg);
+    EXPECT_EQ(console.Bg(3, 64), bg);
+    EXPECT_EQ(console.Text(4, 65, 13), CategoryLine(NumberedCategory(1)));
+    EXPECT_EQ(console.Fg(4, 65), fg);
+    EXPECT_EQ(console.Bg(4, 65), bg);
+    EXPECT_EQ(console.Text(5, 63, 1), "►");
+    EXPECT_EQ(console.Fg(5, 63), session.Color(c.pointerFg));
+    EXPECT_EQ(console.Bg(5, 63), session.Color(c.pointerBg));
+    for (const int row : {1, 24}) {
+      SCOPED_TRACE(row);
+      if (c.barsCleared) {
+        EXPECT_EQ(console.Row(row), std::string(80, ' '));
+        EXPECT_EQ(console.Bg(row, 1), bg);
+        EXPECT_EQ(console.Bg(row, 80), bg);
+      } else {
+        EXPECT_EQ(console.Bg(row, 80), session.Color(ColorRole::kMainBarBg));
+      }
+    }
+  }
+}
+
 TEST_F(CategoryMaintenanceTest, ListsPageByEighteen) {
   struct Case {
     int count;
