@@ -244,6 +244,11 @@ std::optional<Key> TerminalConsole::KeyAfterEscape() {
   EscapeReading reading = ReadEscape(after, false);
   while (!reading.complete) {
     const std::optional<TerminalInput> next = NextInput(kEscapeFollowMilliseconds);
+    // A key that terminfo names straight after the Esc is the Alt form of that key, as
+    // rxvt sends it: both go, so Alt-Up is not Esc and Up.
+    if (next && next->keyCode && after.empty() &&
+        next->value != static_cast<std::uint32_t>(KEY_RESIZE))
+      return std::nullopt;
     if (!next || next->keyCode) {
       stopper = next;
       reading = ReadEscape(after, true);

@@ -87,7 +87,13 @@ std::optional<Key> KeyFromCharacter(char32_t ch) {
 EscapeReading ReadEscape(std::u32string_view after, bool ended) {
   if (after.empty())
     return ended ? EscapeReading{true, keys::kEsc, 0} : EscapeReading{false, {}, 0};
-  if (after[0] == 0x1B) return {true, keys::kEsc, 0};
+  if (after[0] == 0x1B) {
+    // Esc and a sequence is the Alt form of a key (rxvt's Alt-arrows): none of ours.
+    if (after.size() == 1 && !ended) return {false, {}, 0};
+    if (after.size() == 1 || (after[1] != U'[' && after[1] != U'O')) return {true, keys::kEsc, 0};
+    const EscapeReading inner = ReadEscape(after.substr(1), ended);
+    return {inner.complete, std::nullopt, inner.complete ? inner.used + 1 : 0};
+  }
   if (after[0] != U'[' && after[0] != U'O') return {true, std::nullopt, 1};  // Alt and a character
   const SequenceEnd found = FindSequenceEnd(after);
   if (!found.complete) {

@@ -30,8 +30,9 @@ struct EscapeReading {
 };
 
 // `after` holds what followed the Esc; `ended` says no more arrived in time. An Esc
-// on its own (or before another Esc) is the Esc key; a known CSI or SS3 sequence is its
-// named key; Alt-letters, modified keys, F11, F12 and other sequences give no key.
+// on its own (or before another Esc that starts no sequence) is the Esc key; a known CSI
+// or SS3 sequence is its named key; Alt-letters, Alt-keys sent as Esc and a sequence,
+// modified keys, F11, F12 and other sequences give no key.
 EscapeReading ReadEscape(std::u32string_view after, bool ended);
 
 }  // namespace lw

@@ -58,11 +58,13 @@ e2e_wait_row 5 "$list_row$panel"
 
 # Tab shows the alternate bar; keys without a command (F8, Home, Del) redraw the main
 # screen with the main bar. Sequences the program does not know act as no key at all:
-# not as Esc, which would open the quit dialog.
+# not as Esc and the rest, which would open the quit dialog and answer it.
 for key in F8 Home DC; do
   e2e_key Tab
   e2e_wait_row 1 "$alternate_bar"
   for junk in C-Right F12 M-x S-F3; do e2e_key "$junk"; done
+  # Alt-Up and Alt-Down as rxvt sends them: Esc and the key's own sequence.
+  e2e_tmux send-keys -t lw -H 1b 1b 4f 41 1b 1b 5b 42
   e2e_key "$key"
   e2e_wait_row 1 "$main_bar"
 done

@@ -61,8 +61,16 @@ TEST(TerminalKeys, WhatFollowsAnEscIsOneKeyOrNothing) {
       // The Esc key itself: nothing followed in time, or another Esc starts afresh.
       {U"", true, true, keys::kEsc, 0},
       {U"", false, false, std::nullopt, 0},
-      {U"\x1b", false, true, keys::kEsc, 0},
-      {U"\x1b[A", false, true, keys::kEsc, 0},
+      {U"\x1b", true, true, keys::kEsc, 0},
+      {U"\x1bx", false, true, keys::kEsc, 0},
+      {U"\x1b\x1b[A", false, true, keys::kEsc, 0},
+      // Esc and a sequence: the Alt form of a key, swallowed whole.
+      {U"\x1b", false, false, std::nullopt, 0},
+      {U"\x1b[A", false, true, std::nullopt, 3},
+      {U"\x1bOP", false, true, std::nullopt, 3},
+      {U"\x1b[5~q", false, true, std::nullopt, 4},
+      {U"\x1b[", false, false, std::nullopt, 0},
+      {U"\x1b[1;", true, true, std::nullopt, 4},
       // Named keys in the forms of xterm, tmux, rxvt and the Linux console.
       {U"[A", false, true, keys::kUp, 2},
       {U"OB", false, true, keys::kDown, 2},
