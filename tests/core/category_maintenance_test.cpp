@@ -87,6 +87,9 @@ TEST_F(CategoryMaintenanceTest, AddAsksForTheNameThenTheCode) {
   EXPECT_EQ(TextBefore(5, 21, 63, 17), " Two-Letter code?");
   EXPECT_EQ(TextBefore(5, 20, 63, 16), "Food            ");
   EXPECT_EQ(console.Text(20, 63, 12), " Hold on... ");
+  EXPECT_EQ(console.Text(18, 61, 1), "┌");
+  EXPECT_EQ(console.Fg(20, 63), session.Color(ColorRole::kWarningFg));
+  EXPECT_EQ(console.Bg(20, 63), session.Color(ColorRole::kWarningBg));
 }
 
 TEST_F(CategoryMaintenanceTest, AddToAFullCategoryFileIsRefusedAndWritesNothing) {
@@ -145,6 +148,10 @@ TEST_F(CategoryMaintenanceTest, EditRecodesTheEntriesAndSortsTheCategories) {
     EXPECT_EQ(Message(14, 16), "entries found...");
     EXPECT_EQ(Message(16, 14), "Please wait...");
     EXPECT_EQ(Message(18, 5), "Done!");
+    // The messages stand on the double-framed panel in the main screen's colours.
+    EXPECT_EQ(console.Text(23, 61, 1), "╚");
+    EXPECT_EQ(console.Bg(18, 62), session.Color(ColorRole::kMainBg));
+    EXPECT_EQ(console.Fg(18, 62), session.Color(ColorRole::kMainFg));
     EXPECT_EQ(console.Bells() - bellsBefore, 1);
     EXPECT_EQ(console.Pauses() - pausesBefore, 1);
     EXPECT_TRUE(ScratchFilesLeft().empty());
@@ -256,6 +263,11 @@ TEST_F(CategoryMaintenanceTest, RemovalShowsWhatWasRemovedAndTheCountOfItsEntrie
   EXPECT_EQ(Message(19, 13), "entries found");
   EXPECT_EQ(Message(20, 14), "Please wait...");
   EXPECT_EQ(Message(22, 5), "Done!");
+  // An unframed warning panel.
+  EXPECT_EQ(console.Text(2, 61, 20), std::string(20, ' '));
+  EXPECT_EQ(console.Bg(2, 61), session.Color(ColorRole::kWarningBg));
+  EXPECT_EQ(console.Bg(22, 62), session.Color(ColorRole::kWarningBg));
+  EXPECT_EQ(console.Fg(22, 62), session.Color(ColorRole::kWarningFg));
   EXPECT_EQ(Notes(), (std::vector<std::string>{"apples", "hotel"}));
 }
 
