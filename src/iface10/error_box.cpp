@@ -15,8 +15,9 @@ void ShowMessageBox(Session& session, std::string message) {
   session.console.ReadKey();
 }
 
+// The number stands with the blank of its sign position, as numbers print on their own.
 void ShowErrorBox(Session& session, const Failure& failure) {
-  ShowMessageBox(session, "Error " + std::to_string(failure.Number()) + " " +
+  ShowMessageBox(session, "Error  " + std::to_string(failure.Number()) + " " +
                               std::string(failure.Text()));
 }
 

@@ -76,7 +76,7 @@ TEST_F(CategoryEntriesTest, RecodeOnAReadOnlyYearFileShowsTheErrorBoxAndWritesNo
   console.PushKey(' ');
   RecodeEntries(session, FitText("Food", 16), "FD", FitText("Food", 16), "GR");
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(console.RowBefore(0, 12).find("Error 75 Path/File access error"), std::string::npos);
+  EXPECT_NE(console.RowBefore(0, 12).find("Error  75 Path/File access error"), std::string::npos);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_EQ(console.Bells(), 0);
 }

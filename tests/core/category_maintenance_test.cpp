@@ -112,7 +112,7 @@ TEST_F(CategoryMaintenanceTest, AddToAReadOnlyCategoryFileShowsTheErrorBox) {
   console.PushKey(' ');
   AddCategory(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error 75 Path/File access error"),
+  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error  75 Path/File access error"),
             std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(CategoryBytes(), before);
@@ -205,7 +205,7 @@ TEST_F(CategoryMaintenanceTest, EditOfAReadOnlyCategoryFileShowsTheErrorBoxAndRe
   console.PushKey(' ');
   EditCategory(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error 75 Path/File access error"),
+  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error  75 Path/File access error"),
             std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(CategoryBytes(), before);
@@ -478,7 +478,7 @@ TEST_F(CategoryMaintenanceTest, RemovalOnAReadOnlyYearFileShowsTheErrorBox) {
   console.PushKeys({'y', 'y', ' '});
   RemoveCategory(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error 75 Path/File access error"),
+  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error  75 Path/File access error"),
             std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(YearBytes(), yearBefore);
@@ -495,7 +495,7 @@ TEST_F(CategoryMaintenanceTest, RemovalFromAReadOnlyCategoryFileAsksNothing) {
   console.PushKey(' ');
   RemoveCategory(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error 75"), std::string::npos);
+  EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Error  75"), std::string::npos);
   EXPECT_EQ(CategoryBytes(), before);
   EXPECT_EQ(YearBytes(), yearBefore);
   EXPECT_TRUE(ScratchFilesLeft().empty());
@@ -527,7 +527,7 @@ TEST_F(CategoryMaintenanceTest, RemovalThatFailsOnTheWayLeavesTheYearFileWhole) 
     files.SetFaultHook(nullptr);
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_NE(BoxLineBefore(console.KeysRead() - 1)
-                  .find("Error " + std::to_string(c.failure) + " " +
+                  .find("Error  " + std::to_string(c.failure) + " " +
                         std::string(FailureText(c.failure))),
               std::string::npos)
         << console.LastScreen();

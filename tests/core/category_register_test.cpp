@@ -345,7 +345,7 @@ TEST_F(CategoryRegisterTest, UnwritableScratchPathShowsTheErrorBoxAndLeavesTheYe
     SCOPED_TRACE(c.scratchPath);
     session.scratchPath = c.scratchPath;
     Run({'x'});
-    EXPECT_NE(console.Row(12).find("Error 76 Path not found"), std::string::npos) << console.Dump();
+    EXPECT_NE(console.Row(12).find("Error  76 Path not found"), std::string::npos) << console.Dump();
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(YearBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
@@ -360,7 +360,7 @@ TEST_F(CategoryRegisterTest, FailedWriteOfTheCopyShowsTheErrorBoxAndLeavesNoCopy
       throw Failure(failures::kDiskFull);
   });
   Run({'x'});
-  EXPECT_NE(console.Row(12).find("Error 61 Disk full"), std::string::npos) << console.Dump();
+  EXPECT_NE(console.Row(12).find("Error  61 Disk full"), std::string::npos) << console.Dump();
   EXPECT_EQ(console.PendingKeys(), 0u);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_TRUE(ScratchFilesLeft().empty());
@@ -372,7 +372,7 @@ TEST_F(CategoryRegisterTest, TotalTooLargeShowsTheOverflowAndLeavesNoCopy) {
       {MakeEntry("12-19-26", "FO", half, "big"), MakeEntry("12-18-26", "FO", half, "big")});
   const std::string before = YearBytes();
   Run({'x'});
-  EXPECT_NE(console.Row(12).find("Error 6 Overflow"), std::string::npos) << console.Dump();
+  EXPECT_NE(console.Row(12).find("Error  6 Overflow"), std::string::npos) << console.Dump();
   EXPECT_EQ(console.PendingKeys(), 0u);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_TRUE(ScratchFilesLeft().empty());

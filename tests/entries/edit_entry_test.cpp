@@ -245,7 +245,7 @@ TEST_F(EditEntryTest, AFailingSaveOrDeletionShowsTheErrorAndKeepsTheYearFile) {
     });
     Run(1, c.keys);
     files.SetFaultHook(nullptr);
-    EXPECT_NE(console.Row(12).find("Error " + std::to_string(c.failure)), std::string::npos)
+    EXPECT_NE(console.Row(12).find("Error  " + std::to_string(c.failure)), std::string::npos)
         << console.Dump();
     EXPECT_EQ(YearBytes(), before);
     EXPECT_TRUE(ScratchFilesLeft().empty());
@@ -260,7 +260,7 @@ TEST_F(EditEntryTest, AYearFileWithoutWriteBitsIsNeitherSavedNorShortened) {
     const std::string before = YearBytes();
     std::filesystem::permissions(YearPath(), std::filesystem::perms(0444));
     Run(1, keys);
-    EXPECT_NE(console.Row(12).find("Error 75 Path/File access error"), std::string::npos)
+    EXPECT_NE(console.Row(12).find("Error  75 Path/File access error"), std::string::npos)
         << console.Dump();
     EXPECT_EQ(YearBytes(), before);
     EXPECT_TRUE(ScratchFilesLeft().empty());

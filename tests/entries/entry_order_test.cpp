@@ -186,7 +186,7 @@ TEST_F(InsertEntryTest, AFailingWriteShowsTheErrorAndLeavesTheYearFileAsItWas) {
     console.PushKey('x');
     InsertEntryInOrder(session, MakeEntry("02-01-26", "FO", -1, "new"));
     files.SetFaultHook(nullptr);
-    EXPECT_NE(console.Row(12).find("Error " + std::to_string(c.failure) + " " +
+    EXPECT_NE(console.Row(12).find("Error  " + std::to_string(c.failure) + " " +
                                    std::string(FailureText(c.failure))),
               std::string::npos)
         << console.Dump();
@@ -206,7 +206,7 @@ TEST_F(InsertEntryTest, AYearFileWithoutWriteBitsIsRefusedEvenForRoot) {
   });
   console.PushKey('x');
   InsertEntryInOrder(session, MakeEntry("02-01-26", "FO", -1, "new"));
-  EXPECT_NE(console.Row(12).find("Error 75 Path/File access error"), std::string::npos)
+  EXPECT_NE(console.Row(12).find("Error  75 Path/File access error"), std::string::npos)
       << console.Dump();
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(YearBytes(), before);

@@ -250,7 +250,7 @@ TEST_F(NewEntryTest, AFailedInsertionShowsTheErrorAndKeepsTheYearFile) {
   console.PushKeys({'3', keys::kEnter, keys::kEnter, keys::kEnter, 'x'});
   NewEntry(session);
   files.SetFaultHook(nullptr);
-  EXPECT_NE(console.Row(12).find("Error 61 Disk full"), std::string::npos) << console.Dump();
+  EXPECT_NE(console.Row(12).find("Error  61 Disk full"), std::string::npos) << console.Dump();
   EXPECT_EQ(console.PendingKeys(), 0u);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_TRUE(ScratchFilesLeft().empty());

@@ -175,7 +175,7 @@ TEST_F(SelectYearTest, AFailedCopyShowsTheErrorAndStaysOnTheSelection) {
 
   SelectYear(session);
 
-  EXPECT_NE(console.RowBefore(3, 12).find("Error 61 Disk full"), std::string::npos)
+  EXPECT_NE(console.RowBefore(3, 12).find("Error  61 Disk full"), std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(Cells(console.RowBefore(4, 13), 25, 23), " Look at year ->  2027 ");
   EXPECT_EQ(session.dataFileName, "2026LWK.DAT");

@@ -352,12 +352,12 @@ struct FailureCase {
 
 TEST_F(SortEntriesTest, AFailedWriteShowsTheErrorAndKeepsTheFile) {
   const std::vector<FailureCase> cases = {
-      {"disk full while writing", FileOp::kWrite, failures::kDiskFull, "Error 61 Disk full"},
+      {"disk full while writing", FileOp::kWrite, failures::kDiskFull, "Error  61 Disk full"},
       {"scratch cannot be made", FileOp::kCreate, failures::kPathFileAccessError,
-       "Error 75 Path/File access error"},
-      {"flush fails", FileOp::kFlush, failures::kDeviceIoError, "Error 57 Device I/O error"},
+       "Error  75 Path/File access error"},
+      {"flush fails", FileOp::kFlush, failures::kDeviceIoError, "Error  57 Device I/O error"},
       {"rename refused", FileOp::kRename, failures::kPermissionDenied,
-       "Error 70 Permission denied"},
+       "Error  70 Permission denied"},
   };
   WriteEntries(Unsorted());
   const std::string before = YearBytes();
@@ -395,7 +395,7 @@ TEST_F(SortEntriesTest, AReadOnlyYearFileIsRefusedBeforeAnythingIsWritten) {
 
   SortEntries(session);
 
-  EXPECT_NE(console.RowBefore(0, 12).find("Error 75 Path/File access error"), std::string::npos)
+  EXPECT_NE(console.RowBefore(0, 12).find("Error  75 Path/File access error"), std::string::npos)
       << console.LastScreen();
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(YearBytes(), before);

@@ -34,9 +34,9 @@ TEST_F(ErrorBoxTest, FailureTextInASingleFramedWarningBoxWaitsForOneKey) {
     int column;
   };
   const Case cases[] = {
-      {failures::kDiskFull, "Error 61 Disk full", 31},
-      {failures::kPathFileAccessError, "Error 75 Path/File access error", 24},
-      {failures::kOverflow, "Error 6 Overflow", 32},
+      {failures::kDiskFull, "Error  61 Disk full", 30},
+      {failures::kPathFileAccessError, "Error  75 Path/File access error", 24},
+      {failures::kOverflow, "Error  6 Overflow", 32},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
