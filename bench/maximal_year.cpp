@@ -63,7 +63,8 @@ std::vector<EntryRecord> BuildEntries(const MaximalYearOptions& options) {
   const int categories = std::max(1, options.categories);
   for (int i = 0; i < options.entries; ++i) {
     // Spread evenly over the year: month 1 to 12, day 1 to 28.
-    const int dayOfYear = static_cast<int>(static_cast<long>(i) * 336 / std::max(1, options.entries));
+    const int dayOfYear =
+        static_cast<int>(static_cast<long>(i) * 336 / std::max(1, options.entries));
     EntryRecord entry;
     entry.entryDate = TwoDigits(dayOfYear / 28 + 1) + "-" + TwoDigits(dayOfYear % 28 + 1) + "-26";
     entry.categoryCode = CategoryCode(i % categories);

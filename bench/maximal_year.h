@@ -16,8 +16,8 @@ namespace lw {
 struct MaximalYearOptions {
   int entries = 32767;
   int categories = 100;
-  bool shuffled = false;       // the records in a pseudo-random order instead of newest first
-  std::uint32_t seed = 19;     // the same seed gives the same files byte for byte
+  bool shuffled = false;    // the records in a pseudo-random order instead of newest first
+  std::uint32_t seed = 19;  // the same seed gives the same files byte for byte
 };
 
 class MaximalYear {

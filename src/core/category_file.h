@@ -17,8 +17,7 @@ constexpr int kMaxRecords = 32767;
 std::string ReadRecords(Session& session, std::string_view name, int recordSize);
 // The same, with the bytes past the counted records (a partial record the count drops)
 // in `tail`.
-std::string ReadRecords(Session& session, std::string_view name, int recordSize,
-                        std::string& tail);
+std::string ReadRecords(Session& session, std::string_view name, int recordSize, std::string& tail);
 
 // Record k (from 1) of what ReadRecords returned.
 std::string_view RecordAt(std::string_view records, int recordSize, int k);

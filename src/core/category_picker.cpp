@@ -58,13 +58,12 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
   int last = kPageSize;
   ListCategoryPage(session, first, last);
   for (;;) {
-    const int result =
-        PointerSelect(session, kTop, kPointerColumn, kBottom,
-                      session.Color(ColorRole::kSecondaryHighlight),
-                      session.Color(ColorRole::kPopUpBg));
+    const int result = PointerSelect(session, kTop, kPointerColumn, kBottom,
+                                     session.Color(ColorRole::kSecondaryHighlight),
+                                     session.Color(ColorRole::kPopUpBg));
     if (result >= kTop && result <= kBottom) {
       return TakeCategory(session, first + result - kTop, name, code) ? Outcome::kDone
-                                                                         : Outcome::kRedraw;
+                                                                      : Outcome::kRedraw;
     }
     switch (result) {
       case select_codes::kPgDn:

@@ -57,8 +57,8 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
 
 }  // namespace
 
-void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column,
-                    int first, int& last) {
+void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column, int first,
+                    int& last) {
   const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
   last = std::min(last, file.Count());
   const std::size_t noteWidth = NoteWidth(fileName);
@@ -118,7 +118,8 @@ void SumAmounts(Session& session, const std::string& fileName, Money& total) {
   // A partial last record, when the count takes it in, reads zero bytes past the end.
   const int count = file.Count();
   for (int k = 1; k <= count; ++k) {
-    total = AddMoney(total, EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
+    total =
+        AddMoney(total, EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
   }
 }
 

@@ -11,8 +11,8 @@ namespace lw {
 
 // Prints entries first..last of a year-format file, one per row from (row, column).
 // Lowers `last` to the file's record count and advances `row` per line printed.
-void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column,
-                    int first, int& last);
+void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column, int first,
+                    int& last);
 
 // Prints categories first..last, raising `first` to 1 and lowering `last` to the count;
 // advances `row`; with more than 18 categories and first 1 prints " (MORE...)      ".

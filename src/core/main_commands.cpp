@@ -24,7 +24,9 @@ constexpr int kF7 = select_codes::kF1 + 6;
 constexpr int kF9 = select_codes::kF1 + 8;
 constexpr int kF10 = select_codes::kF1 + 9;
 
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool Blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
 
 // Any key but N or n quits.
 bool ConfirmQuit(Session& session) {

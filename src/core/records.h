@@ -42,21 +42,21 @@ struct Reminder {
 
 struct SettingsRecord {
   static constexpr int kSize = 690;
-  std::string userName = std::string(28, '\0');       // 0
-  std::string reserved28 = std::string(3, '\0');      // 28
-  std::int16_t passcode = 0;                          // 31
-  std::string reserved33 = std::string(30, '\0');     // 33
-  std::string scratchPath = std::string(30, '\0');    // 63
-  std::string reserved93 = std::string(1, '\0');      // 93
-  char currencySymbol = '\0';                         // 94
-  char dateOrder = '\0';                              // 95
-  std::array<std::int16_t, 16> colors{};              // 96
-  std::array<Reminder, 10> reminders{};               // 128
-  std::int16_t reminderMode = 0;                      // 628
-  std::string lastUseDate = std::string(10, '\0');    // 630
-  std::int16_t printLinesPerPage = 0;                 // 640
-  std::string reserved642 = std::string(8, '\0');     // 642
-  std::string reserved650 = std::string(40, '\0');    // 650
+  std::string userName = std::string(28, '\0');     // 0
+  std::string reserved28 = std::string(3, '\0');    // 28
+  std::int16_t passcode = 0;                        // 31
+  std::string reserved33 = std::string(30, '\0');   // 33
+  std::string scratchPath = std::string(30, '\0');  // 63
+  std::string reserved93 = std::string(1, '\0');    // 93
+  char currencySymbol = '\0';                       // 94
+  char dateOrder = '\0';                            // 95
+  std::array<std::int16_t, 16> colors{};            // 96
+  std::array<Reminder, 10> reminders{};             // 128
+  std::int16_t reminderMode = 0;                    // 628
+  std::string lastUseDate = std::string(10, '\0');  // 630
+  std::int16_t printLinesPerPage = 0;               // 640
+  std::string reserved642 = std::string(8, '\0');   // 642
+  std::string reserved650 = std::string(40, '\0');  // 650
 };
 
 std::string EncodeEntry(const EntryRecord& entry);

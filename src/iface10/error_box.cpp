@@ -17,8 +17,8 @@ void ShowMessageBox(Session& session, std::string message) {
 
 // The number stands with the blank of its sign position, as numbers print on their own.
 void ShowErrorBox(Session& session, const Failure& failure) {
-  ShowMessageBox(session, "Error  " + std::to_string(failure.Number()) + " " +
-                              std::string(failure.Text()));
+  ShowMessageBox(session,
+                 "Error  " + std::to_string(failure.Number()) + " " + std::string(failure.Text()));
 }
 
 }  // namespace lw

@@ -6,7 +6,9 @@
 namespace lw {
 
 namespace {
-int Index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
+int Index(int row, int column) {
+  return (row - 1) * kScreenColumns + (column - 1);
+}
 }  // namespace
 
 void Console::SetColor(int fg, int bg) {
@@ -33,8 +35,9 @@ void Console::Print(int row, int column, std::string_view text) {
 
 void Console::PrintRepeated(int row, int column, std::uint8_t code, int count) {
   if (count <= 0) return;
-  Print(row, column, std::string(static_cast<std::size_t>(std::min(count, kScreenColumns + 1)),
-                                 static_cast<char>(code)));
+  Print(row, column,
+        std::string(static_cast<std::size_t>(std::min(count, kScreenColumns + 1)),
+                    static_cast<char>(code)));
 }
 
 void Console::ClearScreen() {
@@ -50,9 +53,13 @@ void Console::SetCursorPosition(int row, int column) {
   cursorColumn_ = std::clamp(column, 1, kScreenColumns);
 }
 
-void Console::SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+void Console::SetCursorVisible(bool visible) {
+  cursorVisible_ = visible;
+}
 
-void Console::SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
+void Console::SetCursorShape(CursorShape shape) {
+  cursorShape_ = shape;
+}
 
 const Cell& Console::At(int row, int column) const {
   return cells_[Index(std::clamp(row, 1, kScreenRows), std::clamp(column, 1, kScreenColumns))];

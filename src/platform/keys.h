@@ -36,7 +36,11 @@ constexpr Key kF9 = kF1 + 8;
 constexpr Key kF10 = kF1 + 9;
 }  // namespace keys
 
-constexpr bool IsCharacter(Key key) { return key >= 0 && key <= 255; }
-constexpr Key FunctionKey(int n) { return keys::kF1 + n - 1; }
+constexpr bool IsCharacter(Key key) {
+  return key >= 0 && key <= 255;
+}
+constexpr Key FunctionKey(int n) {
+  return keys::kF1 + n - 1;
+}
 
 }  // namespace lw

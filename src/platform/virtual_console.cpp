@@ -10,7 +10,9 @@ ScriptExhausted::ScriptExhausted()
 
 VirtualConsole::VirtualConsole() = default;
 
-void VirtualConsole::PushKey(Key key) { script_.push_back(key); }
+void VirtualConsole::PushKey(Key key) {
+  script_.push_back(key);
+}
 
 void VirtualConsole::PushKeys(std::initializer_list<Key> keys) {
   for (Key key : keys) script_.push_back(key);
@@ -20,7 +22,9 @@ void VirtualConsole::Type(std::string_view text) {
   for (unsigned char c : text) script_.push_back(c);
 }
 
-std::string VirtualConsole::Row(int row) const { return Text(row, 1, kScreenColumns); }
+std::string VirtualConsole::Row(int row) const {
+  return Text(row, 1, kScreenColumns);
+}
 
 std::string VirtualConsole::Text(int row, int column, int width) const {
   std::string out;
@@ -53,6 +57,8 @@ std::optional<Key> VirtualConsole::PollKey() {
   return key;
 }
 
-void VirtualConsole::Pause(int /*seconds*/) { ++pauses_; }
+void VirtualConsole::Pause(int /*seconds*/) {
+  ++pauses_;
+}
 
 }  // namespace lw

@@ -19,7 +19,8 @@ inline CategoryRecord MakeCategory(const std::string& code, const std::string& n
 
 // Category k (from 1) of a numbered file: codes AA, AB, ... in order, names "Category 01".
 inline CategoryRecord NumberedCategory(int k) {
-  const std::string code{static_cast<char>('A' + (k - 1) / 26), static_cast<char>('A' + (k - 1) % 26)};
+  const std::string code{static_cast<char>('A' + (k - 1) / 26),
+                         static_cast<char>('A' + (k - 1) % 26)};
   return MakeCategory(code, std::string("Category ") + (k < 10 ? "0" : "") + std::to_string(k));
 }
 

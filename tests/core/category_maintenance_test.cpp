@@ -43,9 +43,7 @@ class CategoryMaintenanceTest : public CategoryTest {
                                                  std::filesystem::perms::others_read);
   }
 
-  std::string BoxLineBefore(std::size_t read) const {
-    return console.RowBefore(read, 12);
-  }
+  std::string BoxLineBefore(std::size_t read) const { return console.RowBefore(read, 12); }
 };
 
 TEST_F(CategoryMaintenanceTest, AddStoresWhatWasTypedAndSortsByCode) {
@@ -60,8 +58,15 @@ TEST_F(CategoryMaintenanceTest, AddStoresWhatWasTypedAndSortsByCode) {
       {"lower-case code", "Food", "fd", keys::kEnter, {"AA Apples", "FD Food", "GR Groceries"}},
       {"Esc ends a field too", "Zoo", "zz", keys::kEsc, {"AA Apples", "GR Groceries", "ZZ Zoo"}},
       {"nothing typed", "", "", keys::kEnter, {"   ", "AA Apples", "GR Groceries"}},
-      {"leading blanks kept", "  Rent", " r", keys::kDown, {" R   Rent", "AA Apples", "GR Groceries"}},
-      {"a code in use is stored again after it", "Second", "aa", keys::kUp,
+      {"leading blanks kept",
+       "  Rent",
+       " r",
+       keys::kDown,
+       {" R   Rent", "AA Apples", "GR Groceries"}},
+      {"a code in use is stored again after it",
+       "Second",
+       "aa",
+       keys::kUp,
        {"AA Apples", "AA Second", "GR Groceries"}},
   };
   for (const Case& c : cases) {
@@ -143,7 +148,8 @@ TEST_F(CategoryMaintenanceTest, EditRecodesTheEntriesAndSortsTheCategories) {
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(CategoriesOnDisk(), c.categories);
     EXPECT_EQ(EntryCodes(), c.entryCodes);
-    EXPECT_EQ(Notes(), (std::vector<std::string>{"lunch", "apples", "dinner", "breakfast", "hotel"}));
+    EXPECT_EQ(Notes(),
+              (std::vector<std::string>{"lunch", "apples", "dinner", "breakfast", "hotel"}));
     EXPECT_EQ(Message(13, 3), " 3 ");
     EXPECT_EQ(Message(14, 16), "entries found...");
     EXPECT_EQ(Message(16, 14), "Please wait...");
@@ -170,8 +176,8 @@ TEST_F(CategoryMaintenanceTest, EditShowsTheCurrentNameAndCodeForEditing) {
   EXPECT_EQ(TextBefore(2, 19, 63, 15), " Category Name?");
   EXPECT_EQ(TextBefore(12, 22, 63, 2), "FD");
   EXPECT_EQ(TextBefore(12, 21, 63, 17), " Two-Letter code?");
-  EXPECT_EQ(CategoriesOnDisk(), (std::vector<std::string>{"AA Apples", "FD Fast food", "HH Hotel",
-                                                          "XX Unused"}));
+  EXPECT_EQ(CategoriesOnDisk(),
+            (std::vector<std::string>{"AA Apples", "FD Fast food", "HH Hotel", "XX Unused"}));
   // The code did not change, and the entries are still gone through and counted.
   EXPECT_EQ(Message(14, 16), "entries found...");
   EXPECT_EQ(EntryCodes(), (std::vector<std::string>{"FD", "AA", "FD", "FD", "HH"}));
@@ -250,9 +256,9 @@ TEST_F(CategoryMaintenanceTest, RemovalShowsWhatWasRemovedAndTheCountOfItsEntrie
   EXPECT_EQ(TextBefore(0, 3, 63, 15), " REMOVE WHAT ? ");
   const std::size_t firstQuestion = 2;
   const std::vector<std::pair<int, std::string>> notice = {
-      {3, "ATTENTION!        "}, {4, "FD                "}, {5, "Food              "},
-      {6, "has been removed  "}, {7, "from category file."}, {8, "                  "},
-      {9, "Do you also wish  "}, {10, "to remove all     "}, {11, "associated        "},
+      {3, "ATTENTION!        "},  {4, "FD                "},  {5, "Food              "},
+      {6, "has been removed  "},  {7, "from category file."}, {8, "                  "},
+      {9, "Do you also wish  "},  {10, "to remove all     "}, {11, "associated        "},
       {12, "records? (y/N)    "}, {15, "                   "}};
   for (const auto& [row, text] : notice) {
     SCOPED_TRACE(row);
@@ -314,15 +320,15 @@ TEST_F(CategoryMaintenanceTest, PickerAndListsDrawInTheirOwnColours) {
        ColorRole::kSecondaryHighlight, ColorRole::kPopUpBg, false},
       {"edit", EditCategory, " SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg,
        ColorRole::kMainFg, ColorRole::kMainBg, true},
-      {"removal", RemoveCategory, " REMOVE WHAT ? ", ColorRole::kWarningFg,
-       ColorRole::kWarningBg, ColorRole::kWarningFg, ColorRole::kWarningBg, true},
+      {"removal", RemoveCategory, " REMOVE WHAT ? ", ColorRole::kWarningFg, ColorRole::kWarningBg,
+       ColorRole::kWarningFg, ColorRole::kWarningBg, true},
   };
   // Every role its own colour, so a list drawn in another role's colours shows.
   const std::pair<ColorRole, int> colours[] = {
-      {ColorRole::kMainBarFg, 0},  {ColorRole::kMainBarBg, 7},  {ColorRole::kMainFg, 15},
-      {ColorRole::kMainBg, 1},     {ColorRole::kPopUpFg, 11},   {ColorRole::kPopUpBg, 3},
-      {ColorRole::kWarningFg, 14}, {ColorRole::kWarningBg, 4},  {ColorRole::kSecondaryHighlight, 13},
-      {ColorRole::kInfoFg, 9},     {ColorRole::kInfoBg, 5},     {ColorRole::kPrimaryHighlight, 10},
+      {ColorRole::kMainBarFg, 0},  {ColorRole::kMainBarBg, 7}, {ColorRole::kMainFg, 15},
+      {ColorRole::kMainBg, 1},     {ColorRole::kPopUpFg, 11},  {ColorRole::kPopUpBg, 3},
+      {ColorRole::kWarningFg, 14}, {ColorRole::kWarningBg, 4}, {ColorRole::kSecondaryHighlight, 13},
+      {ColorRole::kInfoFg, 9},     {ColorRole::kInfoBg, 5},    {ColorRole::kPrimaryHighlight, 10},
   };
   for (const auto& [role, colour] : colours) session.colors[role] = colour;
   WriteNumberedCategories(3);
@@ -418,8 +424,8 @@ TEST_F(CategoryMaintenanceTest, ListsChooseByRowAndRowTwentyTwoTakesTheNextPages
       PushAll(screen.afterChoice);
       screen.run(session);
       EXPECT_EQ(console.PendingKeys(), 0u);
-      const std::string chosen = NumberedCategory(c.chosen).code + " " +
-                                 NumberedCategory(c.chosen).name.substr(0, 11);
+      const std::string chosen =
+          NumberedCategory(c.chosen).code + " " + NumberedCategory(c.chosen).name.substr(0, 11);
       const std::vector<std::string> after = CategoriesOnDisk();
       const bool kept = std::find(after.begin(), after.end(), chosen) != after.end();
       // The edit kept the chosen category as it was; the removal took it away.

@@ -213,8 +213,8 @@ TEST_F(CategoryPickerTest, EmptyCategoryFileShowsAnEmptyPanelAndInsAddsTheFirst)
 }
 
 TEST_F(CategoryPickerTest, AddedCategoryIsListedInCodeOrder) {
-  WriteCategories({MakeCategory("AA", "Apples"), MakeCategory("GR", "Groceries"),
-                   MakeCategory("ZZ", "Zoo")});
+  WriteCategories(
+      {MakeCategory("AA", "Apples"), MakeCategory("GR", "Groceries"), MakeCategory("ZZ", "Zoo")});
   console.PushKey(keys::kIns);
   console.Type("Food");
   console.PushKey(keys::kEnter);
@@ -266,7 +266,8 @@ TEST_F(CategoryPickerTest, EditAndRemovalEndThePickerWithoutAChoice) {
   };
   const Case cases[] = {
       // F3, the second row, the name kept, the code typed over.
-      {"edit", {keys::kF3, keys::kDown, keys::kEnter, keys::kEnter, 'g', 'r', keys::kEnter},
+      {"edit",
+       {keys::kF3, keys::kDown, keys::kEnter, keys::kEnter, 'g', 'r', keys::kEnter},
        {"AA Apples", "GR Food"}},
       {"removal", {keys::kDel, keys::kEnter, 'n'}, {"GR Food"}},
   };

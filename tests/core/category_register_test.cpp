@@ -345,7 +345,8 @@ TEST_F(CategoryRegisterTest, UnwritableScratchPathShowsTheErrorBoxAndLeavesTheYe
     SCOPED_TRACE(c.scratchPath);
     session.scratchPath = c.scratchPath;
     Run({'x'});
-    EXPECT_NE(console.Row(12).find("Error  76 Path not found"), std::string::npos) << console.Dump();
+    EXPECT_NE(console.Row(12).find("Error  76 Path not found"), std::string::npos)
+        << console.Dump();
     EXPECT_EQ(console.PendingKeys(), 0u);
     EXPECT_EQ(YearBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));

@@ -65,11 +65,13 @@ TEST_F(CategorySortTest, BytesPastTheCountedRecordsStayBehindTheSortedOnes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
     std::string bytes;
-    for (const std::string& code : c.codes) bytes += EncodeCategory(MakeCategory(code, code + " name"));
+    for (const std::string& code : c.codes)
+      bytes += EncodeCategory(MakeCategory(code, code + " name"));
     WriteBytes(dir / "2026CATS.DAT", bytes + c.tail);
     SortCategories(session);
     std::string expected;
-    for (const std::string& code : c.sorted) expected += EncodeCategory(MakeCategory(code, code + " name"));
+    for (const std::string& code : c.sorted)
+      expected += EncodeCategory(MakeCategory(code, code + " name"));
     EXPECT_EQ(CategoryBytes(), expected + c.tail);
     EXPECT_TRUE(ScratchFilesLeft().empty());
   }

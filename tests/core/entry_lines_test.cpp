@@ -1,5 +1,7 @@
 // The entry and category lines that the main screen shares with the category screens,
 // and the sum of a year file.
+#include "core/entry_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entry_lines.h"
 #include "core/main_screen_fixture.h"
 #include "platform/failure.h"
 
@@ -73,7 +74,10 @@ TEST_F(EntryLinesTest, LowersLastToTheCountAndAdvancesTheRow) {
     int rowAfter;
   };
   const std::vector<Case> cases = {
-      {2, 10, 4, 8}, {1, 3, 3, 8}, {5, 9, 4, 5}, {4, 4, 4, 6},
+      {2, 10, 4, 8},
+      {1, 3, 3, 8},
+      {5, 9, 4, 5},
+      {4, 4, 4, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("first " + std::to_string(c.first) + " last " + std::to_string(c.last));
@@ -110,8 +114,8 @@ TEST_F(EntryLinesTest, CategoryLinesKeepToTheFileAndMarkMore) {
     bool more;
   };
   const std::vector<Case> cases = {
-      {25, -3, 18, 1, 18, true},  {25, 0, 40, 1, 25, true}, {25, 2, 19, 2, 19, false},
-      {18, 1, 18, 1, 18, false},  {19, 1, 5, 1, 5, true},   {0, 1, 18, 1, 0, false},
+      {25, -3, 18, 1, 18, true}, {25, 0, 40, 1, 25, true}, {25, 2, 19, 2, 19, false},
+      {18, 1, 18, 1, 18, false}, {19, 1, 5, 1, 5, true},   {0, 1, 18, 1, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.categories) + " categories, first " + std::to_string(c.first));
@@ -141,7 +145,8 @@ TEST_F(EntryLinesTest, SumAddsEverySignedAmountAndCountsAPartialRecord) {
       {{}, "", 0},
       {{-125000, 0, 300000}, "", 175000},
       // 29 extra bytes: half a record, rounded to even (2 records of 87 bytes count 2).
-      {{50000}, std::string("12-20-26AA") + std::string("\x10\x27", 2) + std::string(17, '\0'),
+      {{50000},
+       std::string("12-20-26AA") + std::string("\x10\x27", 2) + std::string(17, '\0'),
        60000},
       // Fewer than half a record is not counted.
       {{50000}, std::string(28, '\x7f'), 50000},
@@ -181,10 +186,13 @@ TEST_F(EntryLinesTest, PagingStepsByTwentyAndBellsAtTheEnds) {
     bool bell;
   };
   const std::vector<Case> cases = {
-      {true, 1, 20, 40, 21, 40, false}, {true, 1, 20, 25, 6, 25, true},
-      {true, 1, 3, 3, 1, 3, true},       {true, 1, 0, 0, 1, 0, true},
+      {true, 1, 20, 40, 21, 40, false},
+      {true, 1, 20, 25, 6, 25, true},
+      {true, 1, 3, 3, 1, 3, true},
+      {true, 1, 0, 0, 1, 0, true},
       {true, 32741, 32760, 32767, 32748, 32767, true},
-      {false, 21, 40, 0, 1, 20, false},  {false, 6, 25, 0, 1, 20, true},
+      {false, 21, 40, 0, 1, 20, false},
+      {false, 6, 25, 0, 1, 20, true},
       {false, 1, 20, 0, 1, 20, true},
   };
   for (const Case& c : cases) {

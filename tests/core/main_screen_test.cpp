@@ -1,11 +1,12 @@
 // The main screen: its full redraw, the status line, paging with its bells, the bars,
 // the quit dialog and the keys that open other screens.
+#include "core/main_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/main_screen.h"
 #include "core/main_screen_fixture.h"
 #include "core/settings_file.h"
 
@@ -49,12 +50,11 @@ TEST_F(MainScreenTest, FullRedrawListsEveryKindOfEntryWithStatusAndPanel) {
     int fg;
   };
   const std::vector<Case> cases = {
-      {3, 5, 14},  {3, 20, 14}, {3, 31, 14}, {3, 35, 14},  // the open item, all highlighted
-      {4, 5, 15},  {4, 14, 15}, {4, 20, 12}, {4, 29, 13}, {4, 31, 13}, {4, 35, 15},
-      {5, 20, 10}, {5, 31, 13}, {5, 35, 15},
-      {3, 3, 14},                                              // the pointer
-      {24, 8, 15}, {24, 47, 14}, {24, 55, 14}, {24, 65, 10}, {24, 70, 14}, {24, 72, 15},
-      {4, 64, 13},                                             // the panel's lines
+      {3, 5, 14},   {3, 20, 14},  {3, 31, 14},  {3, 35, 14},  // the open item, all highlighted
+      {4, 5, 15},   {4, 14, 15},  {4, 20, 12},  {4, 29, 13},  {4, 31, 13},
+      {4, 35, 15},  {5, 20, 10},  {5, 31, 13},  {5, 35, 15},  {3, 3, 14},  // the pointer
+      {24, 8, 15},  {24, 47, 14}, {24, 55, 14}, {24, 65, 10}, {24, 70, 14},
+      {24, 72, 15}, {4, 64, 13},  // the panel's lines
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.column));
@@ -210,13 +210,19 @@ TEST_F(MainScreenTest, CommandKeysOpenTheirScreensAndComeBackToAFullRedraw) {
     std::string opened;
   };
   const std::vector<Case> cases = {
-      {keys::kIns, "new entry"},     {keys::kF1, "help"},
+      {keys::kIns, "new entry"},
+      {keys::kF1, "help"},
       {keys::kF2, "browse 2026_LWK.NTS 22"},
-      {keys::kF3, "macros"},         {keys::kF4, "reports"},
-      {keys::kF5, "sort"},           {keys::kF6, "search 2026LWK.DAT"},
-      {keys::kF7, "backup"},         {keys::kF9, "year"},
-      {keys::kF10, "setup"},         {' ', "calculator 3 63"},
-      {keys::kHome, ""},             {keys::kDel, ""},
+      {keys::kF3, "macros"},
+      {keys::kF4, "reports"},
+      {keys::kF5, "sort"},
+      {keys::kF6, "search 2026LWK.DAT"},
+      {keys::kF7, "backup"},
+      {keys::kF9, "year"},
+      {keys::kF10, "setup"},
+      {' ', "calculator 3 63"},
+      {keys::kHome, ""},
+      {keys::kDel, ""},
       {keys::kF8, ""},
   };
   WriteNumberedEntries(30);
@@ -277,7 +283,7 @@ TEST_F(MainScreenTest, QuitDialogReturnsOnlyOnN) {
     bool quits;
   };
   const std::vector<Case> cases = {
-      {keys::kEsc, 'Y', true},      {keys::kEsc, 'y', true},   {keys::kEsc, keys::kEnter, true},
+      {keys::kEsc, 'Y', true},        {keys::kEsc, 'y', true},  {keys::kEsc, keys::kEnter, true},
       {keys::kEsc, keys::kEsc, true}, {keys::kLeft, 'q', true}, {keys::kEsc, 'N', false},
       {keys::kLeft, 'n', false},
   };
@@ -353,15 +359,22 @@ TEST_F(MainScreenTest, RightPicksACategoryAndOpensItsRegisterUnlessTheNameIsBlan
 
 TEST_F(MainScreenTest, GarbageBytesShowThroughTheCodePage) {
   EntryRecord entry = MakeEntry("12-20-26", "AA", -10000, "");
-  entry.entryDate = std::string("\x01\x0d\xc8\x00" "-2\xff" "6", 8);
+  entry.entryDate = std::string(
+      "\x01\x0d\xc8\x00"
+      "-2\xff"
+      "6",
+      8);
   entry.categoryCode = "\xdb\x7f";
-  entry.note = FitText(std::string("a\x00\x07\x0a\x1b\xe4\xfe" "z", 8), 40);
+  entry.note = FitText(std::string("a\x00\x07\x0a\x1b\xe4\xfe"
+                                   "z",
+                                   8),
+                       40);
   WriteEntries({entry});
   PushQuit();
   RunMainLoop(session);
-  EXPECT_EQ(console.RowBefore(0, 3),
-            "║ ► ☺♪╚ -2\u00a06 $          1.00  █⌂  a •◙←Σ■z" + std::string(17, ' ') + "║" +
-                std::string(kRowThreeOfPanel));
+  EXPECT_EQ(console.RowBefore(0, 3), "║ ► ☺♪╚ -2\u00a06 $          1.00  █⌂  a •◙←Σ■z" +
+                                         std::string(17, ' ') + "║" +
+                                         std::string(kRowThreeOfPanel));
 }
 
 }  // namespace

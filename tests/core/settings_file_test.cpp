@@ -114,10 +114,8 @@ TEST_F(SettingsFileTest, CopiedTextsTrimOnlyTheScratchPath) {
     std::string scratchPath;
   };
   const std::vector<Case> cases = {
-      {FitText("  D:\\ ", 30), "D:\\"},
-      {FitText("/tmp/work/", 30), "/tmp/work/"},
-      {std::string(30, ' '), ""},
-      {std::string(30, '\0'), ""},
+      {FitText("  D:\\ ", 30), "D:\\"},   {FitText("/tmp/work/", 30), "/tmp/work/"},
+      {std::string(30, ' '), ""},         {std::string(30, '\0'), ""},
       {FitText(" my dir", 30), "my dir"},
   };
   for (const Case& c : cases) {

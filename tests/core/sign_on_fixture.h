@@ -61,7 +61,9 @@ class SignOnTest : public ::testing::Test {
     std::ofstream out(dir / "PERSONAL.DAT", std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  void WriteSettings(const SettingsRecord& record) const { WriteSettingsBytes(EncodeSettings(record)); }
+  void WriteSettings(const SettingsRecord& record) const {
+    WriteSettingsBytes(EncodeSettings(record));
+  }
   std::string SettingsBytes() const { return files.ReadWhole("PERSONAL.DAT"); }
 
   // A typed passcode answer and the key that ends it.

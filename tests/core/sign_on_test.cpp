@@ -1,5 +1,7 @@
 // Start-up and sign-on: the first-start record, the passcode with its three strikes, the
 // reminder decision, the reminder and title screens, the screen lock and the whole run.
+#include "core/sign_on.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sign_on.h"
 #include "core/sign_on_fixture.h"
 
 namespace lw {
@@ -44,7 +45,8 @@ std::string FirstStartBytes(char order) {
   bytes[94] = '$';
   bytes[95] = order;
   const int colors[16] = {4, 7, 0, 7, 15, 1, 11, 1, 15, 5, 15, 4, 15, 12, 7, 14};
-  for (int i = 0; i < 16; ++i) bytes[static_cast<std::size_t>(96 + 2 * i)] = static_cast<char>(colors[i]);
+  for (int i = 0; i < 16; ++i)
+    bytes[static_cast<std::size_t>(96 + 2 * i)] = static_cast<char>(colors[i]);
   bytes.replace(128, 10, "00-00-0000");
   bytes.replace(138, 40, "your mom's birthday (for example)       ");
   bytes.replace(630, 10, "12-22-2026");
@@ -123,8 +125,8 @@ TEST_F(SignOnTest, PasscodeAnswersAreRoundedHalvesToEven) {
       {17, {{'1', '2', keys::kHome, keys::kRight, '7', keys::kEnter}}, 0},
       {312, {{'1', '2', keys::kHome, keys::kIns, '3', keys::kEnter}}, 0},
       {2, {{'1', '2', keys::kHome, keys::kDel, keys::kEnter}}, 0},
-      {23, {{'1', '2', '3', keys::kHome, keys::kRight, keys::kIns, keys::kBackspace,
-             keys::kEnter}},
+      {23,
+       {{'1', '2', '3', keys::kHome, keys::kRight, keys::kIns, keys::kBackspace, keys::kEnter}},
        0},
   };
   for (const Case& c : cases) {
@@ -261,8 +263,7 @@ TEST_F(SignOnTest, ReminderScreenListsEverySlotAndTodayInTheChosenOrder) {
   const std::string right = Shade(12);
   auto inBox = [&](const std::string& inside) { return left + "║" + inside + "║" + right; };
   EXPECT_EQ(console.RowBefore(0, 2), Shade(80));
-  EXPECT_EQ(console.RowBefore(0, 4),
-            left + "╔══ Don't Forget... " + Repeat("═", 38) + "╗" + right);
+  EXPECT_EQ(console.RowBefore(0, 4), left + "╔══ Don't Forget... " + Repeat("═", 38) + "╗" + right);
   EXPECT_EQ(console.RowBefore(0, 6),
             inBox("   00-00-0000 your mom's birthday (for example)" + std::string(10, ' ')));
   EXPECT_EQ(console.RowBefore(0, 7), inBox(std::string(57, ' ')));
@@ -273,12 +274,12 @@ TEST_F(SignOnTest, ReminderScreenListsEverySlotAndTodayInTheChosenOrder) {
   EXPECT_EQ(console.RowBefore(0, 18), left + std::string(59, ' ') + right);
   EXPECT_EQ(console.RowBefore(0, 19),
             left + "    No editor specified on command line. Will try: EDIT    " + right);
-  EXPECT_EQ(console.RowBefore(0, 20),
-            left + std::string(12, ' ') + "Press F10 at main screen to run SETUP" +
-                std::string(10, ' ') + right);
-  EXPECT_EQ(console.RowBefore(0, 21),
-            left + std::string(13, ' ') + "Press any key to clear this screen" +
-                std::string(12, ' ') + right);
+  EXPECT_EQ(console.RowBefore(0, 20), left + std::string(12, ' ') +
+                                          "Press F10 at main screen to run SETUP" +
+                                          std::string(10, ' ') + right);
+  EXPECT_EQ(console.RowBefore(0, 21), left + std::string(13, ' ') +
+                                          "Press any key to clear this screen" +
+                                          std::string(12, ' ') + right);
   EXPECT_NE(console.RowBefore(0, 25).find("Today is: 22-12-2026"), std::string::npos);
   struct Case {
     int row;
@@ -286,7 +287,8 @@ TEST_F(SignOnTest, ReminderScreenListsEverySlotAndTodayInTheChosenOrder) {
     int fg;
     int bg;
   };
-  const std::vector<Case> colours = {{2, 2, 15, 1}, {6, 14, 15, 1}, {19, 20, 11, 1}, {4, 15, 15, 1}};
+  const std::vector<Case> colours = {
+      {2, 2, 15, 1}, {6, 14, 15, 1}, {19, 20, 11, 1}, {4, 15, 15, 1}};
   for (const Case& c : colours) {
     SCOPED_TRACE("row " + std::to_string(c.row) + " column " + std::to_string(c.column));
     EXPECT_EQ(console.Fg(c.row, c.column), c.fg);
@@ -392,8 +394,7 @@ TEST_F(SignOnTest, TitleScreenFramesTheTitleAndWaitsForAKey) {
   EXPECT_EQ(console.KeysRead(), 1U);
   const std::string outside(10, ' ');
   EXPECT_EQ(console.RowBefore(0, 4), std::string(80, ' '));
-  EXPECT_EQ(console.RowBefore(0, 5),
-            std::string(9, ' ') + "╔" + Repeat("═", 59) + "╗" + outside);
+  EXPECT_EQ(console.RowBefore(0, 5), std::string(9, ' ') + "╔" + Repeat("═", 59) + "╗" + outside);
   EXPECT_EQ(console.RowBefore(0, 6),
             std::string(9, ' ') + "║   ┌" + Repeat("─", 51) + "┐   ║" + outside);
   EXPECT_EQ(console.RowBefore(0, 7),
@@ -401,8 +402,7 @@ TEST_F(SignOnTest, TitleScreenFramesTheTitleAndWaitsForAKey) {
                 outside);
   EXPECT_EQ(console.RowBefore(0, 8),
             std::string(9, ' ') + "║   └" + Repeat("─", 51) + "┘   ║" + outside);
-  EXPECT_EQ(console.RowBefore(0, 22),
-            std::string(9, ' ') + "╚" + Repeat("═", 59) + "╝" + outside);
+  EXPECT_EQ(console.RowBefore(0, 22), std::string(9, ' ') + "╚" + Repeat("═", 59) + "╝" + outside);
   EXPECT_NE(console.RowBefore(0, 19).find("Press any key to continue"), std::string::npos);
   EXPECT_EQ(console.Bg(7, 30), 1);
   EXPECT_EQ(console.Bg(7, 75), 0);
