@@ -14,7 +14,9 @@ std::string Show(std::u32string_view text) {
     if (ch >= 0x20 && ch < 0x7F) {
       out += static_cast<char>(ch);
     } else {
-      out += "<" + std::to_string(static_cast<unsigned>(ch)) + ">";
+      out += '<';
+      out += std::to_string(static_cast<unsigned>(ch));
+      out += '>';
     }
   }
   return out;
