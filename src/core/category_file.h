@@ -9,9 +9,6 @@
 
 namespace lw {
 
-// Record numbers and counts are 16-bit.
-constexpr int kMaxRecords = 32767;
-
 // Every counted record of a record file, created empty when missing. A partial last record
 // that the count's rounding includes is filled with zero bytes; one it drops is left out.
 std::string ReadRecords(Session& session, std::string_view name, int recordSize);

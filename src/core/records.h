@@ -12,6 +12,9 @@
 
 namespace lw {
 
+// Record numbers and counts are 16-bit: a file holds at most this many records.
+constexpr int kMaxRecords = 32767;
+
 // Text fields are held at their full width: written left-justified, padded with blanks
 // and cut at the width; read back with their padding.
 std::string FitText(std::string_view text, std::size_t width);

@@ -11,9 +11,6 @@
 namespace lw {
 namespace {
 
-// Record numbers are 16-bit.
-constexpr int kMaxEntries = 32767;
-
 // Reads the key's digits as one number as far as they go, and 0 for none, so a damaged
 // date still gives a key that sorts. At most twelve digits: a double holds them exactly.
 class KeyReader {
@@ -73,15 +70,12 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   const std::string newRecord = EncodeEntry(entry);
   const double key = EntrySortKey(session, entry);
   try {
+    if (RefuseFullYear(session)) return;
     std::string records;
     int n = 0;
     {
       RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
       n = year.Count();
-      if (n >= kMaxEntries) {
-        ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
-        return;
-      }
       session.files.CheckWritable(session.dataFileName);
       if (n < 100) session.console.Pause(1);
       // A partial last record counts by the rounding of the count and is padded.
@@ -104,6 +98,12 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
+}
+
+bool RefuseFullYear(Session& session) {
+  if (RecordCount(session, session.dataFileName, EntryRecord::kSize) < kMaxRecords) return false;
+  ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
+  return true;
 }
 
 void LookupCategoryName(Session& session, const std::string& code, std::string& name) {

@@ -15,6 +15,8 @@ double EntrySortKey(const Session& session, const EntryRecord& entry);
 // The same key of record k (from 1) of a year file's bytes, without decoding the record.
 double RecordSortKey(const Session& session, std::string_view records, int k);
 void InsertEntryInOrder(Session& session, const EntryRecord& entry);
+// True, after the message box, when the year file already holds the most entries it can.
+bool RefuseFullYear(Session& session);
 // `name` receives the 16-character name of the first category coded `code` exactly;
 // it keeps its value when none is.
 void LookupCategoryName(Session& session, const std::string& code, std::string& name);

@@ -80,6 +80,8 @@ bool AskSave(Session& session) {
 }  // namespace
 
 void NewEntry(Session& session) {
+  // Refused before anything is typed that could not be kept.
+  if (RefuseFullYear(session)) return;
   Console& console = session.console;
   ShowFunctionBar(session, 7, session.Color(ColorRole::kMainBarFg),
                   session.Color(ColorRole::kMainBarBg));

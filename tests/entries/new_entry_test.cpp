@@ -230,6 +230,22 @@ TEST_F(NewEntryTest, LeavingThePickerOrAnsweringNWritesNothing) {
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
+TEST_F(NewEntryTest, AFullYearIsRefusedBeforeAnythingIsAsked) {
+  const std::string record = EncodeEntry(MakeEntry("06-01-26", "FO", -1, "old"));
+  std::string bytes;
+  bytes.reserve(32767 * record.size());
+  for (int i = 0; i < 32767; ++i) bytes += record;
+  WriteBytes(YearPath(), bytes);
+  console.PushKey('i');
+  NewEntry(session);
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_NE(console.Row(12).find("The year file is full: it holds 32,767 entries"),
+            std::string::npos)
+      << console.Dump();
+  EXPECT_EQ(console.Dump().find("Expense or (i)ncome?"), std::string::npos);
+  EXPECT_EQ(YearBytes(), bytes);
+}
+
 TEST_F(NewEntryTest, ACategoryCodedWithTwoBlanksIsAChoice) {
   Run(keys::kEnter, Typed("3"), Typed("blank"), keys::kEnter,
       {keys::kDown, keys::kDown, keys::kEnter});
