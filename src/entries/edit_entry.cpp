@@ -76,12 +76,30 @@ void EditNote(Session& session, EntryRecord& entry) {
   entry.note = FitText(text, 40);
 }
 
+// The category picker can remove a category's entries while the box is open, and then
+// another entry stands at `recno`. Date, amount and note tell; the code may have been
+// recoded meanwhile.
+bool StillInPlace(const RecordFile& year, int recno, const EntryRecord& loaded) {
+  if (recno > year.Count()) return false;
+  const EntryRecord now = DecodeEntry(year.Read(recno));
+  return now.entryDate == loaded.entryDate && now.amount == loaded.amount &&
+         now.note == loaded.note;
+}
+
+void RefuseMovedEntry(Session& session) {
+  ShowMessageBox(session, "The entry has moved in the year file: nothing was changed");
+}
+
 // A single record written back in place.
-void SaveEntry(Session& session, int recno, const EntryRecord& entry) {
+void SaveEntry(Session& session, int recno, const EntryRecord& loaded, const EntryRecord& entry) {
   ShowWarning(session, 43, "Saving changes...");
   try {
     session.files.CheckWritable(session.dataFileName);
     RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+    if (!StillInPlace(year, recno, loaded)) {
+      RefuseMovedEntry(session);
+      return;
+    }
     year.Write(recno, EncodeEntry(entry));
     year.Flush();
   } catch (const Failure& failure) {
@@ -89,9 +107,26 @@ void SaveEntry(Session& session, int recno, const EntryRecord& entry) {
   }
 }
 
+void DeleteLoadedEntry(Session& session, int recno, const EntryRecord& loaded) {
+  bool inPlace = false;
+  try {
+    inPlace =
+        StillInPlace(session.files.Open(session.dataFileName, EntryRecord::kSize), recno, loaded);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+    return;
+  }
+  if (inPlace) {
+    DeleteEntry(session, recno);
+  } else {
+    RefuseMovedEntry(session);
+  }
+}
+
 // The box and the pointer over its four lines until the entry is saved, deleted or
 // left, or the user steps to another record.
-EditOutcome EditLoadedEntry(Session& session, int recno, EntryRecord entry) {
+EditOutcome EditLoadedEntry(Session& session, int recno, const EntryRecord& loaded) {
+  EntryRecord entry = loaded;
   for (;;) {
     ShowEntryBox(session, entry);
     const int result = PointerSelect(session, 9, 12, 12, session.Color(ColorRole::kInfoFg),
@@ -114,11 +149,11 @@ EditOutcome EditLoadedEntry(Session& session, int recno, EntryRecord entry) {
         EditNote(session, entry);
         break;
       case kSaveKey:
-        SaveEntry(session, recno, entry);
+        SaveEntry(session, recno, loaded, entry);
         return EditOutcome::kDone;
       case select_codes::kDel:
       case kDeleteKey:
-        DeleteEntry(session, recno);
+        DeleteLoadedEntry(session, recno, loaded);
         return EditOutcome::kDone;
       case select_codes::kLeftOrEsc:
         ShowWarning(session, 53, "Record has not been changed...");

@@ -130,6 +130,30 @@ TEST_F(EditEntryTest, TheCategoryPickerSetsTheCodeAndEscKeepsIt) {
   EXPECT_EQ(Cells(console.Row(10), 14, 15), "GR  Groceries  ");
 }
 
+// Removing a category's entries from the picker moves the entry being edited: a save or a
+// deletion must not then hit whichever entry has taken its record number.
+TEST_F(EditEntryTest, AnEntryMovedByACategoryRemovalIsNeitherSavedOverNorDeleted) {
+  const std::vector<EntryRecord> left = {MakeEntry("02-10-26", "GR", 1000000, "salary"),
+                                         MakeEntry("02-01-26", "GR", -5000, "bread")};
+  const Key removeFoodEntries[] = {keys::kDown, keys::kEnter, keys::kDel, keys::kEnter, 'y', 'y'};
+  for (const Key finish : {keys::kF2, keys::kDel, keys::kF10}) {
+    SCOPED_TRACE(finish);
+    WriteCategories({{"FO", FitText("Food", 16)}, {"GR", FitText("Groceries", 16)}});
+    WriteEntries({MakeEntry("03-15-26", "FO", -125000, "march food"), left[0], left[1]});
+    std::vector<Key> keys(std::begin(removeFoodEntries), std::end(removeFoodEntries));
+    // The 'y' answers the message box; it would confirm a deletion that should not come.
+    keys.insert(keys.end(), {finish, 'y'});
+    Run(2, keys);
+    EXPECT_NE(console.Row(12).find("The entry has moved in the year file: nothing was changed"),
+              std::string::npos)
+        << console.Dump();
+    const std::vector<EntryRecord> entries = ReadEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].note, left[1].note);
+    EXPECT_EQ(entries[1].amount, left[1].amount);
+  }
+}
+
 TEST_F(EditEntryTest, EscDropsTheChanges) {
   const std::string before = YearBytes();
   Run(1,
