@@ -33,10 +33,11 @@ void ShowProgress(Session& session, int total, int current, const std::string& m
 }
 
 void ShowWorking(Session& session, int row, int column) {
-  // The face steps between the two cells after "Working " at every call.
-  const std::string face =
-      session.workingPhase == 0 ? std::string{'\0', '\1'} : std::string{'\2', '\0'};
-  session.console.Print(row, column, "Working " + face);
+  // The face steps between the two cells after "Working " at every call. Fixed texts:
+  // long work calls this once per record.
+  static constexpr std::string_view kPictures[] = {std::string_view("Working \0\1", 10),
+                                                   std::string_view("Working \2\0", 10)};
+  session.console.Print(row, column, kPictures[session.workingPhase == 0 ? 0 : 1]);
   session.workingPhase = 1 - session.workingPhase;
 }
 

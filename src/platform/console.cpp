@@ -19,16 +19,14 @@ void Console::SetColor(int fg, int bg) {
 
 void Console::Print(int row, int column, std::string_view text) {
   if (row < 1 || row > kScreenRows) return;
+  // Only the part of the text that lands on columns 1 to 80 is written.
+  const int skip = std::max(0, 1 - column);
+  const int last = std::min(kScreenColumns, column + static_cast<int>(text.size()) - 1);
   const Cell style{0, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-  int col = column;
-  for (unsigned char c : text) {
-    if (col > kScreenColumns) break;
-    if (col >= 1) {
-      Cell& cell = cells_[Index(row, col)];
-      cell = style;
-      cell.code = c;
-    }
-    ++col;
+  for (int col = column + skip; col <= last; ++col) {
+    Cell& cell = cells_[Index(row, col)];
+    cell = style;
+    cell.code = static_cast<std::uint8_t>(text[static_cast<std::size_t>(col - column)]);
   }
   Touched(row);
 }

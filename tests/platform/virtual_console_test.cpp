@@ -14,6 +14,11 @@ TEST(VirtualConsole, TextPastColumn80IsCutNotWrapped) {
   EXPECT_EQ(console.Text(4, 1, 4), "    ");
   EXPECT_EQ(console.Fg(3, 80), 15);
   EXPECT_EQ(console.Bg(3, 80), 1);
+  console.Print(5, -2, "abcdef");
+  EXPECT_EQ(console.Text(5, 1, 4), "def ");
+  console.Print(6, 81, "x");
+  console.Print(26, 1, "x");
+  EXPECT_EQ(console.Row(6), std::string(80, ' '));
 }
 
 TEST(VirtualConsole, ControlCodesShowAsTheirGlyphs) {
