@@ -1,5 +1,4 @@
-// Whole-file reading and one-step replacement of record files, and the order of the
-// category file.
+// The order of the category file.
 #include "core/category_file.h"
 
 #include <algorithm>
@@ -10,27 +9,6 @@
 #include "platform/files.h"
 
 namespace lw {
-
-std::string ReadRecords(Session& session, std::string_view name, int recordSize,
-                        std::string& tail) {
-  const RecordFile file = session.files.Open(name, recordSize);
-  std::string records = file.ReadAll();
-  const std::size_t counted =
-      static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);
-  tail = records.size() > counted ? records.substr(counted) : std::string();
-  records.resize(counted, '\0');
-  return records;
-}
-
-std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
-  std::string tail;
-  return ReadRecords(session, name, recordSize, tail);
-}
-
-std::string_view RecordAt(std::string_view records, int recordSize, int k) {
-  const auto size = static_cast<std::size_t>(recordSize);
-  return records.substr(static_cast<std::size_t>(k - 1) * size, size);
-}
 
 std::string UpperCode(std::string_view code) {
   std::string upper(code);

@@ -180,4 +180,25 @@ int RecordCount(const Session& session, std::string_view fileName, int recordSiz
   return session.files.CountRecords(fileName, recordSize);
 }
 
+std::string ReadRecords(Session& session, std::string_view name, int recordSize,
+                        std::string& tail) {
+  const RecordFile file = session.files.Open(name, recordSize);
+  std::string records = file.ReadAll();
+  const std::size_t counted =
+      static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);
+  tail = records.size() > counted ? records.substr(counted) : std::string();
+  records.resize(counted, '\0');
+  return records;
+}
+
+std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
+  std::string tail;
+  return ReadRecords(session, name, recordSize, tail);
+}
+
+std::string_view RecordAt(std::string_view records, int recordSize, int k) {
+  const auto size = static_cast<std::size_t>(recordSize);
+  return records.substr(static_cast<std::size_t>(k - 1) * size, size);
+}
+
 }  // namespace lw

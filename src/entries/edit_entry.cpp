@@ -206,15 +206,9 @@ void DeleteEntry(Session& session, int recno) {
   const Key key = session.console.ReadKey();
   if (key != 'y' && key != 'Y') return;
   try {
-    std::string records;
-    int n = 0;
-    {
-      const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-      n = year.Count();
-      records = year.ReadAll();
-    }
+    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (recno < 1 || recno > n) return;
-    records.resize(static_cast<std::size_t>(n) * EntryRecord::kSize, '\0');
     records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
     session.files.ReplaceContents(session.dataFileName, "temp.$$$", records);
   } catch (const Failure& failure) {

@@ -71,17 +71,10 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   const double key = EntrySortKey(session, entry);
   try {
     if (RefuseFullYear(session)) return;
-    std::string records;
-    int n = 0;
-    {
-      RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-      n = year.Count();
-      session.files.CheckWritable(session.dataFileName);
-      if (n < 100) session.console.Pause(1);
-      // A partial last record counts by the rounding of the count and is padded.
-      records = year.ReadAll();
-      records.resize(static_cast<std::size_t>(n) * EntryRecord::kSize, '\0');
-    }
+    session.files.CheckWritable(session.dataFileName);
+    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    const int n = static_cast<int>(records.size() / EntryRecord::kSize);
+    if (n < 100) session.console.Pause(1);
     // The file need not be in order after edits: the first record not above the new
     // key takes the new entry's place, so it goes in front of its equals.
     int place = n + 1;
@@ -107,14 +100,12 @@ bool RefuseFullYear(Session& session) {
 }
 
 void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
-  const FileSystem& files = session.files;
-  if (!files.Exists(session.categoryFileName)) return;
-  const int n = files.CountRecords(session.categoryFileName, CategoryRecord::kSize);
-  std::string records = files.ReadWhole(session.categoryFileName);
-  records.resize(static_cast<std::size_t>(n) * CategoryRecord::kSize, '\0');
-  for (int k = 0; k < n; ++k) {
-    const CategoryRecord category = DecodeCategory(std::string_view(records).substr(
-        static_cast<std::size_t>(k) * CategoryRecord::kSize, CategoryRecord::kSize));
+  // Looking a name up creates no category file.
+  if (!session.files.Exists(session.categoryFileName)) return;
+  const std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+  const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
+  for (int k = 1; k <= n; ++k) {
+    const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));
     if (category.code == code) {
       name = category.name;
       return;

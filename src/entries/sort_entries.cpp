@@ -84,20 +84,13 @@ std::string Reordered(std::string_view records, const std::vector<std::size_t>& 
 
 // Returns false when Esc stopped the sort.
 bool SortYearFile(Session& session) {
-  std::string records;
-  int n = 0;
-  {
-    const RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
-    n = year.Count();
-    if (n > 0 && EscapeRequested(session)) return false;
-    if (n < 2) return true;
-    ShowPhase(session, n, 0);
-    records = year.ReadAll();
-  }
-  const std::size_t counted = static_cast<std::size_t>(n) * EntryRecord::kSize;
-  const std::string tail = records.size() > counted ? records.substr(counted) : std::string();
-  // A partial last record counts by the rounding of the count and reads as zero bytes.
-  records.resize(counted, '\0');
+  const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  if (n > 0 && EscapeRequested(session)) return false;
+  if (n < 2) return true;
+  ShowPhase(session, n, 0);
+  // Bytes past the counted records stay behind the sorted ones.
+  std::string tail;
+  const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
   const std::vector<double> sortKeys = ReadSortKeys(session, records, n);
   ShowPhase(session, n, 1);
   if (EscapeRequested(session)) return false;
