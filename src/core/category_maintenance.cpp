@@ -68,10 +68,6 @@ void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
   for (const auto& [row, text] : lines) console.Print(row, kMessageColumn, text);
 }
 
-bool IsYes(Key key) {
-  return key == 'Y' || key == 'y';
-}
-
 }  // namespace
 
 void AddCategory(Session& session) {
@@ -138,9 +134,9 @@ void RemoveCategory(Session& session) {
     return;
   }
   ShowRemovedNotice(session, removed);
-  if (!IsYes(session.console.ReadKey())) return;
+  if (!IsLetterKey(session.console.ReadKey(), 'Y')) return;
   session.console.Print(15, kMessageColumn, "ARE YOU SURE? (y/N)");
-  if (!IsYes(session.console.ReadKey())) return;
+  if (!IsLetterKey(session.console.ReadKey(), 'Y')) return;
   RemoveCategoryEntries(session, removed.name, removed.code);
 }
 

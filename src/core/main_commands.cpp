@@ -34,7 +34,7 @@ bool ConfirmQuit(Session& session) {
           session.Color(ColorRole::kWarningBg), 1);
   session.console.Print(13, 32, "Really Quit (Y/n)");
   const Key key = session.console.ReadKey();
-  return key != 'N' && key != 'n';
+  return !IsLetterKey(key, 'N');
 }
 
 void OpenEntry(Session& session, const MainPage& page, int row) {

@@ -39,8 +39,8 @@ char AskDateOrder(Session& session) {
   PrintCentered(session, 16, "E: DD-MM-YY");
   for (;;) {
     const Key key = session.console.ReadKey();
-    if (key == 'A' || key == 'a') return 'A';
-    if (key == 'E' || key == 'e') return 'E';
+    if (IsLetterKey(key, 'A')) return 'A';
+    if (IsLetterKey(key, 'E')) return 'E';
   }
 }
 

@@ -204,7 +204,7 @@ void DeleteEntry(Session& session, int recno) {
           session.Color(ColorRole::kWarningBg), 1);
   session.console.Print(16, 22, "DELETE? (N/y)");
   const Key key = session.console.ReadKey();
-  if (key != 'y' && key != 'Y') return;
+  if (!IsLetterKey(key, 'Y')) return;
   try {
     std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);

@@ -20,7 +20,7 @@ bool AskIncome(Session& session) {
           session.Color(ColorRole::kInfoBg), 1);
   session.console.Print(5, 13, "Expense or (i)ncome? (press I for income)");
   const Key key = session.console.ReadKey();
-  return key == 'I' || key == 'i';
+  return IsLetterKey(key, 'I');
 }
 
 std::string NoteOfRecord(Session& session, int k) {
@@ -74,7 +74,7 @@ bool AskSave(Session& session) {
           session.Color(ColorRole::kWarningBg), 1);
   session.console.Print(16, 22, "SAVE? (Y/n)");
   const Key key = session.console.ReadKey();
-  return key != 'n' && key != 'N';
+  return !IsLetterKey(key, 'N');
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ NewYearAnswer AskNewYear(Session& session, const std::string& digits,
   console.Print(13, 22, "you have no records for " + digits);
   console.Print(14, 22, "create new data files? (y/n)");
   const Key key = console.ReadKey();
-  if (key == 'y' || key == 'Y') {
+  if (IsLetterKey(key, 'Y')) {
     // A year opened without a category file has nothing to hand on: the new one stays empty.
     if (session.files.Exists(previousCategories)) {
       session.files.CopyFile(previousCategories, session.categoryFileName);
     }
     return NewYearAnswer::kCreated;
   }
-  return key == 'n' || key == 'N' ? NewYearAnswer::kClockYear : NewYearAnswer::kSameYear;
+  return IsLetterKey(key, 'N') ? NewYearAnswer::kClockYear : NewYearAnswer::kSameYear;
 }
 
 }  // namespace
