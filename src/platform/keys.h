@@ -43,4 +43,9 @@ constexpr Key FunctionKey(int n) {
   return keys::kF1 + n - 1;
 }
 
+// Single-key answers are letters compared without regard to case; `letter` is A to Z.
+constexpr bool IsLetterKey(Key key, char letter) {
+  return key == letter || key == letter - 'A' + 'a';
+}
+
 }  // namespace lw
