@@ -115,6 +115,16 @@ class EntriesTest : public ::testing::Test {
     WriteBytes(YearPath(), bytes);
   }
 
+  // A year holding the most entries a year file can; returns its bytes.
+  std::string WriteFullYear() {
+    const std::string record = EncodeEntry(MakeEntry("06-01-26", "FO", -1, "old"));
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(kMaxRecords) * record.size());
+    for (int i = 0; i < kMaxRecords; ++i) bytes += record;
+    WriteBytes(YearPath(), bytes);
+    return bytes;
+  }
+
   void WriteCategories(const std::vector<CategoryRecord>& categories) {
     std::string bytes;
     for (const CategoryRecord& category : categories) bytes += EncodeCategory(category);

@@ -151,11 +151,7 @@ TEST_F(InsertEntryTest, ShowsTheWorkingFaceOnTheBlankedTitleLine) {
 }
 
 TEST_F(InsertEntryTest, RefusesAFullYearAndWritesNothing) {
-  const std::string record = EncodeEntry(MakeEntry("06-01-26", "FO", -1, "old"));
-  std::string bytes;
-  bytes.reserve(32767 * record.size());
-  for (int i = 0; i < 32767; ++i) bytes += record;
-  WriteBytes(YearPath(), bytes);
+  const std::string bytes = WriteFullYear();
   console.PushKey(keys::kEnter);
   InsertEntryInOrder(session, MakeEntry("07-01-26", "FO", -1, "new"));
   EXPECT_NE(console.Row(12).find("32,767 entries"), std::string::npos) << console.Dump();

@@ -231,11 +231,7 @@ TEST_F(NewEntryTest, LeavingThePickerOrAnsweringNWritesNothing) {
 }
 
 TEST_F(NewEntryTest, AFullYearIsRefusedBeforeAnythingIsAsked) {
-  const std::string record = EncodeEntry(MakeEntry("06-01-26", "FO", -1, "old"));
-  std::string bytes;
-  bytes.reserve(32767 * record.size());
-  for (int i = 0; i < 32767; ++i) bytes += record;
-  WriteBytes(YearPath(), bytes);
+  const std::string bytes = WriteFullYear();
   console.PushKey('i');
   NewEntry(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
