@@ -7,6 +7,7 @@
 #include "core/category_file.h"
 #include "core/entry_lines.h"
 #include "core/records.h"
+#include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
@@ -16,16 +17,6 @@ namespace lw {
 namespace {
 
 constexpr int kMessageColumn = 62;
-
-std::string TrimRight(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
-std::string Trim(std::string_view text) {
-  const auto start = text.find_first_not_of(' ');
-  return start == std::string_view::npos ? std::string() : TrimRight(text.substr(start));
-}
 
 void DrawInformationBox(Session& session) {
   DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kInfoFg),
@@ -81,7 +72,7 @@ void AddCategory(Session& session) {
     std::string code;
     EditNameAndCode(session, name, code);
     CategoryRecord category;
-    category.name = FitText(TrimRight(name), 16);
+    category.name = FitText(TrimTrailingBlanks(name), 16);
     category.code = FitText(UpperCode(code), 2);
     DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kWarningFg),
             session.Color(ColorRole::kWarningBg), 0);
@@ -108,7 +99,7 @@ void EditCategory(Session& session) {
     EditNameAndCode(session, name, code);
     CategoryRecord edited;
     edited.name = FitText(name, 16);
-    edited.code = FitText(UpperCode(Trim(code)), 2);
+    edited.code = FitText(UpperCode(TrimBlanks(code)), 2);
     WriteCategory(session, record, edited);
     DrawMainPanel(session);
     RecodeEntries(session, old.name, old.code, edited.name, edited.code);

@@ -7,6 +7,7 @@
 #include "core/categories.h"
 #include "core/category_register.h"
 #include "core/sign_on.h"
+#include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/pointer_select.h"
 
@@ -23,10 +24,6 @@ constexpr int kF6 = select_codes::kF1 + 5;
 constexpr int kF7 = select_codes::kF1 + 6;
 constexpr int kF9 = select_codes::kF1 + 8;
 constexpr int kF10 = select_codes::kF1 + 9;
-
-bool Blank(const std::string& text) {
-  return text.find_first_not_of(' ') == std::string::npos;
-}
 
 // Any key but N or n quits.
 bool ConfirmQuit(Session& session) {
@@ -46,7 +43,7 @@ void OpenCategoryRegister(Session& session) {
   std::string name;
   std::string code;
   PickCategory(session, name, code, 0);
-  if (!Blank(name)) ShowCategoryRegister(session, name, code);
+  if (!TrimBlanks(name).empty()) ShowCategoryRegister(session, name, code);
 }
 
 template <typename Screen, typename... Args>

@@ -9,6 +9,7 @@
 #include "core/records.h"
 #include "entries/amount_line.h"
 #include "entries/entry_order.h"
+#include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 
@@ -44,12 +45,6 @@ std::string EnterNote(Session& session) {
     if (n == 0) continue;
     r = exitCode == exit_codes::kDown ? (r < n ? r + 1 : 1) : (r > 1 ? r - 1 : n);
   }
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void ShowConfirmation(Session& session, const EntryRecord& entry, std::string name) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "iface10/blanks.h"
 #include "iface10/half_even.h"
 
 namespace lw {
@@ -24,16 +25,6 @@ std::string BoxLine(int first, int middle, int last, int innerWidth) {
   line.append(static_cast<std::size_t>(std::max(innerWidth, 0)), static_cast<char>(middle));
   line.push_back(static_cast<char>(last));
   return line;
-}
-
-void Trim(std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, first);
 }
 
 }  // namespace
@@ -59,7 +50,7 @@ void DrawBox(Session& session, int top, int left, int bottom, int right, int fil
 }
 
 void CenterText(Session& session, int row, std::string& text) {
-  Trim(text);
+  text = TrimBlanks(text);
   if (text.empty()) return;
   const int length = static_cast<int>(text.size());
   // 40 - length / 2 with halves to even, worked in halves: (80 - length) / 2.

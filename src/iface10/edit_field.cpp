@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "iface10/blanks.h"
+
 namespace lw {
 
 namespace {
@@ -95,8 +97,7 @@ std::optional<int> ExitCodeOf(Key key) {
 }
 
 void Finish(Console& console, const std::string& buffer, std::string& text) {
-  const auto last = buffer.find_last_not_of(' ');
-  text = last == std::string::npos ? std::string() : buffer.substr(0, last + 1);
+  text = TrimTrailingBlanks(buffer);
   console.SetCursorVisible(false);
   console.SetCursorShape(CursorShape::kThin);
 }
