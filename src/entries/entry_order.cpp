@@ -7,6 +7,7 @@
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -87,7 +88,7 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
     }
     for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
     records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
-    session.files.ReplaceContents(session.dataFileName, "tempins.$$$", records);
+    session.files.ReplaceContents(session.dataFileName, scratch_names::kInsert, records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }

@@ -16,6 +16,7 @@
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -102,7 +103,7 @@ bool SortYearFile(Session& session) {
   if (EscapeRequested(session)) return false;
 
   if (!inOrder) {
-    session.files.ReplaceContents(session.dataFileName, "tempsort.$$$",
+    session.files.ReplaceContents(session.dataFileName, scratch_names::kSort,
                                   Reordered(records, order, tail));
   }
   ShowPhase(session, n, 3);

@@ -68,6 +68,12 @@ Failure::Failure(int number)
                          std::string(FailureText(number))),
       number_(number) {}
 
+Failure::Failure(int number, std::filesystem::path path, int systemError)
+    : Failure(number) {
+  path_ = std::move(path);
+  systemError_ = systemError;
+}
+
 int FailureNumberFromErrno(int err, bool forOutput) {
   switch (err) {
     case ENOENT:
@@ -106,6 +112,10 @@ int FailureNumberFromErrno(int err, bool forOutput) {
 
 void ThrowFromErrno(int err, bool forOutput) {
   throw Failure(FailureNumberFromErrno(err, forOutput));
+}
+
+void ThrowFromErrno(int err, bool forOutput, const std::filesystem::path& path) {
+  throw Failure(FailureNumberFromErrno(err, forOutput), path, err);
 }
 
 }  // namespace lw

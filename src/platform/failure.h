@@ -1,6 +1,7 @@
 // Failures with their fixed numbers and texts, raised by file, device and arithmetic operations.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,14 +39,21 @@ constexpr int kPathNotFound = 76;
 // The fixed text of a failure number; an unknown number gives "Unprintable error".
 std::string_view FailureText(int number);
 
+// A failure may name the file it happened on and the system's own error, so that a
+// message outside the screens can say which file and what went wrong.
 class Failure : public std::runtime_error {
  public:
   explicit Failure(int number);
+  Failure(int number, std::filesystem::path path, int systemError = 0);
   int Number() const { return number_; }
   std::string_view Text() const { return FailureText(number_); }
+  const std::filesystem::path& Path() const { return path_; }
+  int SystemError() const { return systemError_; }
 
  private:
   int number_;
+  std::filesystem::path path_;
+  int systemError_ = 0;
 };
 
 // Maps an operating-system error (errno) to its failure number. `forOutput` tells a
@@ -53,5 +61,6 @@ class Failure : public std::runtime_error {
 int FailureNumberFromErrno(int err, bool forOutput);
 
 [[noreturn]] void ThrowFromErrno(int err, bool forOutput);
+[[noreturn]] void ThrowFromErrno(int err, bool forOutput, const std::filesystem::path& path);
 
 }  // namespace lw

@@ -13,12 +13,16 @@
 #include <utility>
 
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Files the program creates hold a person's money records: readable by the owner only.
+constexpr mode_t kPrivateMode = 0600;
 
 int RoundedCount(std::uintmax_t length, int recordSize) {
   const std::uintmax_t size = static_cast<std::uintmax_t>(recordSize);
@@ -39,11 +43,11 @@ std::string Lower(std::string_view s) {
 
 void FsyncPath(const fs::path& path, bool directory) {
   const int fd = ::open(path.c_str(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-  if (fd < 0) ThrowFromErrno(errno, true);
+  if (fd < 0) ThrowFromErrno(errno, true, path);
   const int rc = ::fsync(fd);
   const int err = errno;
   ::close(fd);
-  if (rc != 0 && err != EINVAL) ThrowFromErrno(err, true);
+  if (rc != 0 && err != EINVAL) ThrowFromErrno(err, true, path);
 }
 
 // Live scratch files, kept where a signal handler can reach them without allocating.
@@ -84,7 +88,7 @@ void RecordFile::Before(FileOp op) const {
 
 std::uintmax_t RecordFile::Length() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) ThrowFromErrno(errno, false);
+  if (::fstat(fd_, &st) != 0) ThrowFromErrno(errno, false, path_);
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
@@ -102,7 +106,7 @@ std::string RecordFile::Read(int k) const {
         ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
-      ThrowFromErrno(errno, false);
+      ThrowFromErrno(errno, false, path_);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -118,7 +122,7 @@ std::string RecordFile::ReadAll() const {
         ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
-      ThrowFromErrno(errno, false);
+      ThrowFromErrno(errno, false, path_);
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -142,10 +146,10 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
     if (put < 0) {
       if (errno == EINTR) continue;
       // A file that could only be opened for reading refuses writes as a read-only file.
-      if (errno == EBADF) throw Failure(failures::kPathFileAccessError);
-      ThrowFromErrno(errno, true);
+      if (errno == EBADF) throw Failure(failures::kPathFileAccessError, path_, EROFS);
+      ThrowFromErrno(errno, true, path_);
     }
-    if (put == 0) throw Failure(failures::kDiskFull);
+    if (put == 0) throw Failure(failures::kDiskFull, path_, ENOSPC);
     done += static_cast<std::size_t>(put);
   }
 }
@@ -231,20 +235,27 @@ RecordFile FileSystem::Open(std::string_view name, int recordSize) const {
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     Before(FileOp::kCreate, path);
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kPrivateMode);
   }
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A read-only file can still be read; writes then fail with 75.
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   }
-  if (fd < 0) ThrowFromErrno(errno, true);
+  if (fd < 0) ThrowFromErrno(errno, true, path);
   return RecordFile(fd, path, recordSize, &hook_);
 }
 
 RecordFile FileSystem::CreateEmpty(const fs::path& path, int recordSize) const {
   Before(FileOp::kCreate, path);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowFromErrno(errno, true);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode);
+  if (fd < 0) ThrowFromErrno(errno, true, path);
+  // A leftover of the same name keeps its old bits through O_TRUNC; scratch files are
+  // private whatever was there before.
+  if (::fchmod(fd, kPrivateMode) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ThrowFromErrno(err, true, path);
+  }
   return RecordFile(fd, path, recordSize, &hook_);
 }
 
@@ -252,7 +263,7 @@ void FileSystem::CheckWritable(std::string_view target) const {
   struct stat st {};
   if (::stat(Resolve(target).c_str(), &st) != 0) return;
   // No write bit counts as read-only even for root, who could otherwise rename over it.
-  if ((st.st_mode & 0222) == 0) throw Failure(failures::kPathFileAccessError);
+  if ((st.st_mode & 0222) == 0) throw Failure(failures::kPathFileAccessError, Resolve(target), EACCES);
 }
 
 void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view target) const {
@@ -262,10 +273,14 @@ void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view targe
   FsyncPath(scratch.Path(), false);
   struct stat st {};
   if (::stat(targetPath.c_str(), &st) == 0) {
-    if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) ThrowFromErrno(errno, true);
+    if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) {
+      ThrowFromErrno(errno, true, scratch.Path());
+    }
   }
   Before(FileOp::kRename, targetPath);
-  if (::rename(scratch.Path().c_str(), targetPath.c_str()) != 0) ThrowFromErrno(errno, true);
+  if (::rename(scratch.Path().c_str(), targetPath.c_str()) != 0) {
+    ThrowFromErrno(errno, true, targetPath);
+  }
   scratch.Release();
   Before(FileOp::kFlush, targetPath.parent_path());
   FsyncPath(targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path(), true);
@@ -285,21 +300,43 @@ void FileSystem::ReplaceContents(std::string_view target, std::string_view scrat
 void FileSystem::CopyFile(std::string_view from, std::string_view to) const {
   const std::string bytes = ReadWhole(from);
   const fs::path targetPath = Resolve(to);
-  ScratchFile scratch(targetPath.parent_path() / "tempcopy.$$$");
+  ScratchFile scratch(targetPath.parent_path() / scratch_names::kCopy);
   RecordFile out = CreateEmpty(scratch.Path(), 1);
   if (!bytes.empty()) out.WriteRecords(1, bytes);
   ReplaceWithScratch(scratch, to);
 }
 
+void FileSystem::SealScratch(const ScratchFile& scratch, std::string_view target) const {
+  Before(FileOp::kFlush, scratch.Path());
+  FsyncPath(scratch.Path(), false);
+  struct stat st {};
+  if (::stat(Resolve(target).c_str(), &st) == 0) {
+    if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) {
+      ThrowFromErrno(errno, true, scratch.Path());
+    }
+  }
+}
+
+void FileSystem::RenameOver(const fs::path& from, std::string_view target) const {
+  const fs::path targetPath = Resolve(target);
+  Before(FileOp::kRename, targetPath);
+  if (::rename(from.c_str(), targetPath.c_str()) != 0) ThrowFromErrno(errno, true, targetPath);
+}
+
+void FileSystem::FlushFolder() const {
+  Before(FileOp::kFlush, workingDir_);
+  FsyncPath(workingDir_, true);
+}
+
 void FileSystem::Remove(const fs::path& path) const {
   Before(FileOp::kRemove, path);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFromErrno(errno, true);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFromErrno(errno, true, path);
 }
 
 std::string FileSystem::ReadWhole(std::string_view name) const {
   const fs::path path = Resolve(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowFromErrno(errno, false);
+  if (fd < 0) ThrowFromErrno(errno, false, path);
   RecordFile file(fd, path, 1, &hook_);
   return file.ReadAll();
 }

@@ -104,6 +104,12 @@ class FileSystem {
   // failure 75 before anything is written; the scratch file is gone on every way out.
   void ReplaceContents(std::string_view target, std::string_view scratchName,
                        std::string_view contents) const;
+  // The steps of a replacement, for changes that put several files in place together:
+  // flushes a complete scratch file and gives it the permission bits of `target`, if any;
+  // renames a file over `target` as it is spelled on disk; flushes the working directory.
+  void SealScratch(const ScratchFile& scratch, std::string_view target) const;
+  void RenameOver(const std::filesystem::path& from, std::string_view target) const;
+  void FlushFolder() const;
   // Fails with 75 when `target` exists but may not be written.
   void CheckWritable(std::string_view target) const;
 

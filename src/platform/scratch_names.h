@@ -1,0 +1,27 @@
+// The fixed names of the scratch files that the program writes in the working directory.
+// Every writer takes its name from here, so that a start after a kill can remove them all.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace lw::scratch_names {
+
+inline constexpr std::string_view kDelete = "temp.$$$";
+inline constexpr std::string_view kInsert = "tempins.$$$";
+inline constexpr std::string_view kSort = "tempsort.$$$";
+inline constexpr std::string_view kRemoveEntries = "tempfile.$$$";
+inline constexpr std::string_view kRemoveCategory = "tempkeys.$$$";
+inline constexpr std::string_view kCategorySort = "catsort.$$$";
+inline constexpr std::string_view kSettings = "personal.$$$";
+inline constexpr std::string_view kCopy = "tempcopy.$$$";
+inline constexpr std::string_view kRegisterCopy = "tempcont.$$$";
+inline constexpr std::string_view kRecodeYear = "recyear.$$$";
+inline constexpr std::string_view kRecodeCategories = "reccats.$$$";
+inline constexpr std::string_view kJournal = "tempjrnl.$$$";
+
+inline constexpr std::array kAll = {kDelete,         kInsert,       kSort,         kRemoveEntries,
+                                    kRemoveCategory, kCategorySort, kSettings,     kCopy,
+                                    kRegisterCopy,   kRecodeYear,   kRecodeCategories, kJournal};
+
+}  // namespace lw::scratch_names
