@@ -24,4 +24,4 @@ ledgerwick_require_packages() {
   return 1
 }
 
-LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev)
+LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev)

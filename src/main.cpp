@@ -1,10 +1,16 @@
 // The program's command line and start-up: the help and version texts, or the cash book
 // on the terminal with the whole command line as the editor command.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "app/data_folder.h"
+#include "app/failure_report.h"
 #include "app/screen_table.h"
 #include "core/sign_on.h"
 #include "iface10/session.h"
@@ -14,23 +20,59 @@
 
 namespace {
 
+constexpr int kUsageStatus = 2;
+
 constexpr std::string_view kVersion = "Ledgerwick 1.9";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kUsage =
     "Usage: ledgerwick [EDITOR COMMAND]\n"
-    "       ledgerwick --help | --version\n"
+    "       ledgerwick -- EDITOR COMMAND THAT BEGINS WITH -\n"
+    "       ledgerwick --help | --version\n";
+
+constexpr std::string_view kHelp =
     "\n"
     "A keyboard-driven personal cash book for an 80 x 25 terminal. The data files are\n"
-    "kept in the working directory. Any text on the command line is, whole, the command\n"
-    "that starts the external editor; without one, $VISUAL, then $EDITOR, then EDIT.\n";
+    "kept in the working directory, which one Ledgerwick at a time may use. Any text on\n"
+    "the command line is, whole, the command that starts the external editor; without\n"
+    "one, $VISUAL, then $EDITOR, then EDIT.\n"
+    "\n"
+    "Exit status: 0 when the cash book is left normally, 1 on a failure, when another\n"
+    "Ledgerwick uses the folder or when there is no terminal, 2 on a bad command line.\n";
 
-std::string JoinArguments(int argc, char** argv) {
+std::string JoinArguments(int from, int argc, char** argv) {
   std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
+  for (int i = from; i < argc; ++i) {
+    if (i > from) text += ' ';
     text += argv[i];
   }
   return text;
+}
+
+// The options of a command line that begins with "-"; anything else is the editor.
+// Gives the exit status.
+int RunOptions(int argc, char** argv) {
+  CLI::App app;
+  app.set_help_flag();
+  bool help = false;
+  bool version = false;
+  app.add_flag("-h,--help", help);
+  app.add_flag("--version", version);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "ledgerwick: " << error.what() << '\n' << kUsage;
+    return kUsageStatus;
+  }
+  if (help) {
+    std::cout << kUsage << kHelp;
+  } else if (version) {
+    std::cout << kVersion << '\n';
+  }
+  return 0;
+}
+
+bool OnTerminal() {
+  return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
 }
 
 // The console and everything on it are gone, and the terminal restored, before the
@@ -38,6 +80,13 @@ std::string JoinArguments(int argc, char** argv) {
 int RunCashBook(const std::string& commandLine) {
   try {
     lw::FileSystem files(std::filesystem::current_path());
+    const std::optional<lw::FolderLock> lock = lw::TakeDataFolder(files);
+    if (!lock) {
+      std::cerr << "Ledgerwick: another Ledgerwick is using the data folder "
+                << files.WorkingDir().string()
+                << "\n  Leave that one first; two programs on one folder would lose records.\n";
+      return 1;
+    }
     lw::TerminalConsole console;
     lw::Session session(console, files);
     lw::InstallScreens(session);
@@ -47,7 +96,7 @@ int RunCashBook(const std::string& commandLine) {
   } catch (const lw::ProgramEnd& end) {
     return end.status;
   } catch (const lw::Failure& failure) {
-    std::cerr << "Ledgerwick: Error " << failure.Number() << ": " << failure.Text() << '\n';
+    std::cerr << lw::DescribeFailure(failure);
     return 1;
   } catch (const std::exception& error) {
     std::cerr << "Ledgerwick: " << error.what() << '\n';
@@ -58,14 +107,18 @@ int RunCashBook(const std::string& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string commandLine = JoinArguments(argc, argv);
-  if (commandLine == "--help") {
-    std::cout << kHelp;
-    return 0;
+  std::string commandLine;
+  if (argc > 1 && std::string_view(argv[1]) == "--") {
+    commandLine = JoinArguments(2, argc, argv);
+  } else if (argc > 1 && argv[1][0] == '-') {
+    return RunOptions(argc, argv);
+  } else {
+    commandLine = JoinArguments(1, argc, argv);
   }
-  if (commandLine == "--version") {
-    std::cout << kVersion << '\n';
-    return 0;
+  if (!OnTerminal()) {
+    std::cerr << "Ledgerwick: needs an interactive terminal; standard input and output must "
+                 "both be one.\n";
+    return 1;
   }
   return RunCashBook(commandLine);
 }

@@ -1,6 +1,7 @@
 // The category picker and the category maintenance screens.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "iface10/session.h"
@@ -13,9 +14,22 @@ namespace lw {
 void PickCategory(Session& session, std::string& name, std::string& code, int mode);
 void AddCategory(Session& session);
 void EditCategory(Session& session);
+// A category edit as it was put in place, for a screen that holds an entry of that code.
+struct CategoryRecode {
+  std::string oldCode;
+  std::string newCode;
+  std::string newName;
+};
+// The same edit; true, with `recode` filled in, when the category and its entries were
+// written.
+bool EditCategory(Session& session, CategoryRecode& recode);
 void RemoveCategory(Session& session);
-void RecodeEntries(Session& session, const std::string& oldName, const std::string& oldCode,
-                   const std::string& newName, const std::string& newCode);
+// Gives every entry coded `oldCode` the new code. With `newCategoryFile`, that category
+// file is put in place together with the entries, so a failure or a kill at any step
+// leaves both old or both new. True when the change was written.
+bool RecodeEntries(Session& session, const std::string& oldName, const std::string& oldCode,
+                   const std::string& newName, const std::string& newCode,
+                   const std::optional<std::string>& newCategoryFile = std::nullopt);
 void RemoveCategoryEntries(Session& session, const std::string& name, const std::string& code);
 void SortCategories(Session& session);
 

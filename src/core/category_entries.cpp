@@ -1,5 +1,6 @@
 // The entries of one category in the year file: giving them a new code, and removing
 // them all.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "core/records.h"
 #include "iface10/error_box.h"
 #include "platform/failure.h"
+#include "platform/joint_replacement.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -40,54 +43,73 @@ void ShowDone(Session& session, int row) {
   session.console.Pause(kPauseSeconds);
 }
 
-// Rewrites the changed records in place, each run of neighbours in one write.
-void WriteNewCodes(Session& session, std::string& records, const std::string& oldCode,
-                   const std::string& newCode) {
-  session.files.CheckWritable(session.dataFileName);
-  RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+// The year with every entry of `oldCode` under `newCode`; the bytes past the counted
+// records stay behind them.
+std::string Recoded(std::string records, std::string_view tail, std::string_view oldCode,
+                    std::string_view newCode) {
   const int n = static_cast<int>(records.size() / EntryRecord::kSize);
-  const std::string code = FitText(newCode, 2);
   const auto size = static_cast<std::size_t>(EntryRecord::kSize);
-  int k = 1;
-  while (k <= n) {
-    if (!HasCode(RecordAt(records, EntryRecord::kSize, k), oldCode)) {
-      ++k;
-      continue;
+  for (int k = 1; k <= n; ++k) {
+    if (HasCode(RecordAt(records, EntryRecord::kSize, k), oldCode)) {
+      records.replace(static_cast<std::size_t>(k - 1) * size + kCodeOffset, 2, newCode);
     }
-    const int runStart = k;
-    for (; k <= n && HasCode(RecordAt(records, EntryRecord::kSize, k), oldCode); ++k) {
-      records.replace(static_cast<std::size_t>(k - 1) * size + kCodeOffset, 2, code);
-    }
-    const std::size_t from = static_cast<std::size_t>(runStart - 1) * size;
-    year.WriteRecords(runStart, std::string_view(records).substr(from, (k - runStart) * size));
+  }
+  records += tail;
+  return records;
+}
+
+// Puts the recoded year and the edited category file in place: the two together when
+// both change, so that no entry is left under a code the category file no longer has.
+void WriteRecode(Session& session, const std::optional<std::string>& year,
+                 const std::optional<std::string>& categories) {
+  if (year && categories) {
+    ReplaceTogether(session.files,
+                    {{session.dataFileName, std::string(scratch_names::kRecodeYear), *year},
+                     {session.categoryFileName, std::string(scratch_names::kRecodeCategories),
+                      *categories}});
+  } else if (year) {
+    session.files.ReplaceContents(session.dataFileName, scratch_names::kRecodeYear, *year);
+  } else if (categories) {
+    session.files.ReplaceContents(session.categoryFileName, scratch_names::kRecodeCategories,
+                                  *categories);
   }
 }
 
 }  // namespace
 
-void RecodeEntries(Session& session, const std::string& oldName, const std::string& oldCode,
-                   const std::string& /*newName*/, const std::string& newCode) {
+bool RecodeEntries(Session& session, const std::string& oldName, const std::string& oldCode,
+                   const std::string& /*newName*/, const std::string& newCode,
+                   const std::optional<std::string>& newCategoryFile) {
   try {
-    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    std::string tail;
+    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
     const std::string code = FitText(oldCode, 2);
+    const std::string replacement = FitText(newCode, 2);
     const int count = CountWithCode(records, code);
     if (count == 0) {
+      WriteRecode(session, std::nullopt, newCategoryFile);
       ShowNotFound(session, 13, FitText(oldName, 16), code);
-      return;
+      return true;
     }
     session.console.Print(13, kMessageColumn, PrintedNumber(count));
     session.console.Print(14, kMessageColumn, "entries found...");
     session.console.Print(16, kMessageColumn, "Please wait...");
-    WriteNewCodes(session, records, code, newCode);
+    std::optional<std::string> year;
+    if (replacement != code) year = Recoded(std::move(records), tail, code, replacement);
+    WriteRecode(session, year, newCategoryFile);
     ShowDone(session, 18);
+    return true;
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
+    return false;
   }
 }
 
 void RemoveCategoryEntries(Session& session, const std::string& name, const std::string& code) {
   try {
-    const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    std::string tail;
+    const std::string records =
+        ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
     const std::string fitCode = FitText(code, 2);
     const int count = CountWithCode(records, fitCode);
     if (count == 0) {
@@ -104,7 +126,8 @@ void RemoveCategoryEntries(Session& session, const std::string& name, const std:
       const std::string_view entry = RecordAt(records, EntryRecord::kSize, k);
       if (!HasCode(entry, fitCode)) kept += entry;
     }
-    session.files.ReplaceContents(session.dataFileName, "tempfile.$$$", kept);
+    kept += tail;
+    session.files.ReplaceContents(session.dataFileName, scratch_names::kRemoveEntries, kept);
     ShowDone(session, 22);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

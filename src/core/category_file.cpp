@@ -7,6 +7,7 @@
 #include "core/categories.h"
 #include "core/records.h"
 #include "platform/files.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 
@@ -18,13 +19,8 @@ std::string UpperCode(std::string_view code) {
   return upper;
 }
 
-// Stable, so categories with the same code keep their order; a file already in order is
-// left untouched. Bytes past the counted records stay behind them, as they would in a sort
-// in place.
-void SortCategories(Session& session) {
-  std::string tail;
-  const std::string records =
-      ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+// Stable, so categories with the same code keep their order.
+std::string SortedCategories(std::string_view records, std::string_view tail) {
   const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
   struct Keyed {
     std::string code;
@@ -37,13 +33,22 @@ void SortCategories(Session& session) {
     keyed.push_back({UpperCode(record.substr(0, 2)), record});
   }
   const auto byCode = [](const Keyed& a, const Keyed& b) { return a.code < b.code; };
-  if (std::is_sorted(keyed.begin(), keyed.end(), byCode)) return;
   std::stable_sort(keyed.begin(), keyed.end(), byCode);
   std::string sorted;
   sorted.reserve(records.size() + tail.size());
   for (const Keyed& item : keyed) sorted += item.record;
   sorted += tail;
-  session.files.ReplaceContents(session.categoryFileName, "catsort.$$$", sorted);
+  return sorted;
+}
+
+// A file already in order is left untouched.
+void SortCategories(Session& session) {
+  std::string tail;
+  const std::string records =
+      ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+  std::string sorted = SortedCategories(records, tail);
+  if (sorted.compare(0, records.size(), records) == 0) return;
+  session.files.ReplaceContents(session.categoryFileName, scratch_names::kCategorySort, sorted);
 }
 
 }  // namespace lw

@@ -12,6 +12,7 @@
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -87,12 +88,21 @@ void AddCategory(Session& session) {
 }
 
 void EditCategory(Session& session) {
+  CategoryRecode ignored;
+  EditCategory(session, ignored);
+}
+
+// The edited record and the order it sorts into make the new category file, which goes in
+// place together with the recoded entries.
+bool EditCategory(Session& session, CategoryRecode& recode) {
   const int record =
       ChooseCategory(session, {" SELECT... ", ColorRole::kMainFg, ColorRole::kMainBg, false});
-  if (record == 0) return;
+  if (record == 0) return false;
   try {
-    const RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
-    const CategoryRecord old = DecodeCategory(file.Read(record));
+    std::string tail;
+    std::string records =
+        ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+    const CategoryRecord old = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     DrawInformationBox(session);
     std::string name = old.name;
     std::string code = old.code;
@@ -100,12 +110,19 @@ void EditCategory(Session& session) {
     CategoryRecord edited;
     edited.name = FitText(name, 16);
     edited.code = FitText(UpperCode(TrimBlanks(code)), 2);
-    WriteCategory(session, record, edited);
+    session.files.CheckWritable(session.categoryFileName);
+    records.replace(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
+                    CategoryRecord::kSize, EncodeCategory(edited));
     DrawMainPanel(session);
-    RecodeEntries(session, old.name, old.code, edited.name, edited.code);
-    SortCategories(session);
+    if (!RecodeEntries(session, old.name, old.code, edited.name, edited.code,
+                       SortedCategories(records, tail))) {
+      return false;
+    }
+    recode = {old.code, edited.code, edited.name};
+    return true;
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
+    return false;
   }
 }
 
@@ -115,11 +132,15 @@ void RemoveCategory(Session& session) {
   if (record == 0) return;
   CategoryRecord removed;
   try {
-    std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+    std::string tail;
+    std::string records =
+        ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
     removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                   CategoryRecord::kSize);
-    session.files.ReplaceContents(session.categoryFileName, "tempkeys.$$$", records);
+    records += tail;
+    session.files.ReplaceContents(session.categoryFileName, scratch_names::kRemoveCategory,
+                                  records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
     return;

@@ -94,9 +94,16 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
       case select_codes::kIns:
         AddCategory(session);
         return Outcome::kRecount;
-      case kF3:
-        EditCategory(session);
+      case kF3: {
+        // A caller holding an entry of the recoded category takes the new code, as the
+        // entries in the file did.
+        CategoryRecode recode;
+        if (EditCategory(session, recode) && code == recode.oldCode) {
+          code = recode.newCode;
+          name = recode.newName;
+        }
         return Outcome::kDone;
+      }
       case select_codes::kDel:
         RemoveCategory(session);
         return Outcome::kDone;

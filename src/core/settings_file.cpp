@@ -1,9 +1,11 @@
 // Reading, writing and creating the settings record, and copying its values out.
 #include "core/settings_file.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "iface10/date_text.h"
 #include "iface10/draw.h"
 #include "platform/files.h"
 
@@ -29,12 +31,26 @@ bool IsBackgroundRole(std::size_t index) {
 
 }  // namespace
 
-bool SettingsFileEmpty(Session& session) {
-  return session.files.Open(kSettingsFileName, SettingsRecord::kSize).Length() == 0;
+std::string ReadSettingsBytes(Session& session) {
+  return session.files.Open(kSettingsFileName, SettingsRecord::kSize).ReadAll();
+}
+
+bool LacksDateOrder(std::string_view bytes) {
+  constexpr std::size_t kDateOrderOffset = 95;
+  return bytes.size() <= kDateOrderOffset;
+}
+
+SettingsRecord CompleteSettings(std::string_view bytes, char dateOrder, const std::string& today) {
+  SettingsRecord created = CreateSettingsRecord(dateOrder);
+  created.lastUseDate = today;
+  std::string whole = EncodeSettings(created);
+  whole.replace(0, std::min(bytes.size(), whole.size()), bytes.substr(0, whole.size()));
+  return DecodeSettings(whole);
 }
 
 SettingsRecord LoadSettings(Session& session) {
-  return DecodeSettings(session.files.Open(kSettingsFileName, SettingsRecord::kSize).Read(1));
+  return CompleteSettings(ReadSettingsBytes(session), session.dateOrder,
+                          SystemDateText(session.console.Today()));
 }
 
 void SaveSettings(Session& session, const SettingsRecord& record) {

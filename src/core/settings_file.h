@@ -2,6 +2,9 @@
 // first start, and the values the running program copies out of it.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/records.h"
 #include "iface10/session.h"
 
@@ -9,11 +12,18 @@ namespace lw {
 
 inline constexpr const char* kSettingsFileName = "PERSONAL.DAT";
 
-// Opens the settings file (creating it empty when missing); true when it holds nothing,
-// which is the first start.
-bool SettingsFileEmpty(Session& session);
+// The settings file's bytes as they stand.
+std::string ReadSettingsBytes(Session& session);
 
-// Record 1; the bytes a short file lacks read as zero bytes.
+// True when the bytes end before the date order (an empty file among them): the first-start
+// question then gives it.
+bool LacksDateOrder(std::string_view bytes);
+
+// The record of the settings file's bytes. Where they end short, even inside a field, the
+// bytes of a new record go on: one made with `dateOrder` and last used `today`.
+SettingsRecord CompleteSettings(std::string_view bytes, char dateOrder, const std::string& today);
+
+// Record 1, completed as above with the session's date order and the console's date.
 SettingsRecord LoadSettings(Session& session);
 
 // Writes record 1 through a scratch file renamed over the settings file in one step, so

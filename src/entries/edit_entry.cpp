@@ -15,6 +15,7 @@
 #include "iface10/error_box.h"
 #include "iface10/pointer_select.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -79,15 +80,43 @@ void EditNote(Session& session, EntryRecord& entry) {
 // The category picker can remove a category's entries while the box is open, and then
 // another entry stands at `recno`. Date, amount and note tell; the code may have been
 // recoded meanwhile.
-bool StillInPlace(const RecordFile& year, int recno, const EntryRecord& loaded) {
-  if (recno > year.Count()) return false;
-  const EntryRecord now = DecodeEntry(year.Read(recno));
+bool StillInPlace(std::string_view records, int recno, const EntryRecord& loaded) {
+  if (recno < 1 || recno > static_cast<int>(records.size() / EntryRecord::kSize)) return false;
+  const EntryRecord now = DecodeEntry(RecordAt(records, EntryRecord::kSize, recno));
   return now.entryDate == loaded.entryDate && now.amount == loaded.amount &&
          now.note == loaded.note;
 }
 
+bool StillInPlace(const RecordFile& year, int recno, const EntryRecord& loaded) {
+  return recno <= year.Count() && StillInPlace(year.Read(recno), 1, loaded);
+}
+
 void RefuseMovedEntry(Session& session) {
   ShowMessageBox(session, "The entry has moved in the year file: nothing was changed");
+}
+
+// Without `shown`, whatever stands at `recno` is deleted.
+void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
+  DrawBox(session, 15, 20, 17, 38, 0, 1, session.Color(ColorRole::kWarningFg),
+          session.Color(ColorRole::kWarningBg), 1);
+  session.console.Print(16, 22, "DELETE? (N/y)");
+  const Key key = session.console.ReadKey();
+  if (!IsLetterKey(key, 'Y')) return;
+  try {
+    std::string tail;
+    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
+    const int n = static_cast<int>(records.size() / EntryRecord::kSize);
+    if (recno < 1 || recno > n) return;
+    if (shown != nullptr && !StillInPlace(records, recno, *shown)) {
+      RefuseMovedEntry(session);
+      return;
+    }
+    records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
+    records += tail;
+    session.files.ReplaceContents(session.dataFileName, scratch_names::kDelete, records);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
 }
 
 // A single record written back in place.
@@ -104,22 +133,6 @@ void SaveEntry(Session& session, int recno, const EntryRecord& loaded, const Ent
     year.Flush();
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
-  }
-}
-
-void DeleteLoadedEntry(Session& session, int recno, const EntryRecord& loaded) {
-  bool inPlace = false;
-  try {
-    inPlace =
-        StillInPlace(session.files.Open(session.dataFileName, EntryRecord::kSize), recno, loaded);
-  } catch (const Failure& failure) {
-    ShowErrorBox(session, failure);
-    return;
-  }
-  if (inPlace) {
-    DeleteEntry(session, recno);
-  } else {
-    RefuseMovedEntry(session);
   }
 }
 
@@ -153,7 +166,7 @@ EditOutcome EditLoadedEntry(Session& session, int recno, const EntryRecord& load
         return EditOutcome::kDone;
       case select_codes::kDel:
       case kDeleteKey:
-        DeleteLoadedEntry(session, recno, loaded);
+        DeleteEntry(session, recno, loaded);
         return EditOutcome::kDone;
       case select_codes::kLeftOrEsc:
         ShowWarning(session, 53, "Record has not been changed...");
@@ -200,20 +213,11 @@ void EditEntry(Session& session, int& recno) {
 }
 
 void DeleteEntry(Session& session, int recno) {
-  DrawBox(session, 15, 20, 17, 38, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
-  session.console.Print(16, 22, "DELETE? (N/y)");
-  const Key key = session.console.ReadKey();
-  if (!IsLetterKey(key, 'Y')) return;
-  try {
-    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
-    const int n = static_cast<int>(records.size() / EntryRecord::kSize);
-    if (recno < 1 || recno > n) return;
-    records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
-    session.files.ReplaceContents(session.dataFileName, "temp.$$$", records);
-  } catch (const Failure& failure) {
-    ShowErrorBox(session, failure);
-  }
+  DeleteRecord(session, recno, nullptr);
+}
+
+void DeleteEntry(Session& session, int recno, const EntryRecord& shown) {
+  DeleteRecord(session, recno, &shown);
 }
 
 }  // namespace lw

@@ -141,8 +141,11 @@ TEST_F(EditEntryTest, AnEntryMovedByACategoryRemovalIsNeitherSavedOverNorDeleted
     WriteCategories({{"FO", FitText("Food", 16)}, {"GR", FitText("Groceries", 16)}});
     WriteEntries({MakeEntry("03-15-26", "FO", -125000, "march food"), left[0], left[1]});
     std::vector<Key> keys(std::begin(removeFoodEntries), std::end(removeFoodEntries));
-    // The 'y' answers the message box; it would confirm a deletion that should not come.
-    keys.insert(keys.end(), {finish, 'y'});
+    // A deletion asks first and looks again just before the write; the last key answers the
+    // message box.
+    keys.push_back(finish);
+    if (finish != keys::kF2) keys.push_back('y');
+    keys.push_back(' ');
     Run(2, keys);
     EXPECT_NE(console.Row(12).find("The entry has moved in the year file: nothing was changed"),
               std::string::npos)

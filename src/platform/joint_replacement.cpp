@@ -1,0 +1,95 @@
+// A joint change of several files: new contents in scratch files, a journal put in place
+// in one step as the commit, then the renames. The journal names each scratch file and
+// its target, so a start after a kill renames whatever is left, in any order.
+#include "platform/joint_replacement.h"
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "platform/scratch_names.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeading = "Ledgerwick joint change";
+constexpr std::string_view kEnd = "end";
+
+struct JournalLine {
+  std::string scratchName;
+  std::string target;
+};
+
+std::string JournalText(const std::vector<JournalLine>& lines) {
+  std::string text(kHeading);
+  text += '\n';
+  for (const JournalLine& line : lines) text += line.scratchName + '\t' + line.target + '\n';
+  text += kEnd;
+  text += '\n';
+  return text;
+}
+
+// Nothing when the journal is not one this program wrote whole.
+std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kHeading) return std::nullopt;
+  std::vector<JournalLine> lines;
+  while (std::getline(in, line)) {
+    if (line == kEnd) return lines;
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) return std::nullopt;
+    lines.push_back({line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>& replacements) {
+  for (const FileReplacement& replacement : replacements) files.CheckWritable(replacement.target);
+  std::vector<std::unique_ptr<ScratchFile>> scratches;
+  std::vector<JournalLine> lines;
+  for (const FileReplacement& replacement : replacements) {
+    scratches.push_back(
+        std::make_unique<ScratchFile>(files.WorkingDir() / replacement.scratchName));
+    {
+      RecordFile out = files.CreateEmpty(scratches.back()->Path(), 1);
+      if (!replacement.contents.empty()) out.WriteRecords(1, replacement.contents);
+    }
+    files.SealScratch(*scratches.back(), replacement.target);
+    // The target as it is spelled on disk, so the renames replace that very file.
+    lines.push_back(
+        {replacement.scratchName, files.Resolve(replacement.target).filename().string()});
+  }
+  files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
+  // From here on the change is committed: the scratch files belong to the journal.
+  for (auto& scratch : scratches) scratch->Release();
+  for (const JournalLine& line : lines) files.RenameOver(files.WorkingDir() / line.scratchName, line.target);
+  files.FlushFolder();
+  files.Remove(files.WorkingDir() / kJournalName);
+  files.FlushFolder();
+}
+
+void FinishInterruptedChange(const FileSystem& files) {
+  if (files.Exists(kJournalName)) {
+    const fs::path journal = files.Resolve(kJournalName);
+    if (const auto lines = ParseJournal(files.ReadWhole(kJournalName))) {
+      for (const JournalLine& line : *lines) {
+        const fs::path scratch = files.WorkingDir() / line.scratchName;
+        if (fs::exists(scratch)) files.RenameOver(scratch, line.target);
+      }
+      files.FlushFolder();
+    }
+    files.Remove(journal);
+    files.FlushFolder();
+  }
+  for (const std::string_view name : scratch_names::kAll) {
+    if (files.Exists(name)) files.Remove(files.Resolve(name));
+  }
+}
+
+}  // namespace lw
