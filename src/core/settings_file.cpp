@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSettingsScratchName = "personal.$$$";
 
-// Zero bytes count as blanks: a short file reads them where the path would stand.
+// Zero bytes count as blanks: a record written elsewhere may hold them for an unset path.
 std::string TrimPath(std::string_view text) {
   constexpr std::string_view kBlank(" \0", 2);
   const auto begin = text.find_first_not_of(kBlank);

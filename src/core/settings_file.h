@@ -30,7 +30,7 @@ SettingsRecord LoadSettings(Session& session);
 // a kill leaves the old file or the new one whole; the bytes after record 1 are kept.
 void SaveSettings(Session& session, const SettingsRecord& record);
 
-// 690 zero bytes with the values a new record is given.
+// 690 zero bytes with the values a new record is given; its last use is left to the stamp.
 SettingsRecord CreateSettingsRecord(char dateOrder);
 
 // The session's copies: userName untrimmed, scratchPath trimmed, the colours in range.

@@ -142,13 +142,13 @@ void RunProgram(Session& session) {
 }
 
 void SignOn(Session& session) {
-  if (SettingsFileEmpty(session)) {
-    SaveSettings(session, CreateSettingsRecord(AskDateOrder(session)));
-  }
-  SettingsRecord record = LoadSettings(session);
+  const std::string stored = ReadSettingsBytes(session);
+  const std::string today = SystemDateText(session.console.Today());
+  // A file cut before its date order is asked for one, as the first start is.
+  const char dateOrder = LacksDateOrder(stored) ? AskDateOrder(session) : session.dateOrder;
+  SettingsRecord record = CompleteSettings(stored, dateOrder, today);
   // Stamped before the passcode, so a failed sign-on still counts as a use.
   const std::string previousUse = record.lastUseDate;
-  const std::string today = SystemDateText(session.console.Today());
   record.lastUseDate = today;
   SaveSettings(session, record);
   if (record.passcode != 0) AskPasscode(session, record.passcode);

@@ -1,8 +1,9 @@
-// The settings file: bytes beyond the record kept, short files read with zero bytes, a
+// The settings file: bytes beyond the record kept, a cut file completed by creation values, a
 // failed save that leaves the old file whole, and the values copied into the session.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,77 @@ TEST_F(SettingsFileTest, SignOnOfALongerFileKeepsItsExtraBytes) {
   EXPECT_EQ(SettingsBytes(), EncodeSettings(stamped) + tail);
 }
 
-TEST_F(SettingsFileTest, ShortFileReadsZeroBytesAndIsWrittenWhole) {
-  const std::string head = EncodeSettings(Settings(0, 1, "11-02-2026")).substr(0, 101);
-  WriteSettingsBytes(head);
-  console.PushKey(' ');  // reminder mode 0 from the zero bytes
-  SignOn(session);
-  std::string expected = head + std::string(690 - head.size(), '\0');
-  expected.replace(630, 10, "12-22-2026");
-  EXPECT_EQ(SettingsBytes(), expected);
-  EXPECT_EQ(session.scratchPath, "");
-  EXPECT_EQ(session.dateOrder, 'A');
-  EXPECT_EQ(session.currencySymbol, '$');
-  EXPECT_EQ(session.colors[ColorRole::kMainFg], 0);
+// A record as a user's setup leaves it, every field unlike its creation value.
+SettingsRecord UsersRecord() {
+  SettingsRecord record = CreateSettingsRecord('E');
+  record.userName = FitText("Zoe Smith", 28);
+  record.scratchPath = FitText("/tmp/", 30);
+  record.currencySymbol = '\x9C';
+  record.colors = {2, 3, 4, 5, 6, 0, 9, 2, 10, 3, 11, 6, 13, 9, 1, 8};
+  for (std::size_t slot = 0; slot < 10; ++slot) {
+    record.reminders[slot] = {"07-0" + std::to_string(slot) + "-2026",
+                              FitText("Reminder number " + std::to_string(slot), 40)};
+  }
+  record.reminderMode = 2;
+  record.lastUseDate = "11-02-2026";
+  record.printLinesPerPage = 60;
+  return record;
+}
+
+TEST_F(SettingsFileTest, CutFileKeepsItsBytesAndTheRestTakesCreationValues) {
+  const SettingsRecord users = UsersRecord();
+  const SettingsRecord created = CreateSettingsRecord('A');  // 'A' is the answer when asked
+  const auto fromCreation = [&](SettingsRecord& r, std::size_t firstColor, std::size_t firstSlot) {
+    for (std::size_t i = firstColor; i < 16; ++i) r.colors[i] = created.colors[i];
+    for (std::size_t i = firstSlot; i < 10; ++i) r.reminders[i] = created.reminders[i];
+    r.reminderMode = 0;
+    r.printLinesPerPage = 0;
+  };
+  struct Case {
+    std::size_t size;
+    bool asked;
+    std::function<void(SettingsRecord&)> expect;  // changes the user's record to what is read
+  };
+  const std::vector<Case> cases = {
+      {1, true,
+       [&](SettingsRecord& r) {
+         r = created;
+         r.userName = "Z" + created.userName.substr(1);
+       }},
+      {95, true,
+       [&](SettingsRecord& r) {
+         r.dateOrder = 'A';
+         fromCreation(r, 0, 0);
+       }},
+      {96, false, [&](SettingsRecord& r) { fromCreation(r, 0, 0); }},
+      {100, false, [&](SettingsRecord& r) { fromCreation(r, 2, 0); }},
+      // 500 is 12 characters into the text of slot 8, whose creation value is zero bytes.
+      {500, false,
+       [&](SettingsRecord& r) {
+         fromCreation(r, 16, 8);
+         r.reminders[7].text = users.reminders[7].text.substr(0, 12) + std::string(28, '\0');
+       }},
+      {689, false, [](SettingsRecord&) {}},
+  };
+  const std::string question = RowWith(28, "select date format A or E");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    WriteSettingsBytes(EncodeSettings(users).substr(0, c.size));
+    const std::size_t reads = console.KeysRead();
+    if (c.asked) console.PushKey('a');
+    console.PushKey(' ');  // the reminders: mode 0 when cut, mode 2 in a new month otherwise
+    SignOn(session);
+    EXPECT_EQ(console.PendingKeys(), 0U);
+    EXPECT_EQ(console.RowBefore(reads, 12) == question, c.asked);
+    SettingsRecord expected = users;
+    c.expect(expected);
+    expected.lastUseDate = "12-22-2026";
+    EXPECT_EQ(SettingsBytes(), EncodeSettings(expected));
+    EXPECT_EQ(session.userName, expected.userName);
+    EXPECT_EQ(session.dateOrder, expected.dateOrder);
+    EXPECT_EQ(session.colors[ColorRole::kMainFg], expected.colors[4]);
+    console.ClearScreen();
+  }
 }
 
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWholeAndNoScratch) {

@@ -93,6 +93,29 @@ TEST_F(SignOnTest, FirstStartTakesEitherLetterInEitherCase) {
   }
 }
 
+TEST_F(SignOnTest, CutFileShowsTheDefaultColoursNotBlackOnBlack) {
+  SettingsRecord record = Settings(0, 1, "12-01-2026");
+  record.colors.fill(3);
+  WriteSettingsBytes(EncodeSettings(record).substr(0, 96));
+  console.PushKeys({' ', ' '});
+  SignOn(session);
+  struct Case {
+    int row;
+    int column;
+    int fg;
+    int bg;
+  };
+  const std::vector<Case> reminders = {{6, 14, 15, 1}, {20, 30, 11, 1}};
+  for (const Case& c : reminders) {
+    SCOPED_TRACE("reminders, row " + std::to_string(c.row));
+    EXPECT_EQ(console.Fg(c.row, c.column), c.fg);
+    EXPECT_EQ(console.Bg(c.row, c.column), c.bg);
+  }
+  ShowTitleScreen(session);
+  EXPECT_EQ(console.Fg(7, 30), 15);
+  EXPECT_EQ(console.Bg(7, 30), 1);
+}
+
 std::vector<Key> Answer(const std::string& typed, Key ending = keys::kEnter) {
   std::vector<Key> keys(typed.begin(), typed.end());
   keys.push_back(ending);
