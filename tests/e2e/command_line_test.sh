@@ -23,7 +23,7 @@ mkdir "$E2E_DIR/PERSONAL.DAT"
 e2e_start_command "'$E2E_PROGRAM' 2>program.err; echo \$? >program.status; stty -a >mode.described"
 e2e_wait "the program to end" test -s "$E2E_DIR/mode.described"
 [[ "$(cat "$E2E_DIR/program.status")" == 1 ]] || e2e_fail "exit status $(cat "$E2E_DIR/program.status")"
-grep -qE '^Ledgerwick: Error [0-9]+: [A-Za-z/ -]+$' "$E2E_DIR/program.err" ||
+grep -qF "Ledgerwick: $E2E_DIR/PERSONAL.DAT: Error 75: Path/File access error (Is a directory)" "$E2E_DIR/program.err" ||
   e2e_fail "standard error holds '$(cat "$E2E_DIR/program.err")'"
 e2e_check_terminal_mode "$E2E_DIR/mode.described" "after the failure"
 

@@ -79,6 +79,9 @@ actual:   |$(e2e_row "$row")|"
   done
 }
 
+# Waits until no program holds the data folder's lock (a killed one may take a moment).
+e2e_wait_folder_free() { e2e_wait "the data folder to be free" flock -n "$E2E_DIR" true; }
+
 # Waits for the program to end and prints its exit status.
 e2e_exit_status() {
   e2e_wait "the program to end" test -s "$E2E_DIR/program.status"
