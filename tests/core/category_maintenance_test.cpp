@@ -10,6 +10,7 @@
 #include "core/categories.h"
 #include "core/category_fixture.h"
 #include "platform/failure.h"
+#include "platform/joint_replacement.h"
 
 namespace lw {
 namespace {
@@ -540,6 +541,59 @@ TEST_F(CategoryMaintenanceTest, RemovalThatFailsOnTheWayLeavesTheYearFileWhole) 
     EXPECT_EQ(YearBytes(), yearBefore);
     EXPECT_TRUE(ScratchFilesLeft().empty());
   }
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// A disk that fails at any one step of a recode: the error box tells, and once the next
+// start has finished or undone the change, the category and its entries agree.
+TEST_F(CategoryMaintenanceTest, ARecodeFailingAtAnyStepLeavesTheCategoryAndItsEntriesAgreeing) {
+  const auto recodeFoodToGroceries = [this] {
+    PushEnterOnRow(kTop, 5);
+    console.PushKey(keys::kEnter);
+    TypeField("gr");
+    console.PushKey(' ');
+    EditCategory(session);
+  };
+  WriteFoodYear();
+  const std::pair<std::string, std::string> before{CategoryBytes(), YearBytes()};
+  recodeFoodToGroceries();
+  const std::pair<std::string, std::string> after{CategoryBytes(), YearBytes()};
+  ASSERT_NE(after.first, before.first);
+  ASSERT_NE(after.second, before.second);
+
+  int failAt = 1;
+  for (bool failed = true; failed; ++failAt) {
+    SCOPED_TRACE("failing at step " + std::to_string(failAt));
+    WriteFoodYear();
+    int steps = 0;
+    failed = false;
+    files.SetFaultHook([&](FileOp op, const std::filesystem::path&) {
+      const bool step = op == FileOp::kCreate || op == FileOp::kWrite || op == FileOp::kFlush ||
+                        op == FileOp::kRename || op == FileOp::kRemove;
+      if (step && ++steps == failAt) {
+        failed = true;
+        throw Failure(failures::kDiskFull);
+      }
+    });
+    const std::size_t readsBefore = console.KeysRead();
+    recodeFoodToGroceries();
+    files.SetFaultHook(nullptr);
+    if (!failed) break;
+    EXPECT_NE(BoxLineBefore(console.KeysRead() - 1).find("Disk full"), std::string::npos);
+    EXPECT_GT(console.KeysRead(), readsBefore);
+    FinishInterruptedChange(files);
+    const std::pair<std::string, std::string> left{CategoryBytes(), YearBytes()};
+    EXPECT_TRUE(left == before || left == after)
+        << "categories " << (left.first == before.first ? "old" : "new") << ", entries "
+        << (left.second == before.second ? "old" : "new");
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+  EXPECT_GT(failAt, 5) << "the recode took fewer steps than its files need";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// Killing the program at any write, flush or rename of a record-moving operation leaves
-// each year file whole: byte for byte the old one or the new one.
+// Killing the program at any create, write, flush, rename or remove of an operation that
+// changes the year leaves, after the next start, the year files byte for byte as before
+// or as after the operation (or at a step the operation shows the user), and no scratch
+// file behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_folder.h"
 #include "core/categories.h"
 #include "entries/edit_entry.h"
 #include "entries/entries_fixture.h"
@@ -80,8 +85,8 @@ YearFiles OldYear() {
 using Operation = std::function<void(Session&, VirtualConsole&)>;
 
 // Runs `operation` in a child process on the year in `dir`. The child kills itself just
-// before its `killAt`-th write, flush or rename (0: never) and otherwise exits 0; it never
-// returns into the test program. Gives the wait status.
+// before its `killAt`-th create, write, flush, rename or remove (0: never) and otherwise
+// exits 0; it never returns into the test program. Gives the wait status.
 int RunInChild(const fs::path& dir, const Operation& operation, int killAt) {
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -95,7 +100,9 @@ int RunInChild(const fs::path& dir, const Operation& operation, int killAt) {
       session.dateOrder = 'A';
       int changes = 0;
       files.SetFaultHook([&changes, killAt](FileOp op, const fs::path&) {
-        const bool counted = op == FileOp::kWrite || op == FileOp::kFlush || op == FileOp::kRename;
+        const bool counted = op == FileOp::kCreate || op == FileOp::kWrite ||
+                             op == FileOp::kFlush || op == FileOp::kRename ||
+                             op == FileOp::kRemove;
         if (counted && ++changes == killAt) ::raise(SIGKILL);
       });
       operation(session, console);
@@ -116,6 +123,20 @@ bool WasKilled(int status) {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// What the next start does first: take the folder, finish or undo a cut-off change and
+// remove stale scratch files.
+void StartAgain(const fs::path& dir) {
+  const FileSystem files(dir);
+  ASSERT_TRUE(TakeDataFolder(files).has_value());
+}
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(dir)) names.push_back(item.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class KillTest : public ::testing::Test {
  protected:
   ~KillTest() override {
@@ -130,28 +151,37 @@ class KillTest : public ::testing::Test {
   }
 
   // Kills the operation at every change in turn, until it completes without reaching the
-  // change to kill at. `finished` is the year as the operation left it when not killed.
-  void KillAtEveryChange(const Operation& operation) {
+  // change to kill at. `finished` is the year as the operation left it when not killed;
+  // `between` holds the states that the operation shows the user on its way there.
+  void KillAtEveryChange(const Operation& operation, const std::vector<YearFiles>& between = {}) {
     const YearFiles old = OldYear();
     const fs::path referenceDir = YearDirectory(old);
     ASSERT_TRUE(ExitedCleanly(RunInChild(referenceDir, operation, 0)));
     finished = ReadYear(referenceDir);
     ASSERT_NE(finished, old) << "the operation changed nothing";
+    const std::vector<std::string> yearNames = FilesIn(referenceDir);
 
     int killAt = 1;
     for (; killAt <= kMostChanges; ++killAt) {
       SCOPED_TRACE("killed at change " + std::to_string(killAt));
       const fs::path dir = YearDirectory(old);
       const int status = RunInChild(dir, operation, killAt);
-      const YearFiles left = ReadYear(dir);
       if (ExitedCleanly(status)) {
-        EXPECT_EQ(left, finished);
+        EXPECT_EQ(ReadYear(dir), finished);
         break;
       }
       ASSERT_TRUE(WasKilled(status)) << "wait status " << status;
-      EXPECT_TRUE(left.data == old.data || left.data == finished.data) << "data file torn";
-      EXPECT_TRUE(left.categories == old.categories || left.categories == finished.categories)
-          << "category file torn";
+      StartAgain(dir);
+      const YearFiles left = ReadYear(dir);
+      const bool known = left == old || left == finished ||
+                         std::find(between.begin(), between.end(), left) != between.end();
+      EXPECT_TRUE(known) << "the year files disagree: data "
+                         << (left.data == old.data ? "old" : left.data == finished.data ? "new" : "torn")
+                         << ", categories "
+                         << (left.categories == old.categories         ? "old"
+                             : left.categories == finished.categories ? "new"
+                                                                       : "torn");
+      EXPECT_EQ(FilesIn(dir), yearNames) << "the start left a scratch file or lost a year file";
       // A run after the kill finishes the work despite what the killed one left behind.
       if (left == old) {
         ASSERT_TRUE(ExitedCleanly(RunInChild(dir, operation, 0)));
@@ -160,6 +190,8 @@ class KillTest : public ::testing::Test {
     }
     EXPECT_LE(killAt, kMostChanges) << "the operation never completed";
     EXPECT_GT(killAt, 1) << "the operation wrote nothing";
+    std::printf("[ kill points ] %s: %d\n",
+                ::testing::UnitTest::GetInstance()->current_test_info()->name(), killAt - 1);
   }
 
   std::vector<fs::path> dirs;
@@ -186,17 +218,33 @@ TEST_F(KillTest, RemovingACategoryWithItsEntries) {
 }
 
 TEST_F(KillTest, RemovingACategoryFromTheCategoryFileAndThenItsEntries) {
-  KillAtEveryChange([](Session& session, VirtualConsole& console) {
-    // The first category of the removal list, then yes to both questions.
-    console.PushKeys({keys::kEnter, 'y', 'y'});
-    RemoveCategory(session);
-  });
+  // The category goes the moment it is chosen; its entries stay until both questions are
+  // answered, as they do for a user who answers no.
+  YearFiles categoryGone = OldYear();
+  categoryGone.categories.erase(0, CategoryRecord::kSize);
+  KillAtEveryChange(
+      [](Session& session, VirtualConsole& console) {
+        // The first category of the removal list, then yes to both questions.
+        console.PushKeys({keys::kEnter, 'y', 'y'});
+        RemoveCategory(session);
+      },
+      {categoryGone});
   EXPECT_NE(finished.categories, OldYear().categories);
   EXPECT_NE(finished.data, OldYear().data);
 }
 
 TEST_F(KillTest, SortingTheYear) {
   KillAtEveryChange([](Session& session, VirtualConsole&) { SortEntries(session); });
+}
+
+TEST_F(KillTest, RecodingACategoryWithItsEntries) {
+  KillAtEveryChange([](Session& session, VirtualConsole& console) {
+    // FO, its name kept, recoded ZZ: the category file re-sorts and four entries change.
+    console.PushKeys({keys::kEnter, keys::kEnter, 'z', 'z', keys::kEnter});
+    EditCategory(session);
+  });
+  EXPECT_NE(finished.categories, OldYear().categories);
+  EXPECT_NE(finished.data, OldYear().data);
 }
 
 }  // namespace
