@@ -8,12 +8,11 @@
 #include "iface10/date_text.h"
 #include "iface10/draw.h"
 #include "platform/files.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 
 namespace {
-
-constexpr const char* kSettingsScratchName = "personal.$$$";
 
 // Zero bytes count as blanks: a record written elsewhere may hold them for an unset path.
 std::string TrimPath(std::string_view text) {
@@ -32,7 +31,9 @@ bool IsBackgroundRole(std::size_t index) {
 }  // namespace
 
 std::string ReadSettingsBytes(Session& session) {
-  return session.files.Open(kSettingsFileName, SettingsRecord::kSize).ReadAll();
+  // Never opened for writing: a run that ends before the save leaves no file behind.
+  if (!session.files.Exists(kSettingsFileName)) return {};
+  return session.files.ReadWhole(kSettingsFileName);
 }
 
 bool LacksDateOrder(std::string_view bytes) {
@@ -55,17 +56,9 @@ SettingsRecord LoadSettings(Session& session) {
 
 void SaveSettings(Session& session, const SettingsRecord& record) {
   std::string bytes = EncodeSettings(record);
-  {
-    const RecordFile current = session.files.Open(kSettingsFileName, SettingsRecord::kSize);
-    const std::string old = current.ReadAll();
-    if (old.size() > bytes.size()) bytes += old.substr(bytes.size());
-  }
-  ScratchFile scratch(session.files.WorkingDir() / kSettingsScratchName);
-  {
-    RecordFile out = session.files.CreateEmpty(scratch.Path(), SettingsRecord::kSize);
-    out.WriteRecords(1, bytes);
-  }
-  session.files.ReplaceWithScratch(scratch, kSettingsFileName);
+  const std::string old = ReadSettingsBytes(session);
+  if (old.size() > bytes.size()) bytes += old.substr(bytes.size());
+  session.files.ReplaceContents(kSettingsFileName, scratch_names::kSettings, bytes);
 }
 
 SettingsRecord CreateSettingsRecord(char dateOrder) {

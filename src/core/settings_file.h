@@ -12,7 +12,7 @@ namespace lw {
 
 inline constexpr const char* kSettingsFileName = "PERSONAL.DAT";
 
-// The settings file's bytes as they stand.
+// The settings file's bytes as they stand, read without creating it: a missing file is empty.
 std::string ReadSettingsBytes(Session& session);
 
 // True when the bytes end before the date order (an empty file among them): the first-start
@@ -27,7 +27,8 @@ SettingsRecord CompleteSettings(std::string_view bytes, char dateOrder, const st
 SettingsRecord LoadSettings(Session& session);
 
 // Writes record 1 through a scratch file renamed over the settings file in one step, so
-// a kill leaves the old file or the new one whole; the bytes after record 1 are kept.
+// a kill leaves the old file (or none) or the new one whole; the bytes after record 1 are
+// kept.
 void SaveSettings(Session& session, const SettingsRecord& record);
 
 // 690 zero bytes with the values a new record is given; its last use is left to the stamp.

@@ -3,13 +3,18 @@
 #include "core/sign_on.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/sign_on_fixture.h"
+#include "platform/failure.h"
 
 namespace lw {
 namespace {
@@ -231,6 +236,100 @@ TEST_F(SignOnTest, ThreeStrikesEndTheProgramAfterStampingTheUse) {
   SettingsRecord stamped = before;
   stamped.lastUseDate = "12-22-2026";
   EXPECT_EQ(SettingsBytes(), EncodeSettings(stamped));
+}
+
+TEST_F(SignOnTest, EveryEndOfTheSignOnLeavesNoSettingsFileOrAWholeOne) {
+  // A file cut inside the reserved field after its passcode; the rest comes from creation.
+  const std::string cut = EncodeSettings(Settings(5, 1, "12-01-2026")).substr(0, 40);
+  const std::string completed = EncodeSettings(Settings(5, 0, "12-22-2026"));
+  const auto signOn = [](Session& s) { SignOn(s); };
+  struct Case {
+    std::string name;
+    std::string stored;  // empty: no settings file
+    std::vector<Key> keys;
+    std::optional<FileOp> failing;
+    std::function<void(Session&)> run;
+    std::optional<std::string> left;  // none: no settings file
+  };
+  const std::vector<Case> cases = {
+      {"script ends at the date order", "", {}, {}, signOn, {}},
+      {"whole run ends at the date order", "", {}, {}, RunProgram, {}},
+      {"lock ends at the date order", "", {'k'}, {}, LockScreen, {}},
+      {"disk full at the first save", "", {'a'}, FileOp::kWrite, signOn, {}},
+      {"flush fails at the first save", "", {'a'}, FileOp::kFlush, signOn, {}},
+      {"rename fails at the first save", "", {'a'}, FileOp::kRename, signOn, {}},
+      {"cut file, script ends at the date order", cut, {}, {}, signOn, cut},
+      {"cut file, script ends at the passcode", cut, {'a'}, {}, signOn, completed},
+      {"cut file, three strikes",
+       cut,
+       {'a', '1', keys::kEnter, '2', keys::kEnter, '3', keys::kEnter},
+       {},
+       signOn,
+       completed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "PERSONAL.DAT");
+    if (!c.stored.empty()) WriteSettingsBytes(c.stored);
+    for (Key key : c.keys) console.PushKey(key);
+    files.SetFaultHook([&c](FileOp op, const std::filesystem::path&) {
+      if (op == c.failing) throw Failure(failures::kDiskFull);
+    });
+    EXPECT_ANY_THROW(c.run(session));
+    files.SetFaultHook(nullptr);
+    EXPECT_EQ(console.PendingKeys(), 0U);
+    if (c.left) {
+      EXPECT_EQ(SettingsBytes(), *c.left);
+    } else {
+      EXPECT_FALSE(files.Exists("PERSONAL.DAT"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "personal.$$$"));
+  }
+}
+
+// A first start answered A in a child process that kills itself just before its
+// `killAt`-th file step (0: never); the child never returns into the test program. Gives
+// the wait status.
+int FirstStartInChild(const std::filesystem::path& dir, int killAt) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    VirtualConsole console;
+    console.SetToday({12, 22, 2026});
+    FileSystem files(dir);
+    Session session(console, files);
+    SetDefaultColors(session.colors);
+    console.PushKeys({'a', ' '});
+    int steps = 0;
+    files.SetFaultHook([&steps, killAt](FileOp, const std::filesystem::path&) {
+      if (++steps == killAt) ::raise(SIGKILL);
+    });
+    SignOn(session);  // a failure aborts the child, which the wait status shows
+    ::_exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+  return status;
+}
+
+TEST_F(SignOnTest, FirstStartKilledAtAnyFileStepLeavesNoSettingsFileOrAWholeOne) {
+  constexpr int kMostSteps = 50;
+  int killAt = 1;
+  for (; killAt <= kMostSteps; ++killAt) {
+    SCOPED_TRACE("killed at step " + std::to_string(killAt));
+    std::filesystem::remove(dir / "PERSONAL.DAT");
+    const int status = FirstStartInChild(dir, killAt);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_EQ(SettingsBytes(), FirstStartBytes('A'));
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "wait status " << status;
+    if (files.Exists("PERSONAL.DAT")) {
+      EXPECT_EQ(SettingsBytes(), FirstStartBytes('A'));
+    }
+  }
+  EXPECT_LE(killAt, kMostSteps) << "the first start never completed";
+  EXPECT_GT(killAt, 1) << "the first start wrote nothing";
 }
 
 TEST_F(SignOnTest, RemindersFollowTheModeAndThePreviousUse) {
