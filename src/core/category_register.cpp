@@ -81,21 +81,14 @@ void ShowNoEntriesBox(Session& session, const std::string& name) {
   session.console.ReadKey();
 }
 
-void ShowRegisterStatus(Session& session, int count, const std::string& name, Money total) {
+void ShowRegisterStatus(Session& session, int count, const std::string& name,
+                        std::optional<Money> total) {
   Console& console = session.console;
-  const int highlight = session.Color(ColorRole::kSecondaryHighlight);
-  const std::string lead = PrintedNumber(count) + " " + YearOf(session) +
-                           " records for category -> " + name + " (Totaling " +
-                           std::string(1, session.currencySymbol);
-  console.SetColor(highlight, console.Background());
+  const std::string lead =
+      PrintedNumber(count) + " " + YearOf(session) + " records for category -> " + name;
+  console.SetColor(session.Color(ColorRole::kSecondaryHighlight), console.Background());
   console.Print(24, 2, lead);
-  const ColorRole amountRole = total < Money{} ? ColorRole::kNegative : ColorRole::kPositive;
-  const std::string amount = FormatAmount(total);
-  const int amountColumn = 2 + static_cast<int>(lead.size());
-  console.SetColor(session.Color(amountRole), console.Background());
-  console.Print(24, amountColumn, amount);
-  console.SetColor(highlight, console.Background());
-  console.Print(24, amountColumn + static_cast<int>(amount.size()), ")");
+  ShowTotal(session, 24, 2 + static_cast<int>(lead.size()), total);
 }
 
 void ListRegisterPage(Session& session, RegisterPage& page) {
@@ -189,10 +182,8 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
       copy.WriteRecords(1, matching);
     }
     page.count = RecordCount(session, page.copyName, EntryRecord::kSize);
-    Money total;
-    SumAmounts(session, page.copyName, total);
     const int matches = static_cast<int>(matching.size() / EntryRecord::kSize);
-    ShowRegisterStatus(session, matches, name, total);
+    ShowRegisterStatus(session, matches, name, SumAmounts(session, page.copyName));
   } catch (const Failure& failure) {
     scratch.reset();
     ShowErrorBox(session, failure);

@@ -1,5 +1,5 @@
 // The entry line and the category line, the category side panel, and the sum of the
-// amounts of a year-format file.
+// amounts of a year-format file with the total that the status lines show.
 #include "core/entry_lines.h"
 
 #include <algorithm>
@@ -112,15 +112,33 @@ void PageUp(Session& session, int& first, int& last) {
   }
 }
 
-void SumAmounts(Session& session, const std::string& fileName, Money& total) {
+std::optional<Money> SumAmounts(Session& session, const std::string& fileName) {
   const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
   const std::string bytes = file.ReadAll();
   // A partial last record, when the count takes it in, reads zero bytes past the end.
   const int count = file.Count();
+  MoneySum sum;
   for (int k = 1; k <= count; ++k) {
-    total =
-        AddMoney(total, EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
+    sum.Add(EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
   }
+  return sum.Total();
+}
+
+void ShowTotal(Session& session, int row, int column, std::optional<Money> total) {
+  Console& console = session.console;
+  const int bg = console.Background();
+  const int highlight = session.Color(ColorRole::kSecondaryHighlight);
+  const std::string opening = std::string(" (Totaling ") + session.currencySymbol;
+  console.SetColor(highlight, bg);
+  console.Print(row, column, opening);
+  column += static_cast<int>(opening.size());
+  const bool negative = !total || *total < Money{};
+  console.SetColor(session.Color(negative ? ColorRole::kNegative : ColorRole::kPositive), bg);
+  const std::string amount = FormatTotal(total);
+  console.Print(row, column, amount);
+  column += static_cast<int>(amount.size());
+  console.SetColor(highlight, bg);
+  console.Print(row, column, ")");
 }
 
 }  // namespace lw

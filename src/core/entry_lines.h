@@ -2,6 +2,7 @@
 // file: the pieces the main screen shares with the category screens and the register.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/money.h"
@@ -26,7 +27,13 @@ void ShowCategoryPanel(Session& session);
 void PageDown(Session& session, int& first, int& last, int count);
 void PageUp(Session& session, int& first, int& last);
 
-// Adds the amount of every record to `total`; raises failure 6 on overflow.
-void SumAmounts(Session& session, const std::string& fileName, Money& total);
+// The sum of the amounts of every record; empty when it passes the range of a Money,
+// which a damaged file can do.
+std::optional<Money> SumAmounts(Session& session, const std::string& fileName);
+
+// " (Totaling ", the currency symbol and ")" in Secondary Highlight around the total in
+// the colour of its sign (an overflowed sum in Negative Amounts), from (row, column) on
+// the current background.
+void ShowTotal(Session& session, int row, int column, std::optional<Money> total);
 
 }  // namespace lw

@@ -31,25 +31,12 @@ void DrawListBox(Session& session) {
 
 void DrawStatusLine(Session& session, const MainPage& page) {
   Console& console = session.console;
-  const int bg = session.Color(ColorRole::kMainBg);
-  const int highlight = session.Color(ColorRole::kSecondaryHighlight);
   SetMainColors(session);
   console.PrintRepeated(24, 1, ' ', kScreenColumns);
   const std::string counted = PrintedNumber(page.n) + " " + session.dataFileName.substr(0, 4) +
                               " records for all categories ";
   console.Print(24, 8, counted);
-  int column = 8 + static_cast<int>(counted.size());
-  const std::string opening = std::string(" (Totaling ") + session.currencySymbol;
-  console.SetColor(highlight, bg);
-  console.Print(24, column, opening);
-  column += static_cast<int>(opening.size());
-  const std::string amount = FormatAmount(page.total);
-  console.SetColor(session.Color(page.total.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive),
-                   bg);
-  console.Print(24, column, amount);
-  column += static_cast<int>(amount.size());
-  console.SetColor(highlight, bg);
-  console.Print(24, column, ")");
+  ShowTotal(session, 24, 8 + static_cast<int>(counted.size()), page.total);
   SetMainColors(session);
 }
 
@@ -104,7 +91,6 @@ bool StayOnScreen(Session& session, MainPage& page, int choice) {
 }  // namespace
 
 void DrawMainScreen(Session& session, MainPage& page) {
-  page.total = Money{};
   ShowCategoryPanel(session);
   page.bar = kMainBar;
   ShowFunctionBar(session, kMainBar, session.Color(ColorRole::kMainBarFg),
@@ -113,7 +99,7 @@ void DrawMainScreen(Session& session, MainPage& page) {
   page.first = 1;
   page.last = kPageSize;
   page.n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
-  SumAmounts(session, session.dataFileName, page.total);
+  page.total = SumAmounts(session, session.dataFileName);
   DrawStatusLine(session, page);
   ListPage(session, page);
 }

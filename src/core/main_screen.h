@@ -1,18 +1,21 @@
 // The main screen and its command loop.
 #pragma once
 
+#include <optional>
+
 #include "core/money.h"
 #include "iface10/session.h"
 
 namespace lw {
 
 // What the main screen shows: the page of entries, the count and total of the last
-// full redraw, and the function bar on display (1 main, 100 alternate).
+// full redraw (no total when the sum overflowed), and the function bar on display
+// (1 main, 100 alternate).
 struct MainPage {
   int first = 1;
   int last = 20;
   int n = 0;
-  Money total;
+  std::optional<Money> total;
   int bar = 1;
 };
 

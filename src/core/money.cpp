@@ -1,4 +1,5 @@
-// Exact arithmetic on amounts: a sum that does not fit raises failure 6 instead of wrapping.
+// Exact arithmetic on amounts: a sum of two that does not fit raises failure 6 instead of
+// wrapping; a running sum of many says so instead.
 #include "core/money.h"
 
 #include "platform/failure.h"
@@ -17,6 +18,17 @@ Money NegateMoney(Money a) {
     throw Failure(failures::kOverflow);
   }
   return Money::FromRaw(negated);
+}
+
+void MoneySum::Add(Money amount) {
+  // A wrapped addition lands 2^64 below the true sum when the term is positive, above it
+  // when negative.
+  if (__builtin_add_overflow(wrapped, amount.raw, &wrapped)) carries += amount.raw > 0 ? 1 : -1;
+}
+
+std::optional<Money> MoneySum::Total() const {
+  if (carries != 0) return std::nullopt;
+  return Money::FromRaw(wrapped);
 }
 
 }  // namespace lw

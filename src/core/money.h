@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace lw {
 
@@ -18,5 +19,16 @@ struct Money {
 // Exact sum; raises failure 6 ("Overflow") instead of wrapping.
 Money AddMoney(Money a, Money b);
 Money NegateMoney(Money a);
+
+// A sum of many amounts that never fails on the way: it wraps and counts the wraps, so
+// its total is there exactly when the true sum fits, whatever the order of the terms.
+struct MoneySum {
+  std::int64_t wrapped = 0;
+  std::int64_t carries = 0;
+
+  void Add(Money amount);
+  // Empty when the sum passes the range of a Money.
+  std::optional<Money> Total() const;
+};
 
 }  // namespace lw

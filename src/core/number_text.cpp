@@ -2,7 +2,7 @@
 #include "core/number_text.h"
 
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 #include "core/decimal_digits.h"
 #include "platform/failure.h"
@@ -32,8 +32,8 @@ std::int64_t RoundHalfEven(double value) {
 }
 
 std::string FormatAmount(Money value) {
-  // The sign is shown by colour; the one value without a positive counterpart is refused.
-  if (value.raw == std::numeric_limits<std::int64_t>::min()) throw Failure(failures::kOverflow);
+  // The sign is shown by colour; the magnitude is taken unsigned, so that a damaged record
+  // holding the most negative value still shows.
   const DecimalText cents = ScaledDecimal(false, Magnitude(value.raw), 2);
   const std::string text =
       (cents.whole.empty() ? "0" : GroupThousands(cents.whole)) + "." + cents.fraction;
@@ -42,6 +42,15 @@ std::string FormatAmount(Money value) {
                                                : std::string(kAmountField + 1 - text.size(), ' ');
   out += text;
   return out;
+}
+
+std::string FormatTotal(std::optional<Money> total) {
+  // "%" is the sign of a value that does not fit, as in FormatAmount.
+  constexpr std::string_view kOverflowMark = "%OVERFLOW";
+  if (total) return FormatAmount(*total);
+  std::string mark(kAmountField + 1 - kOverflowMark.size(), ' ');
+  mark += kOverflowMark;
+  return mark;
 }
 
 std::string NumberString(std::int64_t value) {

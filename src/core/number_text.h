@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,10 @@ std::int64_t RoundHalfEven(double value);
 
 // The absolute value with two decimals and comma groups, right-aligned in 13 characters
 // after one blank (14 in all); a value too wide is written whole after " %".
-// Raises failure 6 for the most negative value.
 std::string FormatAmount(Money value);
+// A total as FormatAmount writes it, or "%OVERFLOW" right-aligned in the same 14
+// characters for a sum that passed the range of a Money.
+std::string FormatTotal(std::optional<Money> total);
 
 // A whole number as the program prints it alone: the sign position (blank or "-"),
 // the digits and one trailing blank (60 -> " 60 ").

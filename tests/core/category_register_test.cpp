@@ -367,13 +367,21 @@ TEST_F(CategoryRegisterTest, FailedWriteOfTheCopyShowsTheErrorBoxAndLeavesNoCopy
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
-TEST_F(CategoryRegisterTest, TotalTooLargeShowsTheOverflowAndLeavesNoCopy) {
+TEST_F(CategoryRegisterTest, TotalTooLargeShowsTheOverflowMarkAndTheEntriesStillOpen) {
   const std::int64_t half = std::numeric_limits<std::int64_t>::max() / 2 + 1;
-  WriteEntries(
-      {MakeEntry("12-19-26", "FO", half, "big"), MakeEntry("12-18-26", "FO", half, "big")});
+  WriteEntries({MakeEntry("12-19-26", "RE", -500000, "Rent"),
+                MakeEntry("12-19-26", "FO", half, "big"),
+                MakeEntry("12-18-26", "FO", half, "big")});
   const std::string before = YearBytes();
-  Run({'x'});
-  EXPECT_NE(console.Row(12).find("Error  6 Overflow"), std::string::npos) << console.Dump();
+  Run({keys::kDown, keys::kEnter, keys::kEsc});
+  EXPECT_EQ(
+      console.Row(24),
+      Padded("  2  2026 records for category -> Food             (Totaling $     %OVERFLOW)"));
+  EXPECT_EQ(console.Fg(24, 68), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(24, 76), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(24, 77), session.Color(ColorRole::kSecondaryHighlight));
+  EXPECT_EQ(console.Text(4, 1, 38), "    12-18-26 $ %461,168,601,842,738.79");
+  EXPECT_EQ(openedRecords, std::vector<int>{3});
   EXPECT_EQ(console.PendingKeys(), 0u);
   EXPECT_EQ(YearBytes(), before);
   EXPECT_TRUE(ScratchFilesLeft().empty());

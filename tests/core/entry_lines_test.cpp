@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/main_screen_fixture.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {
@@ -157,21 +157,37 @@ TEST_F(EntryLinesTest, SumAddsEverySignedAmountAndCountsAPartialRecord) {
     std::string bytes;
     for (std::int64_t raw : c.amounts) bytes += EncodeEntry(MakeEntry("12-20-26", "AA", raw, ""));
     WriteBytes(YearPath(), bytes + c.tail);
-    Money total;
-    SumAmounts(session, session.dataFileName, total);
-    EXPECT_EQ(total.raw, c.total);
+    EXPECT_EQ(SumAmounts(session, session.dataFileName), Money::FromRaw(c.total));
   }
 }
 
-TEST_F(EntryLinesTest, GarbageAmountsThatOverflowRaiseOverflow) {
-  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  WriteEntries({MakeEntry("12-20-26", "AA", most, ""), MakeEntry("12-20-26", "AA", 1, "")});
-  Money total;
-  try {
-    SumAmounts(session, session.dataFileName, total);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.Number(), failures::kOverflow);
+TEST_F(EntryLinesTest, SumHasNoTotalExactlyWhenTheTrueSumPassesTheRange) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::vector<std::int64_t> amounts;
+    std::optional<std::int64_t> total;
+  };
+  const std::vector<Case> cases = {
+      {{kMost, 1}, std::nullopt},
+      {{kLeast, -1}, std::nullopt},
+      {{kLeast, kLeast}, std::nullopt},
+      {{kMost, kMost, kMost, kMost, kMost}, std::nullopt},
+      // Partial sums that pass the range on the way do not count against the total.
+      {{kMost, 1, -1}, kMost},
+      {{kMost, kMost, kLeast, kLeast}, -2},
+      {{kLeast, -1, 1}, kLeast},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("case " + std::to_string(&c - cases.data()));
+    std::vector<EntryRecord> entries;
+    for (std::int64_t raw : c.amounts) entries.push_back(MakeEntry("12-20-26", "AA", raw, ""));
+    WriteEntries(entries);
+    const std::optional<Money> total = SumAmounts(session, session.dataFileName);
+    ASSERT_EQ(total.has_value(), c.total.has_value());
+    if (c.total) {
+      EXPECT_EQ(total->raw, *c.total);
+    }
   }
 }
 

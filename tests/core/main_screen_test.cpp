@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/screen_table.h"
 #include "core/main_screen_fixture.h"
 #include "core/settings_file.h"
+#include "iface10/toolkit_fixture.h"
 
 namespace lw {
 namespace {
@@ -375,6 +380,89 @@ TEST_F(MainScreenTest, GarbageBytesShowThroughTheCodePage) {
   EXPECT_EQ(console.RowBefore(0, 3), "║ ► ☺♪╚ -2\u00a06 $          1.00  █⌂  a •◙←Σ■z" +
                                          std::string(17, ' ') + "║" +
                                          std::string(kRowThreeOfPanel));
+}
+
+TEST_F(MainScreenTest, ASumPastTheRangeShowsTheOverflowMarkOnBothStatusLines) {
+  // Two amounts of 2^62 each: the year and the category sum to 2^63, one past the range.
+  const std::int64_t half = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+  WriteCategories({MakeCategory("FD", "Food")});
+  WriteEntries(
+      {MakeEntry("12-20-26", "FD", half, "Big"), MakeEntry("12-19-26", "FD", half, "Big")});
+  // The register through the picker, left with Esc.
+  console.PushKeys({keys::kRight, keys::kEnter, keys::kEsc});
+  PushQuit();
+  RunMainLoop(session);
+  const std::string mainStatus =
+      "        2  2026 records for all categories  (Totaling $     %OVERFLOW)          ";
+  EXPECT_EQ(console.RowBefore(0, 24), mainStatus);
+  EXPECT_EQ(console.RowBefore(2, 24),
+            "  2  2026 records for category -> Food             (Totaling $     %OVERFLOW)"
+            "   ");
+  EXPECT_EQ(console.RowBefore(3, 24), mainStatus);
+  EXPECT_EQ(console.Fg(24, 61), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(24, 69), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(24, 70), session.Color(ColorRole::kSecondaryHighlight));
+}
+
+// Bytes of a damaged year file: `records` whole records of random bytes and a partial
+// one that the count takes in, the same every run.
+std::string RandomYearBytes(int records) {
+  std::mt19937 generator(20261222);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string bytes(static_cast<std::size_t>(records) * EntryRecord::kSize + 40, '\0');
+  for (char& b : bytes) b = static_cast<char>(byte(generator));
+  return bytes;
+}
+
+// True when every field of the records holds a NUL byte and a byte above 127 somewhere.
+bool EveryFieldHoldsNulAndHighBytes(const std::string& bytes) {
+  struct Field {
+    std::size_t offset;
+    std::size_t width;
+  };
+  for (const Field field : {Field{0, 8}, Field{8, 2}, Field{10, 8}, Field{18, 40}}) {
+    bool nul = false;
+    bool high = false;
+    for (std::size_t at = 0; at + EntryRecord::kSize <= bytes.size(); at += EntryRecord::kSize) {
+      for (const char b : bytes.substr(at + field.offset, field.width)) {
+        nul = nul || b == '\0';
+        high = high || static_cast<unsigned char>(b) > 127;
+      }
+    }
+    if (!nul || !high) return false;
+  }
+  return true;
+}
+
+TEST_F(MainScreenTest, AYearOfRandomBytesListsOpensItsRegisterAndItsEntries) {
+  InstallScreens(session);
+  const std::string bytes = RandomYearBytes(300);
+  ASSERT_TRUE(EveryFieldHoldsNulAndHighBytes(bytes));
+  WriteBytes(YearPath(), bytes);
+  // A category under the code of the fifth record, which stays after the first goes.
+  const std::string code = bytes.substr(4 * EntryRecord::kSize + 8, 2);
+  WriteCategories({MakeCategory(code, "Damaged")});
+  console.PushKeys({
+      keys::kPgDn,  keys::kPgDn,  keys::kEnd,  keys::kPgUp,  keys::kHome,  // 0-4: paging
+      keys::kEnter, keys::kDown,  keys::kDown, keys::kEnter,               // 5-8: edit the amount
+      keys::kEnter, keys::kF2,                                             // 9-10: kept and saved
+      keys::kEnter, keys::kDel,   'y',                                     // 11-13: deleted
+      keys::kRight, keys::kEnter,                                          // 14-15: the register
+      keys::kEnter, keys::kEsc,   keys::kEsc,                              // 16-18: its entry, back
+  });
+  PushQuit();
+  RunMainLoop(session);
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  // 301 records counted; random amounts of so many records sum past the range.
+  EXPECT_EQ(Cells(console.RowBefore(0, 24), 1, 80),
+            "        301  2026 records for all categories  (Totaling $     %OVERFLOW)        ");
+  EXPECT_EQ(Cells(console.RowBefore(6, 8), 10, 49), "╔" + Repeat("═", 47) + "╗");
+  EXPECT_EQ(Cells(console.RowBefore(16, 24), 1, 61),
+            "  1  2026 records for category -> Damaged          (Totaling ");
+  EXPECT_EQ(Cells(console.RowBefore(17, 8), 10, 49), "╔" + Repeat("═", 47) + "╗");
+  // The first record was saved and then deleted; the rest stands, the partial record
+  // filled out with zero bytes by the rewrite.
+  EXPECT_EQ(YearBytes(), bytes.substr(EntryRecord::kSize) + std::string(18, '\0'));
 }
 
 }  // namespace

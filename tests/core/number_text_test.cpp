@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ TEST(FormatAmount, AbsoluteValueGroupedRightAlignedIn14) {
       {-12345678901234567, " %1,234,567,890,123.46"},
       {kMaxRaw, " %922,337,203,685,477.58"},
       {kMinRaw + 1, " %922,337,203,685,477.58"},
+      // 922,337,203,685,477.5808: the one value whose magnitude a Money cannot hold.
+      {kMinRaw, " %922,337,203,685,477.58"},
+      {kMinRaw + 50, " %922,337,203,685,477.58"},  // .5758 rounds up to .58
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.raw);
@@ -84,8 +88,9 @@ TEST(FormatAmount, AbsoluteValueGroupedRightAlignedIn14) {
   }
 }
 
-TEST(FormatAmount, MostNegativeValueRaisesOverflow) {
-  EXPECT_EQ(FailureOf([] { FormatAmount(Money::FromRaw(kMinRaw)); }), failures::kOverflow);
+TEST(FormatTotal, ASumOutOfRangeShowsTheOverflowMarkInTheAmountField) {
+  EXPECT_EQ(FormatTotal(std::nullopt), "     %OVERFLOW");
+  EXPECT_EQ(FormatTotal(Money::FromRaw(-125000)), "         12.50");
 }
 
 TEST(NumberText, WholeNumbersHaveSignPositionAndTrailingBlank) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entries/entries_fixture.h"
@@ -157,6 +160,81 @@ TEST_F(EditEntryTest, AnEntryMovedByACategoryRemovalIsNeitherSavedOverNorDeleted
   }
 }
 
+// Two entries alike but for the amount: after the removal the second stands where the first
+// was shown, and only its amount tells them apart.
+TEST_F(EditEntryTest, AnEntryDifferingOnlyInItsAmountIsNeitherSavedOverNorDeleted) {
+  const std::vector<EntryRecord> left = {MakeEntry("02-10-26", "GR", 1000000, "salary"),
+                                         MakeEntry("02-10-26", "GR", 2000000, "salary")};
+  const std::string leftBytes = EncodeEntry(left[0]) + EncodeEntry(left[1]);
+  const Key removeFoodEntries[] = {keys::kDown, keys::kEnter, keys::kDel, keys::kEnter, 'y', 'y'};
+  for (const std::vector<Key>& finish : {std::vector<Key>{keys::kF2, ' '},
+                                         std::vector<Key>{keys::kDel, 'y', ' '}}) {
+    SCOPED_TRACE(finish.front());
+    WriteCategories({{"FO", FitText("Food", 16)}, {"GR", FitText("Groceries", 16)}});
+    WriteEntries({MakeEntry("03-15-26", "FO", -125000, "march food"), left[0], left[1]});
+    std::vector<Key> keys(std::begin(removeFoodEntries), std::end(removeFoodEntries));
+    keys.insert(keys.end(), finish.begin(), finish.end());
+    Run(2, keys);
+    EXPECT_NE(console.Row(12).find("The entry has moved in the year file: nothing was changed"),
+              std::string::npos)
+        << console.Dump();
+    EXPECT_EQ(YearBytes(), leftBytes);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
+// A console that runs `change` just before the editor reads key number `at` (from 0).
+class ChangingConsole : public ScreenRecorder {
+ public:
+  ChangingConsole(std::size_t at, std::function<void()> change)
+      : at_(at), change_(std::move(change)) {}
+  Key ReadKey() override {
+    if (KeysRead() == at_) change_();
+    return ScreenRecorder::ReadKey();
+  }
+
+ private:
+  std::size_t at_;
+  std::function<void()> change_;
+};
+
+struct ChangeCase {
+  std::string name;
+  std::vector<Key> keys;
+  std::size_t changeAt;
+};
+
+// Another amount put at the shown record while the editor waits: on the save key, or while
+// the deletion's question is open.
+TEST_F(EditEntryTest, AnAmountChangedUnderTheOpenEditorIsRefused) {
+  const std::vector<ChangeCase> cases = {
+      {"save", {keys::kF2, ' '}, 0},
+      {"delete, changed during the question", {keys::kDel, 'y', ' '}, 1},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<EntryRecord> year = Year();
+    WriteEntries(year);
+    year[1].amount = Money::FromRaw(1000001);
+    const std::string changed = EncodeEntry(year[0]) + EncodeEntry(year[1]) + EncodeEntry(year[2]);
+    ChangingConsole changing(c.changeAt, [&] { WriteBytes(YearPath(), changed); });
+    Session changingSession(changing, files);
+    changingSession.dataFileName = session.dataFileName;
+    changingSession.categoryFileName = session.categoryFileName;
+    changingSession.colors = session.colors;
+    changingSession.dateOrder = session.dateOrder;
+    for (const Key key : c.keys) changing.PushKey(key);
+    int recno = 2;
+    EditEntry(changingSession, recno);
+    EXPECT_EQ(changing.PendingKeys(), 0u);
+    EXPECT_NE(changing.Row(12).find("The entry has moved in the year file: nothing was changed"),
+              std::string::npos)
+        << changing.Dump();
+    EXPECT_EQ(YearBytes(), changed);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
 TEST_F(EditEntryTest, EscDropsTheChanges) {
   const std::string before = YearBytes();
   Run(1,
@@ -279,6 +357,36 @@ TEST_F(EditEntryTest, AFailingSaveOrDeletionShowsTheErrorAndKeepsTheYearFile) {
   }
 }
 
+// The saved record is flushed to the disk, not only handed to the system.
+TEST_F(EditEntryTest, ASaveFlushesTheYearFileAfterWritingIt) {
+  std::vector<std::pair<FileOp, std::filesystem::path>> seen;
+  files.SetFaultHook(
+      [&](FileOp op, const std::filesystem::path& path) { seen.emplace_back(op, path); });
+  Run(1, {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2});
+  files.SetFaultHook(nullptr);
+  const auto written = std::find(seen.begin(), seen.end(), std::pair(FileOp::kWrite, YearPath()));
+  ASSERT_NE(written, seen.end());
+  EXPECT_NE(std::find(written, seen.end(), std::pair(FileOp::kFlushed, YearPath())), seen.end());
+  EXPECT_EQ(ReadEntries().at(0).note, FitText("Xarch food", 40));
+}
+
+TEST_F(EditEntryTest, AFailedFlushOfTheSaveShowsTheError) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {failures::kDiskFull, "Error  61 Disk full"},
+      {failures::kDeviceIoError, "Error  57 Device I/O error"},
+  };
+  for (const auto& [failure, text] : cases) {
+    SCOPED_TRACE(text);
+    WriteEntries(Year());
+    files.SetFaultHook([&](FileOp op, const std::filesystem::path&) {
+      if (op == FileOp::kFlush) throw Failure(failure);
+    });
+    Run(1, {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2, 'x'});
+    files.SetFaultHook(nullptr);
+    EXPECT_NE(console.Row(12).find(text), std::string::npos) << console.Dump();
+  }
+}
+
 TEST_F(EditEntryTest, AYearFileWithoutWriteBitsIsNeitherSavedNorShortened) {
   const std::vector<Key> save = {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2, 'x'};
   const std::vector<Key> erase = {keys::kF10, 'y', 'x'};
@@ -293,6 +401,15 @@ TEST_F(EditEntryTest, AYearFileWithoutWriteBitsIsNeitherSavedNorShortened) {
     EXPECT_TRUE(ScratchFilesLeft().empty());
     std::filesystem::permissions(YearPath(), std::filesystem::perms(0644));
   }
+}
+
+TEST_F(EditEntryTest, ADamagedRecordWithTheMostNegativeAmountShowsItWholeAndCanBeDeleted) {
+  WriteEntries({MakeEntry("03-15-26", "FO", std::numeric_limits<std::int64_t>::min(), "damaged")});
+  Run(1, {keys::kEsc});
+  EXPECT_EQ(Before(0, 11, 10, 50), "║   $ %922,337,203,685,477.58" + std::string(19, ' ') + "║░");
+  EXPECT_EQ(console.Fg(11, 38), session.Color(ColorRole::kNegative));
+  Run(1, {keys::kDel, 'y'});
+  EXPECT_EQ(YearBytes(), "");
 }
 
 }  // namespace
