@@ -28,18 +28,19 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
   Console& console = session.console;
   const int bg = console.Background();
   const int mainFg = session.Color(ColorRole::kMainFg);
-  const std::string note = entry.note.substr(0, noteWidth);
   if (entry.amount.raw == 0) {
     const std::string diamonds(5, kDiamond);
     console.SetColor(session.Color(ColorRole::kSecondaryHighlight), bg);
     console.Print(row, column,
                   entry.entryDate + "   " + diamonds + " ? " + diamonds + "  " +
-                      entry.categoryCode + "  " + note);
+                      entry.categoryCode + "  " + entry.note.substr(0, noteWidth));
     console.SetColor(mainFg, bg);
     return;
   }
-  // Written piece after piece: an amount too wide for its field pushes the code and
-  // the note along rather than being overwritten by them.
+  const std::string amount = FormatAmount(entry.amount);
+  // An amount too wide for its field keeps every digit, pushes the code along and takes
+  // its room from the note, so the line keeps its width inside the list's frame.
+  const std::size_t extra = std::min(amount.size() - kAmountWidth, noteWidth);
   int at = column;
   const auto printPiece = [&](const std::string& piece) {
     console.Print(row, at, piece);
@@ -48,11 +49,11 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
   printPiece(entry.entryDate + " " + session.currencySymbol);
   const ColorRole amountRole = entry.amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive;
   console.SetColor(session.Color(amountRole), bg);
-  printPiece(FormatAmount(entry.amount));
+  printPiece(amount);
   console.SetColor(session.Color(ColorRole::kPrimaryHighlight), bg);
   printPiece("  " + entry.categoryCode + "  ");
   console.SetColor(mainFg, bg);
-  printPiece(note);
+  printPiece(entry.note.substr(0, noteWidth - extra));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace lw {
 
 namespace {
 
-constexpr std::size_t kAmountField = 13;
+constexpr std::size_t kAmountField = kAmountWidth - 1;  // after the leading blank
 
 std::string SignPosition(bool negative) {
   return negative ? "-" : " ";

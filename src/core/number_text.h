@@ -16,7 +16,8 @@ namespace lw {
 std::int64_t RoundHalfEven(double value);
 
 // The absolute value with two decimals and comma groups, right-aligned in 13 characters
-// after one blank (14 in all); a value too wide is written whole after " %".
+// after one blank (kAmountWidth in all); a value too wide is written whole after " %".
+constexpr std::size_t kAmountWidth = 14;
 std::string FormatAmount(Money value);
 // A total as FormatAmount writes it, or "%OVERFLOW" right-aligned in the same 14
 // characters for a sum that passed the range of a Money.

@@ -387,6 +387,19 @@ TEST_F(CategoryRegisterTest, TotalTooLargeShowsTheOverflowMarkAndTheEntriesStill
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
+TEST_F(CategoryRegisterTest, AWideAmountKeepsItsDigitsAndShortensTheNoteToTheLineWidth) {
+  const std::string longNote = "0123456789abcdefghijABCDEFGHIJ!@#$%^&*()";
+  WriteEntries({MakeEntry("12-19-26", "FO", -99999999990000, longNote),
+                MakeEntry("12-18-26", "FO", std::numeric_limits<std::int64_t>::min(), longNote),
+                MakeEntry("12-17-26", "FO", -10000, longNote)});
+  Run({keys::kEsc});
+  EXPECT_EQ(console.Row(3),
+            Padded("  ► 12-19-26 $ %9,999,999,999.00  FO  0123456789abcdefghijABCDEFGHIJ!@#$%^"));
+  EXPECT_EQ(console.Row(4),
+            Padded("    12-18-26 $ %922,337,203,685,477.58  FO  0123456789abcdefghijABCDEFGHIJ"));
+  EXPECT_EQ(console.Row(5), Padded("    12-17-26 $          1.00  FO  " + longNote));
+}
+
 TEST_F(CategoryRegisterTest, LockRemovesTheCopyBeforeSignOnAndStartsAgain) {
   WriteFoodYear();
   SettingsRecord settings;

@@ -404,6 +404,31 @@ TEST_F(MainScreenTest, ASumPastTheRangeShowsTheOverflowMarkOnBothStatusLines) {
   EXPECT_EQ(console.Fg(24, 70), session.Color(ColorRole::kSecondaryHighlight));
 }
 
+TEST_F(MainScreenTest, AWideAmountTakesItsRoomFromTheNoteAndLeavesTheFrameAndPanel) {
+  const std::string note = "A note long enough to fill every column";
+  WriteEntries({MakeEntry("12-21-26", "FD", 999999999900, note),
+                MakeEntry("12-20-26", "FD", -99999999990000, note),  // ten typed digits
+                MakeEntry("12-19-26", "FD", std::numeric_limits<std::int64_t>::min(), note)});
+  // A page redraw lists over the old lines without clearing the panel.
+  console.PushKey(keys::kTab);
+  PushQuit();
+  RunMainLoop(session);
+  for (const std::size_t read : {0u, 1u}) {
+    SCOPED_TRACE(read);
+    EXPECT_EQ(console.RowBefore(read, 3),
+              "║ ► 12-21-26 $ 99,999,999.99  FD  A note long enough to fi ║" +
+                  std::string(kRowThreeOfPanel));
+    EXPECT_EQ(console.RowBefore(read, 4),
+              ListRow("12-20-26 $ %9,999,999,999.00  FD  A note long enough t"));
+    EXPECT_EQ(console.RowBefore(read, 5),
+              ListRow("12-19-26 $ %922,337,203,685,477.58  FD  A note long en"));
+  }
+  EXPECT_EQ(console.Fg(4, 15), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(4, 32), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(4, 35), session.Color(ColorRole::kPrimaryHighlight));
+  EXPECT_EQ(console.Fg(4, 39), session.Color(ColorRole::kMainFg));
+}
+
 // Bytes of a damaged year file: `records` whole records of random bytes and a partial
 // one that the count takes in, the same every run.
 std::string RandomYearBytes(int records) {
@@ -453,6 +478,12 @@ TEST_F(MainScreenTest, AYearOfRandomBytesListsOpensItsRegisterAndItsEntries) {
   PushQuit();
   RunMainLoop(session);
   EXPECT_EQ(console.PendingKeys(), 0u);
+  // Whatever the amounts, every line stays inside the list's frame.
+  for (int row = 3; row <= 22; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cells(console.RowBefore(0, row), 59, 3), " ║│");
+    EXPECT_EQ(Cells(console.RowBefore(2, row), 59, 3), " ║│");
+  }
   // 301 records counted; random amounts of so many records sum past the range.
   EXPECT_EQ(Cells(console.RowBefore(0, 24), 1, 80),
             "        301  2026 records for all categories  (Totaling $     %OVERFLOW)        ");
