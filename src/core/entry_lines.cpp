@@ -46,6 +46,9 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
     console.Print(row, at, piece);
     at += static_cast<int>(piece.size());
   };
+  // Set here, not inherited: the register's Home lists over the page right after the
+  // pointer was drawn in its own colour.
+  console.SetColor(mainFg, bg);
   printPiece(entry.entryDate + " " + session.currencySymbol);
   const ColorRole amountRole = entry.amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive;
   console.SetColor(session.Color(amountRole), bg);

@@ -127,6 +127,28 @@ TEST_F(CategoryRegisterTest, PagingShowsTheCopyTwentyAtATime) {
   }
 }
 
+TEST_F(CategoryRegisterTest, HomeListsTheFirstPageInTheListColoursWhateverThePointerLeft) {
+  session.colors[ColorRole::kMainFg] = 11;  // apart from every other role
+  const std::vector<std::vector<Key>> cases = {
+      {keys::kHome}, {keys::kPgDn, keys::kHome}, {keys::kEnd, keys::kDown, keys::kHome}};
+  WriteFoodYear();
+  for (const std::vector<Key>& before : cases) {
+    SCOPED_TRACE("case " + std::to_string(&before - cases.data()));
+    for (Key key : before) console.PushKey(key);
+    Run({keys::kEsc});
+    EXPECT_EQ(NoteOnRow(3), FoodNote(1));
+    EXPECT_EQ(console.Fg(3, 3), session.Color(ColorRole::kPositive));  // the pointer
+    for (const int row : {3, 4}) {
+      SCOPED_TRACE(row);
+      for (const int column : {5, 12, 13, 14, kNoteColumn}) {
+        EXPECT_EQ(console.Fg(row, column), 11) << "column " << column;
+      }
+      EXPECT_EQ(console.Fg(row, 28), session.Color(ColorRole::kNegative));
+      EXPECT_EQ(console.Fg(row, 31), session.Color(ColorRole::kPrimaryHighlight));
+    }
+  }
+}
+
 TEST_F(CategoryRegisterTest, CommandsOpenTheirScreensAndRebuildTheRegister) {
   int calcCalls = 0, helpCalls = 0, newCalls = 0;
   std::optional<std::pair<int, int>> calcPlace;
