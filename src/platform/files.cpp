@@ -157,6 +157,7 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
 void RecordFile::Flush() {
   Before(FileOp::kFlush);
   if (::fsync(fd_) != 0 && errno != EINVAL) ThrowFromErrno(errno, true);
+  Before(FileOp::kFlushed);
 }
 
 ScratchFile::ScratchFile(fs::path path) : path_(std::move(path)) {
@@ -271,6 +272,7 @@ void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view targe
   CheckWritable(target);
   Before(FileOp::kFlush, scratch.Path());
   FsyncPath(scratch.Path(), false);
+  Before(FileOp::kFlushed, scratch.Path());
   struct stat st {};
   if (::stat(targetPath.c_str(), &st) == 0) {
     if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) {
@@ -284,6 +286,7 @@ void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view targe
   scratch.Release();
   Before(FileOp::kFlush, targetPath.parent_path());
   FsyncPath(targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path(), true);
+  Before(FileOp::kFlushed, targetPath.parent_path());
 }
 
 void FileSystem::ReplaceContents(std::string_view target, std::string_view scratchName,

@@ -12,7 +12,8 @@
 
 namespace lw {
 
-enum class FileOp { kCreate, kWrite, kFlush, kRename, kRemove };
+// kFlushed follows a flush that succeeded, so a test can tell it from one that never ran.
+enum class FileOp { kCreate, kWrite, kFlush, kRename, kRemove, kFlushed };
 
 using FaultHook = std::function<void(FileOp op, const std::filesystem::path& path)>;
 

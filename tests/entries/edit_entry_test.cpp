@@ -167,8 +167,8 @@ TEST_F(EditEntryTest, AnEntryDifferingOnlyInItsAmountIsNeitherSavedOverNorDelete
                                          MakeEntry("02-10-26", "GR", 2000000, "salary")};
   const std::string leftBytes = EncodeEntry(left[0]) + EncodeEntry(left[1]);
   const Key removeFoodEntries[] = {keys::kDown, keys::kEnter, keys::kDel, keys::kEnter, 'y', 'y'};
-  for (const std::vector<Key>& finish : {std::vector<Key>{keys::kF2, ' '},
-                                         std::vector<Key>{keys::kDel, 'y', ' '}}) {
+  for (const std::vector<Key>& finish :
+       {std::vector<Key>{keys::kF2, ' '}, std::vector<Key>{keys::kDel, 'y', ' '}}) {
     SCOPED_TRACE(finish.front());
     WriteCategories({{"FO", FitText("Food", 16)}, {"GR", FitText("Groceries", 16)}});
     WriteEntries({MakeEntry("03-15-26", "FO", -125000, "march food"), left[0], left[1]});
@@ -366,7 +366,9 @@ TEST_F(EditEntryTest, ASaveFlushesTheYearFileAfterWritingIt) {
   files.SetFaultHook(nullptr);
   const auto written = std::find(seen.begin(), seen.end(), std::pair(FileOp::kWrite, YearPath()));
   ASSERT_NE(written, seen.end());
-  EXPECT_NE(std::find(written, seen.end(), std::pair(FileOp::kFlushed, YearPath())), seen.end());
+  const bool flushedAfterWrite =
+      std::find(written, seen.end(), std::pair(FileOp::kFlushed, YearPath())) != seen.end();
+  EXPECT_TRUE(flushedAfterWrite);
   EXPECT_EQ(ReadEntries().at(0).note, FitText("Xarch food", 40));
 }
 

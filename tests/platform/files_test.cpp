@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
@@ -206,6 +210,77 @@ TEST_F(FilesTest, FaultAnywhereBeforeTheRenameLeavesTheTargetUnchanged) {
     EXPECT_EQ(failure, c.failure);
     EXPECT_EQ(dir.Listing(), "2026lwk.dat");
     EXPECT_EQ(dir.ReadFile("2026lwk.dat"), before);
+  }
+}
+
+// Both ways into a replacement, with the scratch file each leaves behind if it fails.
+struct ReplaceCase {
+  std::string name;
+  std::function<void(const FileSystem&, const TempDirectory&)> replace;
+  std::string scratchName;
+};
+
+std::vector<ReplaceCase> ReplaceCases() {
+  return {
+      {"ReplaceWithScratch",
+       [](const FileSystem& files, const TempDirectory& dir) {
+         ScratchFile scratch(dir / "temp.$$$");
+         files.CreateEmpty(scratch.Path(), 58).WriteRecords(1, std::string(58 * 2, 'n'));
+         files.ReplaceWithScratch(scratch, "2026LWK.DAT");
+       },
+       "temp.$$$"},
+      {"ReplaceContents",
+       [](const FileSystem& files, const TempDirectory&) {
+         files.ReplaceContents("2026LWK.DAT", "tempdel.$$$", std::string(58 * 2, 'n'));
+       },
+       "tempdel.$$$"},
+  };
+}
+
+// A folder by the year file's name: rename(2) itself refuses to put a file over it.
+TEST_F(FilesTest, ARenameTheFileSystemRefusesFailsAndLeavesTheTargetAndNoScratch) {
+  for (const ReplaceCase& c : ReplaceCases()) {
+    SCOPED_TRACE(c.name);
+    TempDirectory here;
+    const FileSystem local(here.Path());
+    fs::create_directory(here / "2026lwk.dat");
+    here.WriteFile("2026lwk.dat/inside.txt", "kept");
+    try {
+      c.replace(local, here);
+      ADD_FAILURE() << "the replacement went through";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Number(), failures::kPathFileAccessError);
+      EXPECT_EQ(failure.SystemError(), EISDIR);
+      EXPECT_EQ(failure.Path(), here / "2026lwk.dat");
+    }
+    EXPECT_EQ(here.Listing(), "2026lwk.dat");
+    EXPECT_TRUE(fs::is_directory(here / "2026lwk.dat"));
+    EXPECT_EQ(here.ReadFile("2026lwk.dat/inside.txt"), "kept");
+    EXPECT_FALSE(fs::exists(here / c.scratchName));
+  }
+}
+
+// kFlushed comes only once a flush has succeeded: the scratch file is on disk before it
+// takes the year file's name, and the folder's new entry after.
+TEST_F(FilesTest, AReplacementFlushesTheScratchBeforeTheRenameAndTheFolderAfterIt) {
+  for (const ReplaceCase& c : ReplaceCases()) {
+    SCOPED_TRACE(c.name);
+    dir.WriteFile("2026lwk.dat", std::string(58 * 3, 'o'));
+    std::vector<std::pair<FileOp, fs::path>> seen;
+    files.SetFaultHook([&](FileOp op, const fs::path& path) { seen.emplace_back(op, path); });
+    c.replace(files, dir);
+    files.SetFaultHook(nullptr);
+    const auto at = [&](FileOp op, const fs::path& path) {
+      return std::find(seen.begin(), seen.end(), std::pair(op, path)) - seen.begin();
+    };
+    const auto none = static_cast<std::ptrdiff_t>(seen.size());
+    const auto scratchFlushed = at(FileOp::kFlushed, dir / c.scratchName);
+    const auto renamed = at(FileOp::kRename, dir / "2026lwk.dat");
+    const auto folderFlushed = at(FileOp::kFlushed, dir.Path());
+    EXPECT_LT(scratchFlushed, renamed);
+    EXPECT_LT(renamed, folderFlushed);
+    EXPECT_LT(folderFlushed, none);
+    EXPECT_EQ(dir.ReadFile("2026lwk.dat"), std::string(58 * 2, 'n'));
   }
 }
 
