@@ -244,6 +244,30 @@ TEST_F(SortEntriesTest, GivesTheExchangeSortsOrderForKeysOfEveryWidth) {
   }
 }
 
+// A torn last record that the count rounds away: a file of n records and a few bytes more.
+TEST_F(SortEntriesTest, BytesPastTheCountedRecordsStayBehindTheSortedOnes) {
+  const std::vector<EntryRecord> unsorted = Unsorted();
+  const std::string sorted = EncodeEntry(unsorted[2]) + EncodeEntry(unsorted[0]) +
+                             EncodeEntry(unsorted[3]) + EncodeEntry(unsorted[1]);
+  const std::vector<std::string> tails = {
+      std::string("12-31-26ZZ\x01\x02\x00\x03torn r", 20),
+      "x",
+      // Half a record: the count of four stays even, so these bytes are no record.
+      std::string(29, '\xFF'),
+  };
+  for (const std::string& tail : tails) {
+    SCOPED_TRACE(tail.size());
+    std::string bytes;
+    for (const EntryRecord& entry : unsorted) bytes += EncodeEntry(entry);
+    WriteBytes(YearPath(), bytes + tail);
+
+    SortEntries(session);
+
+    EXPECT_EQ(YearBytes(), sorted + tail);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
+}
+
 struct SmallCase {
   std::string name;
   std::string bytes;
