@@ -43,6 +43,35 @@ TEST_F(CategorySortTest, SortsByUpperCasedCodeAndKeepsTheOrderOfEqualCodes) {
   }
 }
 
+// Enough records that a sort cannot order them by insertion alone: many repeats of a few
+// codes in both cases, each name telling the record's place in the file.
+TEST_F(CategorySortTest, EqualCodesKeepTheirFileOrderInALargeFile) {
+  struct Code {
+    std::string stored;
+    std::string sortsAs;
+  };
+  const std::vector<Code> codes = {{"gr", "GR"}, {"AA", "AA"}, {"FD", "FD"},
+                                   {"Gr", "GR"}, {"aa", "AA"}, {"fd", "FD"},
+                                   {"ZZ", "ZZ"}, {"GR", "GR"}, {"aA", "AA"}};
+  std::vector<CategoryRecord> categories;
+  std::vector<std::string> sortsAs;
+  for (int k = 1; k <= 48; ++k) {
+    const Code& code = codes[static_cast<std::size_t>(k * 5 % 9)];
+    categories.push_back(MakeCategory(code.stored, "place " + std::to_string(k)));
+    sortsAs.push_back(code.sortsAs);
+  }
+  WriteCategories(categories);
+  std::string expected;
+  for (const std::string group : {"AA", "FD", "GR", "ZZ"}) {
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+      if (sortsAs[i] == group) expected += EncodeCategory(categories[i]);
+    }
+  }
+  SortCategories(session);
+  EXPECT_EQ(CategoryBytes(), expected);
+  EXPECT_TRUE(ScratchFilesLeft().empty());
+}
+
 TEST_F(CategorySortTest, CodesAboveOneHundredTwentySevenSortAfterLetters) {
   WriteCategories({MakeCategory("\x82X", "accent"), MakeCategory("ZZ", "letters")});
   SortCategories(session);
