@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -49,6 +51,16 @@ TEST(TerminalKeys, TypedCharactersBecomeTheirCodes) {
     SCOPED_TRACE(Show(std::u32string(1, c.input)));
     EXPECT_EQ(KeyFromCharacter(c.input), c.expected);
   }
+}
+
+// A note typed with accented letters: each arrives as its code page 437 code, and a
+// character the code page lacks is left out.
+TEST(TerminalKeys, LettersTypedIntoANoteArriveAsTheirCodes) {
+  std::vector<Key> typed;
+  for (const char32_t ch : std::u32string_view(U"ßé€ñ")) {
+    if (const std::optional<Key> key = KeyFromCharacter(ch)) typed.push_back(*key);
+  }
+  EXPECT_EQ(typed, (std::vector<Key>{0xE1, 0x82, 0xA4}));
 }
 
 TEST(TerminalKeys, WhatFollowsAnEscIsOneKeyOrNothing) {
