@@ -33,7 +33,8 @@ std::string DescribeFailure(const Failure& failure) {
   std::string text = "Ledgerwick: ";
   if (!failure.Path().empty()) text += failure.Path().string() + ": ";
   text += "Error " + std::to_string(failure.Number()) + ": " + std::string(failure.Text());
-  if (failure.SystemError() != 0) text += std::string(" (") + std::strerror(failure.SystemError()) + ")";
+  if (failure.SystemError() != 0)
+    text += std::string(" (") + std::strerror(failure.SystemError()) + ")";
   text += '\n';
   if (const std::string_view advice = Advice(failure.Number()); !advice.empty()) {
     text += "  ";

@@ -63,10 +63,10 @@ std::string Recoded(std::string records, std::string_view tail, std::string_view
 void WriteRecode(Session& session, const std::optional<std::string>& year,
                  const std::optional<std::string>& categories) {
   if (year && categories) {
-    ReplaceTogether(session.files,
-                    {{session.dataFileName, std::string(scratch_names::kRecodeYear), *year},
-                     {session.categoryFileName, std::string(scratch_names::kRecodeCategories),
-                      *categories}});
+    ReplaceTogether(
+        session.files,
+        {{session.dataFileName, std::string(scratch_names::kRecodeYear), *year},
+         {session.categoryFileName, std::string(scratch_names::kRecodeCategories), *categories}});
   } else if (year) {
     session.files.ReplaceContents(session.dataFileName, scratch_names::kRecodeYear, *year);
   } else if (categories) {

@@ -15,6 +15,7 @@
 #include "iface10/error_box.h"
 #include "iface10/pointer_select.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
 
@@ -168,7 +169,7 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
   session.console.PrintRepeated(24, 1, ' ', kScreenColumns);
 
   RegisterPage page;
-  page.copyName = session.scratchPath + "tempcont.$$$";
+  page.copyName = session.scratchPath + std::string(scratch_names::kRegisterCopy);
   std::optional<ScratchFile> scratch;
   try {
     const std::string matching = CollectCategoryEntries(session, code);

@@ -68,8 +68,7 @@ Failure::Failure(int number)
                          std::string(FailureText(number))),
       number_(number) {}
 
-Failure::Failure(int number, std::filesystem::path path, int systemError)
-    : Failure(number) {
+Failure::Failure(int number, std::filesystem::path path, int systemError) : Failure(number) {
   path_ = std::move(path);
   systemError_ = systemError;
 }

@@ -264,29 +264,16 @@ void FileSystem::CheckWritable(std::string_view target) const {
   struct stat st {};
   if (::stat(Resolve(target).c_str(), &st) != 0) return;
   // No write bit counts as read-only even for root, who could otherwise rename over it.
-  if ((st.st_mode & 0222) == 0) throw Failure(failures::kPathFileAccessError, Resolve(target), EACCES);
+  if ((st.st_mode & 0222) == 0)
+    throw Failure(failures::kPathFileAccessError, Resolve(target), EACCES);
 }
 
 void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view target) const {
-  const fs::path targetPath = Resolve(target);
   CheckWritable(target);
-  Before(FileOp::kFlush, scratch.Path());
-  FsyncPath(scratch.Path(), false);
-  Before(FileOp::kFlushed, scratch.Path());
-  struct stat st {};
-  if (::stat(targetPath.c_str(), &st) == 0) {
-    if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) {
-      ThrowFromErrno(errno, true, scratch.Path());
-    }
-  }
-  Before(FileOp::kRename, targetPath);
-  if (::rename(scratch.Path().c_str(), targetPath.c_str()) != 0) {
-    ThrowFromErrno(errno, true, targetPath);
-  }
+  SealScratch(scratch, target);
+  const fs::path targetPath = RenameOver(scratch.Path(), target);
   scratch.Release();
-  Before(FileOp::kFlush, targetPath.parent_path());
-  FsyncPath(targetPath.parent_path().empty() ? fs::path(".") : targetPath.parent_path(), true);
-  Before(FileOp::kFlushed, targetPath.parent_path());
+  FlushFolder(targetPath.parent_path());
 }
 
 void FileSystem::ReplaceContents(std::string_view target, std::string_view scratchName,
@@ -312,6 +299,7 @@ void FileSystem::CopyFile(std::string_view from, std::string_view to) const {
 void FileSystem::SealScratch(const ScratchFile& scratch, std::string_view target) const {
   Before(FileOp::kFlush, scratch.Path());
   FsyncPath(scratch.Path(), false);
+  Before(FileOp::kFlushed, scratch.Path());
   struct stat st {};
   if (::stat(Resolve(target).c_str(), &st) == 0) {
     if (::chmod(scratch.Path().c_str(), st.st_mode & 07777) != 0) {
@@ -320,15 +308,18 @@ void FileSystem::SealScratch(const ScratchFile& scratch, std::string_view target
   }
 }
 
-void FileSystem::RenameOver(const fs::path& from, std::string_view target) const {
+fs::path FileSystem::RenameOver(const fs::path& from, std::string_view target) const {
   const fs::path targetPath = Resolve(target);
   Before(FileOp::kRename, targetPath);
   if (::rename(from.c_str(), targetPath.c_str()) != 0) ThrowFromErrno(errno, true, targetPath);
+  return targetPath;
 }
 
-void FileSystem::FlushFolder() const {
-  Before(FileOp::kFlush, workingDir_);
-  FsyncPath(workingDir_, true);
+void FileSystem::FlushFolder(const fs::path& folder) const {
+  const fs::path path = folder.empty() ? fs::path(".") : folder;
+  Before(FileOp::kFlush, folder);
+  FsyncPath(path, true);
+  Before(FileOp::kFlushed, folder);
 }
 
 void FileSystem::Remove(const fs::path& path) const {

@@ -107,10 +107,12 @@ class FileSystem {
                        std::string_view contents) const;
   // The steps of a replacement, for changes that put several files in place together:
   // flushes a complete scratch file and gives it the permission bits of `target`, if any;
-  // renames a file over `target` as it is spelled on disk; flushes the working directory.
+  // renames a file over `target` as it is spelled on disk, giving that path; flushes a
+  // folder's entries.
   void SealScratch(const ScratchFile& scratch, std::string_view target) const;
-  void RenameOver(const std::filesystem::path& from, std::string_view target) const;
-  void FlushFolder() const;
+  std::filesystem::path RenameOver(const std::filesystem::path& from,
+                                   std::string_view target) const;
+  void FlushFolder(const std::filesystem::path& folder) const;
   // Fails with 75 when `target` exists but may not be written.
   void CheckWritable(std::string_view target) const;
 

@@ -68,10 +68,11 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
   files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
   // From here on the change is committed: the scratch files belong to the journal.
   for (auto& scratch : scratches) scratch->Release();
-  for (const JournalLine& line : lines) files.RenameOver(files.WorkingDir() / line.scratchName, line.target);
-  files.FlushFolder();
+  for (const JournalLine& line : lines)
+    files.RenameOver(files.WorkingDir() / line.scratchName, line.target);
+  files.FlushFolder(files.WorkingDir());
   files.Remove(files.WorkingDir() / kJournalName);
-  files.FlushFolder();
+  files.FlushFolder(files.WorkingDir());
 }
 
 void FinishInterruptedChange(const FileSystem& files) {
@@ -82,10 +83,10 @@ void FinishInterruptedChange(const FileSystem& files) {
         const fs::path scratch = files.WorkingDir() / line.scratchName;
         if (fs::exists(scratch)) files.RenameOver(scratch, line.target);
       }
-      files.FlushFolder();
+      files.FlushFolder(files.WorkingDir());
     }
     files.Remove(journal);
-    files.FlushFolder();
+    files.FlushFolder(files.WorkingDir());
   }
   for (const std::string_view name : scratch_names::kAll) {
     if (files.Exists(name)) files.Remove(files.Resolve(name));

@@ -20,8 +20,8 @@ inline constexpr std::string_view kRecodeYear = "recyear.$$$";
 inline constexpr std::string_view kRecodeCategories = "reccats.$$$";
 inline constexpr std::string_view kJournal = "tempjrnl.$$$";
 
-inline constexpr std::array kAll = {kDelete,         kInsert,       kSort,         kRemoveEntries,
-                                    kRemoveCategory, kCategorySort, kSettings,     kCopy,
-                                    kRegisterCopy,   kRecodeYear,   kRecodeCategories, kJournal};
+inline constexpr std::array kAll = {
+    kDelete,   kInsert, kSort,         kRemoveEntries, kRemoveCategory,   kCategorySort,
+    kSettings, kCopy,   kRegisterCopy, kRecodeYear,    kRecodeCategories, kJournal};
 
 }  // namespace lw::scratch_names

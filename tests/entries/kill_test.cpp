@@ -101,8 +101,7 @@ int RunInChild(const fs::path& dir, const Operation& operation, int killAt) {
       int changes = 0;
       files.SetFaultHook([&changes, killAt](FileOp op, const fs::path&) {
         const bool counted = op == FileOp::kCreate || op == FileOp::kWrite ||
-                             op == FileOp::kFlush || op == FileOp::kRename ||
-                             op == FileOp::kRemove;
+                             op == FileOp::kFlush || op == FileOp::kRename || op == FileOp::kRemove;
         if (counted && ++changes == killAt) ::raise(SIGKILL);
       });
       operation(session, console);
@@ -176,11 +175,13 @@ class KillTest : public ::testing::Test {
       const bool known = left == old || left == finished ||
                          std::find(between.begin(), between.end(), left) != between.end();
       EXPECT_TRUE(known) << "the year files disagree: data "
-                         << (left.data == old.data ? "old" : left.data == finished.data ? "new" : "torn")
+                         << (left.data == old.data        ? "old"
+                             : left.data == finished.data ? "new"
+                                                          : "torn")
                          << ", categories "
-                         << (left.categories == old.categories         ? "old"
+                         << (left.categories == old.categories        ? "old"
                              : left.categories == finished.categories ? "new"
-                                                                       : "torn");
+                                                                      : "torn");
       EXPECT_EQ(FilesIn(dir), yearNames) << "the start left a scratch file or lost a year file";
       // A run after the kill finishes the work despite what the killed one left behind.
       if (left == old) {

@@ -36,8 +36,9 @@ TEST_F(JointReplacementTest, TheStartFinishesWhatTheJournalCommitted) {
   // Killed after the journal and the first rename.
   dir.WriteFile("2026LWK.DAT", "new entries");
   dir.WriteFile("reccats.$$$", "new categories");
-  dir.WriteFile(kJournalName,
-                "Ledgerwick joint change\nrecyear.$$$\t2026LWK.DAT\nreccats.$$$\t2026CATS.DAT\nend\n");
+  dir.WriteFile(
+      kJournalName,
+      "Ledgerwick joint change\nrecyear.$$$\t2026LWK.DAT\nreccats.$$$\t2026CATS.DAT\nend\n");
   FinishInterruptedChange(files);
   EXPECT_EQ(Both(), "new entries / new categories");
   EXPECT_EQ(dir.Listing(), "2026CATS.DAT 2026LWK.DAT");
