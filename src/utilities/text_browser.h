@@ -1,0 +1,17 @@
+// The text file browser: a file on the full screen a page at a time, with its first line
+// as the title, a word search, printing, the external editor, import and the screen lock.
+#pragma once
+
+#include <string>
+
+#include "iface10/session.h"
+
+namespace lw {
+
+// Browses `fileName`, upper-cased in the caller's variable; `linesPerPage` lines fill
+// rows 2 onwards (every caller passes 22). A missing year note file ("...LWK.NTS") is
+// created with its heading. Returns on Esc or Left, the screen cleared, or after a
+// failure message that stays on the screen.
+void BrowseTextFile(Session& session, std::string& fileName, int linesPerPage);
+
+}  // namespace lw
