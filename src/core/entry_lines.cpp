@@ -117,13 +117,18 @@ void PageUp(Session& session, int& first, int& last) {
 }
 
 std::optional<Money> SumAmounts(Session& session, const std::string& fileName) {
+  // Read a slice at a time into one buffer: no copy of the whole year is made, and a
+  // partial last record that the count takes in sums the bytes it has.
+  constexpr int kSliceRecords = 1024;
   const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
-  const std::string bytes = file.ReadAll();
-  // A partial last record, when the count takes it in, reads zero bytes past the end.
   const int count = file.Count();
+  const auto size = static_cast<std::size_t>(EntryRecord::kSize);
+  std::string slice;
   MoneySum sum;
-  for (int k = 1; k <= count; ++k) {
-    sum.Add(EntryAmountAt(bytes, static_cast<std::size_t>(k - 1) * EntryRecord::kSize));
+  for (int first = 1; first <= count; first += kSliceRecords) {
+    const int n = std::min(kSliceRecords, count - first + 1);
+    file.ReadRange(first, n, slice);
+    for (int i = 0; i < n; ++i) sum.Add(EntryAmountAt(slice, static_cast<std::size_t>(i) * size));
   }
   return sum.Total();
 }

@@ -20,12 +20,6 @@ Money NegateMoney(Money a) {
   return Money::FromRaw(negated);
 }
 
-void MoneySum::Add(Money amount) {
-  // A wrapped addition lands 2^64 below the true sum when the term is positive, above it
-  // when negative.
-  if (__builtin_add_overflow(wrapped, amount.raw, &wrapped)) carries += amount.raw > 0 ? 1 : -1;
-}
-
 std::optional<Money> MoneySum::Total() const {
   if (carries != 0) return std::nullopt;
   return Money::FromRaw(wrapped);

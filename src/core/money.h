@@ -26,7 +26,11 @@ struct MoneySum {
   std::int64_t wrapped = 0;
   std::int64_t carries = 0;
 
-  void Add(Money amount);
+  void Add(Money amount) {
+    // A wrapped addition lands 2^64 below the true sum when the term is positive, above
+    // it when negative.
+    if (__builtin_add_overflow(wrapped, amount.raw, &wrapped)) carries += amount.raw > 0 ? 1 : -1;
+  }
   // Empty when the sum passes the range of a Money.
   std::optional<Money> Total() const;
 };

@@ -169,7 +169,7 @@ SettingsRecord DecodeSettings(std::string_view bytes) {
   return settings;
 }
 
-Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart) {
+Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart) {
   constexpr std::size_t kAmountOffset = 10;
   const std::size_t start = std::min(fileBytes.size(), recordStart + kAmountOffset);
   RecordReader in(fileBytes.substr(start), 8);

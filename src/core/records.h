@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -71,8 +73,24 @@ MacroLine DecodeMacroLine(std::string_view bytes);
 std::string EncodeSettings(const SettingsRecord& settings);
 SettingsRecord DecodeSettings(std::string_view bytes);
 
-// Reads only the amount of an entry's bytes (offset 10), for sums over a whole file.
-Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart);
+// The amount of a record that the bytes hold only in part: the missing bytes read as zero.
+Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart);
+
+// Reads only the amount of an entry's bytes (offset 10), for sums over a whole file. Inline,
+// since sums run over every record of a year: a whole amount on a little-endian host is
+// loaded as it stands.
+inline Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart) {
+  constexpr std::size_t kAmountOffset = 10;
+  constexpr std::size_t kAmountBytes = 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (recordStart + kAmountOffset + kAmountBytes <= fileBytes.size()) {
+      std::int64_t raw = 0;
+      std::memcpy(&raw, fileBytes.data() + recordStart + kAmountOffset, kAmountBytes);
+      return Money::FromRaw(raw);
+    }
+  }
+  return PartialEntryAmountAt(fileBytes, recordStart);
+}
 
 // Every counted record of a record file, created empty when missing. A partial last record
 // that the count's rounding includes is filled with zero bytes; one it drops is left out.

@@ -114,6 +114,24 @@ std::string RecordFile::Read(int k) const {
   return bytes;
 }
 
+void RecordFile::ReadRange(int k, int n, std::string& into) const {
+  if (k < 1 || n < 0) throw Failure(failures::kBadRecordNumber);
+  into.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(recordSize_));
+  const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t got =
+        ::pread(fd_, into.data() + done, into.size() - done, offset + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFromErrno(errno, false, path_);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  into.resize(done);
+}
+
 std::string RecordFile::ReadAll() const {
   std::string bytes(static_cast<std::size_t>(Length()), '\0');
   std::size_t done = 0;

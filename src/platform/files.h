@@ -37,6 +37,9 @@ class RecordFile {
   std::string Read(int k) const;
   // The whole file as it is on disk.
   std::string ReadAll() const;
+  // Up to `n` records from record k into `into`, which is left as long as what the file
+  // holds of them (shorter at its end); reusing one buffer spares an allocation per call.
+  void ReadRange(int k, int n, std::string& into) const;
   // Writes record k (Count() + 1 appends). `bytes` must be one record long.
   void Write(int k, std::string_view bytes);
   // Writes consecutive records from record k in one go.

@@ -141,7 +141,7 @@ TEST_F(EntryLinesTest, SumAddsEverySignedAmountAndCountsAPartialRecord) {
     std::string tail;  // bytes after the whole records
     std::int64_t total;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {{}, "", 0},
       {{-125000, 0, 300000}, "", 175000},
       // 29 extra bytes: half a record, rounded to even (2 records of 87 bytes count 2).
@@ -151,6 +151,13 @@ TEST_F(EntryLinesTest, SumAddsEverySignedAmountAndCountsAPartialRecord) {
       // Fewer than half a record is not counted.
       {{50000}, std::string(28, '\x7f'), 50000},
   };
+  // A year read in slices: the partial record after the last slice still counts.
+  Case manySlices{{}, cases[2].tail, 10000};
+  for (std::int64_t raw = 1; raw <= 2049; ++raw) {
+    manySlices.amounts.push_back(raw);
+    manySlices.total += raw;
+  }
+  cases.push_back(manySlices);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.amounts.size()) + " records, tail " +
                  std::to_string(c.tail.size()));
