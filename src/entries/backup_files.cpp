@@ -1,0 +1,171 @@
+// The backup screen: the warning, the drive letter, one copy per file into the folder the
+// letter names, and a last line that says whether every file was copied.
+#include "entries/backup_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "iface10/draw.h"
+#include "iface10/error_box.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return out;
+}
+
+// The files of the working folder with the extension, as a copy of "*.dat" finds them.
+std::vector<std::string> FilesEndingIn(const fs::path& folder, std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kindError;
+    if (it->is_regular_file(kindError) && Lower(name).ends_with(extension)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The lines of the copy, scrolled as a console scrolls when they pass the last row.
+class CopyLog {
+ public:
+  explicit CopyLog(Session& session) : session_(session) {}
+  void Add(std::string line) {
+    lines_.push_back(std::move(line));
+    const std::size_t first = lines_.size() > kScreenRows ? lines_.size() - kScreenRows : 0;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      const std::size_t at = first + static_cast<std::size_t>(row - 1);
+      std::string text = at < lines_.size() ? lines_[at] : std::string();
+      text.resize(kScreenColumns, ' ');
+      session_.console.Print(row, 1, text);
+    }
+  }
+
+ private:
+  Session& session_;
+  std::vector<std::string> lines_;
+};
+
+std::string CopiedCount(int copied) {
+  return "        " + std::to_string(copied) + " file(s) copied";
+}
+
+std::string NotCopiedCount(int failed) {
+  return failed == 1 ? "1 file was not copied" : std::to_string(failed) + " files were not copied";
+}
+
+// Copies the files with one extension as a copy command would, a line per file and the
+// count at the end; returns how many failed.
+int CopyFilesEndingIn(Session& session, CopyLog& log, const fs::path& target,
+                      std::string_view extension) {
+  int copied = 0;
+  int failed = 0;
+  for (const std::string& name : FilesEndingIn(session.files.WorkingDir(), extension)) {
+    try {
+      session.files.CopyFile(name, (target / name).string());
+      log.Add(name);
+      ++copied;
+    } catch (const Failure& failure) {
+      log.Add(name + "  Error " + std::to_string(failure.Number()) + " " +
+              std::string(failure.Text()));
+      ++failed;
+    }
+  }
+  log.Add(CopiedCount(copied));
+  return failed;
+}
+
+void ShowIntroduction(Session& session) {
+  const int fg = session.Color(ColorRole::kMainFg);
+  const int bg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 1, 1, 24, 80, 176, 0, fg, bg, 0);
+  DrawBox(session, 6, 4, 16, 76, 0, 2, fg, bg, 1);
+  const std::vector<std::pair<int, std::string>> lines = {
+      {7, "Ready to copy all .DAT and .MCR files to the target drive for backup."},
+      {9, "Any existing backup .DAT and .MCR files on the target drive will be"},
+      {10, "over-written without warning!"},
+      {12, "Insert a floppy disk in the target drive,"},
+      {13, "and press the drive letter..."},
+      {15, "Target drive? (A, B, etc.) (ESC to abort)"},
+  };
+  for (auto [row, text] : lines) CenterText(session, row, text);
+}
+
+bool IsDriveLetter(Key key) {
+  return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+}
+
+// The folder of the drive, or empty after a message that says why there is none.
+fs::path TargetFolder(Session& session, char letter) {
+  const std::string variable = DriveVariable(letter);
+  const char* value = std::getenv(variable.c_str());
+  if (value == nullptr || *value == '\0') {
+    ShowMessageBox(session, variable + " is not set to a backup folder");
+    return {};
+  }
+  const fs::path folder =
+      fs::path(value).is_relative() ? session.files.WorkingDir() / value : value;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    ShowMessageBox(session, "The folder " + variable + " names does not exist");
+    return {};
+  }
+  // Copies onto themselves would be no backup.
+  if (fs::equivalent(folder, session.files.WorkingDir(), ec)) {
+    ShowMessageBox(session, variable + " names the working folder itself");
+    return {};
+  }
+  return folder;
+}
+
+}  // namespace
+
+std::string DriveVariable(char letter) {
+  const char upper =
+      letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return std::string("LEDGERWICK_DRIVE_") + upper;
+}
+
+void BackupFiles(Session& session) {
+  ShowIntroduction(session);
+  const Key key = session.console.ReadKey();
+  if (key == keys::kEsc) return;
+  if (!IsDriveLetter(key)) {
+    ShowMessageBox(session, "A drive letter is A to Z");
+    return;
+  }
+  const fs::path target = TargetFolder(session, static_cast<char>(key));
+  if (target.empty()) return;
+
+  session.console.ClearScreen();
+  CopyLog log(session);
+  log.Add("");
+  log.Add("working...");
+  int failed = CopyFilesEndingIn(session, log, target, ".dat");
+  failed += CopyFilesEndingIn(session, log, target, ".mcr");
+  if (failed == 0) {
+    log.Add("Done!");
+    session.console.Pause(2);
+    return;
+  }
+  // A failure stays on the screen until it has been seen.
+  log.Add(NotCopiedCount(failed));
+  log.Add("(press a key to continue)");
+  session.console.ReadKey();
+}
+
+}  // namespace lw
