@@ -6,6 +6,12 @@
 #include "entries/new_entry.h"
 #include "entries/select_year.h"
 #include "entries/sort_entries.h"
+#include "reports/help_screen.h"
+#include "reports/note_search.h"
+#include "reports/report_parameters.h"
+#include "utilities/setup.h"
+#include "utilities/text_browser.h"
+#include "utilities/tiny_calc.h"
 
 namespace lw {
 
@@ -14,6 +20,15 @@ void InstallScreens(Session& session) {
   session.screens.editEntry = EditEntry;
   session.screens.sortEntries = SortEntries;
   session.screens.selectYear = SelectYear;
+  session.screens.helpScreen = [](Session& s) { HelpScreen(s); };
+  session.screens.noteSearch = NoteSearch;
+  session.screens.reportParameters = ReportParameters;
+  session.screens.browseTextFile = [](Session& s, const std::string& name, int lines) {
+    std::string fileName = name;
+    BrowseTextFile(s, fileName, lines);
+  };
+  session.screens.runSetup = RunSetup;
+  session.screens.tinyCalc = TinyCalc;
 }
 
 }  // namespace lw

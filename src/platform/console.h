@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/external_command.h"
 #include "platform/keys.h"
 
 namespace lw {
@@ -70,6 +71,14 @@ class Console {
   // Around an external program: give the terminal away and take it back, repainting.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // Runs a command line through /bin/sh with the terminal given to it, then takes the
+  // terminal back and repaints it; returns the command's exit status.
+  virtual int RunCommand(const std::string& commandLine) {
+    Suspend();
+    const int status = RunShellCommand(commandLine);
+    Resume();
+    return status;
+  }
 
  protected:
   // Called after cells change, so a console can track what must be shown again.

@@ -19,9 +19,19 @@ inline constexpr std::string_view kRegisterCopy = "tempcont.$$$";
 inline constexpr std::string_view kRecodeYear = "recyear.$$$";
 inline constexpr std::string_view kRecodeCategories = "reccats.$$$";
 inline constexpr std::string_view kJournal = "tempjrnl.$$$";
+inline constexpr std::string_view kBrowserText = "temptext.@@@";
+inline constexpr std::string_view kMacroLines = "tempmac.$$$";
+// The report run's files, in the scratch path; the report file shares the deletion's name.
+inline constexpr std::string_view kReportSelection = "tempcats.$$$";
+inline constexpr std::string_view kReportIncome = "ic_file.$$$";
+inline constexpr std::string_view kReportExpenses = "ex_file.$$$";
+inline constexpr std::string_view kReportOpenItems = "todofile.$$$";
+inline constexpr std::string_view kReport = kDelete;
 
 inline constexpr std::array kAll = {
-    kDelete,   kInsert, kSort,         kRemoveEntries, kRemoveCategory,   kCategorySort,
-    kSettings, kCopy,   kRegisterCopy, kRecodeYear,    kRecodeCategories, kJournal};
+    kDelete,           kInsert,          kSort,        kRemoveEntries,   kRemoveCategory,
+    kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
+    kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
+    kReportExpenses,   kReportOpenItems, kMacroLines};
 
 }  // namespace lw::scratch_names

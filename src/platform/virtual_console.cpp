@@ -61,4 +61,9 @@ void VirtualConsole::Pause(int /*seconds*/) {
   ++pauses_;
 }
 
+int VirtualConsole::RunCommand(const std::string& commandLine) {
+  commands_.push_back(commandLine);
+  return RunShellCommand(commandLine);
+}
+
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 
@@ -53,6 +54,10 @@ class VirtualConsole : public Console {
   void WaitTick() override { ++ticks_; }
   // Returns at once and takes no scripted key.
   void Pause(int seconds) override;
+  // Runs the command for real, so a test can stand a script in for the editor, and
+  // keeps the command line.
+  int RunCommand(const std::string& commandLine) override;
+  const std::vector<std::string>& Commands() const { return commands_; }
 
  private:
   std::deque<Key> script_;
@@ -61,6 +66,7 @@ class VirtualConsole : public Console {
   int bells_ = 0;
   long ticks_ = 0;
   int pauses_ = 0;
+  std::vector<std::string> commands_;
 };
 
 }  // namespace lw

@@ -1,0 +1,112 @@
+// Reading text files whole and splitting them into lines.
+#include "utilities/text_file.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "platform/failure.h"
+
+namespace lw {
+
+bool TextLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const std::size_t end = rest_.find('\n');
+  if (end == std::string_view::npos) {
+    line = rest_;
+    rest_ = {};
+  } else {
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+  }
+  if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
+  return true;
+}
+
+std::string ReadTextFile(const FileSystem& files, std::string_view name) {
+  const std::filesystem::path path = files.Resolve(name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw Failure(failures::kPathFileAccessError, path);
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty() && !std::filesystem::exists(folder, ec))
+    throw Failure(failures::kPathNotFound, path);
+  return files.ReadWhole(name);
+}
+
+namespace {
+
+bool IsAsciiByte(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+
+// The end of the run of bytes below 128 from `pos`, eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view bytes, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  while (pos + sizeof(std::uint64_t) <= bytes.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    pos += sizeof word;
+  }
+  while (pos < bytes.size() && IsAsciiByte(bytes[pos])) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+// In valid UTF-8 a byte below 128 is never part of a longer character, so a text splits
+// into runs of single bytes and runs of longer characters, and only the latter need the
+// full check. Most files are plain ASCII, which this keeps to one fast pass.
+TextEncoding EncodingOf(std::string_view bytes) {
+  bool ascii = true;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    pos = AsciiRunEnd(bytes, pos);
+    const std::size_t start = pos;
+    while (pos < bytes.size() && !IsAsciiByte(bytes[pos])) ++pos;
+    if (pos == start) continue;
+    ascii = false;
+    if (!IsValidUtf8(bytes.substr(start, pos - start))) return TextEncoding::kCp437;
+  }
+  return ascii ? TextEncoding::kAscii : TextEncoding::kUtf8;
+}
+
+std::string ScreenTextOfLine(std::string_view line, TextEncoding encoding) {
+  if (encoding != TextEncoding::kUtf8) return std::string(line);
+  std::string out;
+  out.reserve(line.size());
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    std::size_t next = pos;
+    while (next < line.size() && IsAsciiByte(line[next])) ++next;
+    out.append(line.substr(pos, next - pos));
+    pos = next;
+    while (next < line.size() && !IsAsciiByte(line[next])) ++next;
+    if (next > pos) out += Utf8ToCp437(line.substr(pos, next - pos));
+    pos = next;
+  }
+  return out;
+}
+
+std::size_t CountLineEnds(std::string_view bytes) {
+  std::size_t count = 0;
+  for (const char *p = bytes.data(), *end = p + bytes.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+       nullptr;
+       ++p) {
+    ++count;
+  }
+  return count;
+}
+
+std::string UpperCaseFileName(std::string_view name) {
+  std::string upper(name);
+  const std::size_t slash = upper.find_last_of('/');
+  for (std::size_t i = slash == std::string::npos ? 0 : slash + 1; i < upper.size(); ++i) {
+    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace lw
