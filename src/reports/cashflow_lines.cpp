@@ -1,0 +1,301 @@
+// The cash-flow report's selection and lines.
+#include "reports/cashflow_lines.h"
+
+#include <unordered_map>
+
+#include "core/number_text.h"
+#include "platform/cp437.h"
+
+namespace lw {
+
+namespace {
+
+constexpr std::size_t kRuleWidth = 78;
+constexpr std::int64_t kBarCells = 34;
+// A share is kept in ten-thousandths: four decimals.
+constexpr double kShareUnits = 10000.0;
+
+const std::string kRule(kRuleWidth, '-');
+const std::string kColumnHeading = " Category              Sub Total             Graph";
+
+std::int64_t DivideHalfEven(std::int64_t numerator, std::int64_t denominator) {
+  const std::int64_t quotient = numerator / denominator;
+  const std::int64_t twiceRest = 2 * (numerator % denominator);
+  if (twiceRest > denominator) return quotient + 1;
+  if (twiceRest == denominator) return quotient + (quotient % 2);
+  return quotient;
+}
+
+// A subtotal's share of its section in ten-thousandths; a section totalling 0 has none
+// (its division overflows, and the report skips it).
+std::int64_t ShareUnits(Money part, Money total) {
+  if (total.raw == 0) return 0;
+  return RoundHalfEven(static_cast<double>(part.raw) / static_cast<double>(total.raw) *
+                       kShareUnits);
+}
+
+Money Subtotal(const std::vector<CashflowItem>& items) {
+  Money sum;
+  for (const CashflowItem& item : items) sum = AddMoney(sum, item.amount);
+  return sum;
+}
+
+Money Total(const CashflowGroups& groups) {
+  Money sum;
+  for (const std::vector<CashflowItem>& items : groups) sum = AddMoney(sum, Subtotal(items));
+  return sum;
+}
+
+struct SectionText {
+  std::string title;
+  std::string totalLabel;
+  std::string scanCaption;
+  std::string writeCaption;
+  std::string itemsTitle;
+  std::string itemsCaption;
+};
+
+const SectionText kOut{" --- Summary of money that went OUT ---",
+                       " Total Money OUT -> ",
+                       "calculating expense subtotals...",
+                       "writing expense summary...",
+                       "                            Line items - money OUT",
+                       "writing expense line items..."};
+const SectionText kIn{" --- Summary of money that came IN ---",
+                      " Total Money IN ->  ",
+                      "calculating income subtotals...",
+                      "writing income summary...",
+                      "                            Line items - money IN",
+                      "writing income line items..."};
+
+class LineWriter {
+ public:
+  LineWriter(const CashflowSelection& selection, const CashflowHeading& heading,
+             const ReportActivity& activity)
+      : selection_(selection), heading_(heading), activity_(activity) {}
+
+  std::vector<std::string> Take() { return std::move(lines_); }
+
+  void Heading() {
+    const std::string year = heading_.yearDigits;
+    Add("Cashflow Record for " + FitText(heading_.userName, 28) +
+        "           Printed: " + heading_.printedDate);
+    Add(kRule);
+    Add("For the period " + MonthText(heading_.months.begin) + "/" + year + " through " +
+        MonthText(heading_.months.end) + "/" + year + ", inclusive.");
+    Add(kRule);
+    Add("");
+    if (heading_.note.find_first_not_of(' ') != std::string::npos) {
+      Add(heading_.note);
+      Add("");
+    }
+  }
+
+  void Summary(const CashflowGroups& groups, Money total, const SectionText& text) {
+    Add(text.title);
+    Add("");
+    Add(kColumnHeading);
+    Add("");
+    const int n = static_cast<int>(groups.size());
+    std::vector<Money> subtotals;
+    subtotals.reserve(groups.size());
+    Money largest;
+    for (int k = 0; k < n; ++k) {
+      activity_.Progress(text.scanCaption, k + 1, n);
+      subtotals.push_back(Subtotal(groups[static_cast<std::size_t>(k)]));
+      if (subtotals.back() > largest) largest = subtotals.back();
+    }
+    const std::int64_t largestUnits = ShareUnits(largest, total);
+    for (int k = 0; k < n; ++k) {
+      activity_.Progress(text.writeCaption, k + 1, n);
+      const Money subtotal = subtotals[static_cast<std::size_t>(k)];
+      if (subtotal.raw == 0) continue;
+      const std::int64_t units = ShareUnits(subtotal, total);
+      // Percent with two decimals is the share's ten-thousandths, exactly.
+      const std::string percent =
+          FormatPattern(" (###.## %)", Money::FromRaw(units * (Money::kScale / 100)));
+      const std::int64_t bars =
+          largestUnits > 0 ? DivideHalfEven(units * kBarCells, largestUnits) : 0;
+      Add(Name(k) + heading_.currencySymbol + FormatAmount(subtotal) + percent + " " +
+          std::string(static_cast<std::size_t>(bars), '|'));
+    }
+    Add("");
+    Add(text.totalLabel + heading_.currencySymbol + FormatAmount(total));
+  }
+
+  void Result() {
+    const Money in = selection_.totalIn;
+    const Money out = selection_.totalOut;
+    if (in > out) {
+      Add(" a SURPLUS of    " + std::string(1, heading_.currencySymbol) +
+          FormatAmount(Money::FromRaw(in.raw - out.raw)));
+    } else if (in < out) {
+      Add(" a DEFICIT of    " + std::string(1, heading_.currencySymbol) +
+          FormatAmount(Money::FromRaw(out.raw - in.raw)));
+    }
+  }
+
+  void OpenItems() {
+    int count = 0;
+    for (const std::vector<CashflowItem>& items : selection_.openItems) {
+      count += static_cast<int>(items.size());
+    }
+    if (count == 0) return;
+    Add("");
+    Add(kRule);
+    Add("");
+    Add(" --- Open Items ---");
+    Add("");
+    Add(" Date         Cat   Note");
+    Add("");
+    int position = 0;
+    for (const std::vector<CashflowItem>& items : selection_.openItems) {
+      for (const CashflowItem& item : items) {
+        activity_.Progress("writing open items...", ++position, count);
+        std::string line = " ";
+        line += item.entry.Date();
+        line += "     ";
+        line += item.entry.Code();
+        line += "    ";
+        line += item.entry.Note();
+        Add(std::move(line));
+      }
+    }
+  }
+
+  void LineItems(const CashflowGroups& groups, const SectionText& text) {
+    Add("");
+    Add(kRule);
+    Add(text.itemsTitle);
+    Add(kRule);
+    const int n = static_cast<int>(groups.size());
+    for (int k = 0; k < n; ++k) {
+      activity_.Progress(text.itemsCaption, k + 1, n);
+      const std::vector<CashflowItem>& items = groups[static_cast<std::size_t>(k)];
+      if (items.empty()) continue;
+      Add("");
+      Add(" Category: " + Name(k));
+      Add("");
+      for (const CashflowItem& item : items) {
+        std::string line = " ";
+        line += item.entry.Date();
+        line += "  ";
+        line += heading_.currencySymbol;
+        line += FormatAmount(item.amount);
+        line += "  ";
+        line += item.entry.Note();
+        Add(std::move(line));
+      }
+    }
+  }
+
+  void End() {
+    Add("");
+    Add(kRule);
+    Add("  END");
+  }
+
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
+
+ private:
+  std::string Name(int k) const {
+    return FitText(selection_.categories[static_cast<std::size_t>(k)].name, 16);
+  }
+
+  const CashflowSelection& selection_;
+  const CashflowHeading& heading_;
+  const ReportActivity& activity_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity) {
+  // One walk over the year gathers the entries of every selected code in file order; the
+  // sections then take them per category, in selection order.
+  std::unordered_map<std::uint16_t, std::vector<EntryView>> byCode;
+  for (const CategoryRecord& category : categories) byCode[CodeKey(FitText(category.code, 2))];
+  WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
+    const auto found = byCode.find(CodeKey(entry.Code()));
+    if (found != byCode.end()) found->second.push_back(entry);
+  });
+
+  CashflowSelection selection;
+  const int n = static_cast<int>(categories.size());
+  const auto taken = [&](int k) -> const std::vector<EntryView>& {
+    return byCode[CodeKey(FitText(categories[static_cast<std::size_t>(k)].code, 2))];
+  };
+  // The three passes of the sections, each over the entries gathered for a category.
+  const auto pass = [&](const std::string& caption, CashflowGroups& groups, auto takes) {
+    groups.resize(categories.size());
+    for (int k = 0; k < n; ++k) {
+      activity.Progress(caption, k + 1, n);
+      for (const EntryView& entry : taken(k)) {
+        const Money amount = entry.Amount();
+        if (takes(amount.raw)) {
+          groups[static_cast<std::size_t>(k)].push_back(
+              {entry, amount.raw < 0 ? NegateMoney(amount) : amount});
+        }
+      }
+    }
+  };
+  pass("selecting income records...", selection.income, [](std::int64_t raw) { return raw > 0; });
+  pass("selecting expense records...", selection.expenses,
+       [](std::int64_t raw) { return raw < 0; });
+  pass("selecting open items...", selection.openItems, [](std::int64_t raw) { return raw == 0; });
+  selection.totalIn = Total(selection.income);
+  selection.totalOut = Total(selection.expenses);
+  selection.categories = std::move(categories);
+  return selection;
+}
+
+std::string SectionRecords(const CashflowGroups& groups) {
+  std::string records;
+  for (const std::vector<CashflowItem>& items : groups) {
+    for (const CashflowItem& item : items) {
+      const std::size_t at = records.size();
+      records += item.entry.bytes;
+      // The amount's eight bytes at offset 10, little-endian as the layout stores them.
+      auto raw = static_cast<std::uint64_t>(item.amount.raw);
+      for (std::size_t i = 0; i < 8; ++i, raw >>= 8) {
+        records[at + 10 + i] = static_cast<char>(raw & 0xFF);
+      }
+    }
+  }
+  return records;
+}
+
+std::vector<std::string> CashflowLines(const CashflowSelection& selection,
+                                       const CashflowHeading& heading, ReportForm form,
+                                       const ReportActivity& activity) {
+  LineWriter writer(selection, heading, activity);
+  writer.Heading();
+  writer.Summary(selection.expenses, selection.totalOut, kOut);
+  writer.Add("");
+  writer.Summary(selection.income, selection.totalIn, kIn);
+  writer.Add("");
+  writer.Result();
+  writer.OpenItems();
+  if (form == ReportForm::kFull) {
+    writer.LineItems(selection.expenses, kOut);
+    writer.LineItems(selection.income, kIn);
+  }
+  writer.End();
+  return writer.Take();
+}
+
+std::string JoinReportLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
+  std::string text;
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + lineEnd.size();
+  text.reserve(size + size / 8);
+  for (const std::string& line : lines) {
+    text += Cp437ToUtf8(line);
+    text += lineEnd;
+  }
+  return text;
+}
+
+}  // namespace lw

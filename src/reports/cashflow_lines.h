@@ -1,0 +1,65 @@
+// The cash-flow report as text: the entries of the selected categories and months sorted
+// into income, expenses and open items, and the report's lines made from them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/money.h"
+#include "core/records.h"
+#include "reports/report_activity.h"
+#include "reports/report_selection.h"
+
+namespace lw {
+
+// An entry of one section, with the amount as the section holds it (an expense made
+// positive).
+struct CashflowItem {
+  EntryView entry;
+  Money amount;
+};
+
+// The items of a section per category of the selection, in selection order; within one
+// category in year-file order.
+using CashflowGroups = std::vector<std::vector<CashflowItem>>;
+
+struct CashflowSelection {
+  std::vector<CategoryRecord> categories;
+  CashflowGroups income;
+  CashflowGroups expenses;
+  CashflowGroups openItems;
+  Money totalIn;
+  Money totalOut;
+};
+
+// Sorts the entries of the year into the three sections from one walk over them. A
+// category picked twice gets its entries twice. Raises failure 6 when a total passes the
+// range of a Money.
+CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity);
+
+// The records of a section's scratch file, amounts as the section holds them.
+std::string SectionRecords(const CashflowGroups& groups);
+
+enum class ReportForm { kSummary, kFull };
+
+struct CashflowHeading {
+  std::string userName;     // the 28-character field
+  std::string printedDate;  // today in the date order
+  std::string yearDigits;   // the last two digits of the open year
+  char currencySymbol = '$';
+  std::string note;  // as typed; a blank note writes no line
+  MonthRange months;
+};
+
+// The report's lines in code page 437, without line ends.
+std::vector<std::string> CashflowLines(const CashflowSelection& selection,
+                                       const CashflowHeading& heading, ReportForm form,
+                                       const ReportActivity& activity);
+
+// The lines as UTF-8 text, each followed by `lineEnd`.
+std::string JoinReportLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+}  // namespace lw

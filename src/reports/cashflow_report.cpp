@@ -1,0 +1,93 @@
+// The cash-flow report screen: the note, the run with its scratch files, the report file
+// and the browser.
+#include "reports/cashflow_report.h"
+
+#include <optional>
+
+#include "core/records.h"
+#include "iface10/date_text.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
+#include "reports/cashflow_lines.h"
+#include "reports/report_screen.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kBrowserLinesPerPage = 22;
+
+std::string AskNote(Session& session) {
+  const int fg = session.Color(ColorRole::kInfoFg);
+  const int bg = session.Color(ColorRole::kInfoBg);
+  DrawBox(session, 11, 8, 13, 52, 0, 2, fg, bg, 1);
+  session.console.Print(12, 10, "Add one-line note to top of report? (y/N)");
+  std::string note;
+  if (!IsLetterKey(session.console.ReadKey(), 'Y')) return note;
+  DrawBox(session, 1, 1, 3, 80, 0, 2, fg, bg, 0);
+  session.console.Print(1, 3, " Enter Your Note... ");
+  int exitCode = 0;
+  EditField(session, 0, note, 2, 3, 76, exitCode);
+  return note;
+}
+
+std::filesystem::path ScratchPath(const Session& session, std::string_view name) {
+  return session.files.Resolve(session.scratchPath + std::string(name));
+}
+
+void WriteWhole(const Session& session, const std::filesystem::path& path, int recordSize,
+                const std::string& bytes) {
+  RecordFile out = session.files.CreateEmpty(path, recordSize);
+  if (!bytes.empty()) out.WriteRecords(1, bytes);
+}
+
+}  // namespace
+
+void CashflowReport(Session& session, const std::string& selectionFileName,
+                    const std::string& beginMonth, const std::string& endMonth,
+                    const std::string& mode, const std::string& reportFileName) {
+  CashflowHeading heading;
+  heading.note = AskNote(session);
+  heading.userName = session.userName;
+  heading.printedDate = DisplayDateText(session.console.Today(), session.dateOrder);
+  heading.yearDigits = session.dataFileName.substr(2, 2);
+  heading.currencySymbol = session.currencySymbol;
+  heading.months = {MonthNumber(beginMonth), MonthNumber(endMonth)};
+
+  // Every file of the run goes away on every way out; the report file once it was shown.
+  ScratchFile income(ScratchPath(session, scratch_names::kReportIncome));
+  ScratchFile expenses(ScratchPath(session, scratch_names::kReportExpenses));
+  ScratchFile openItems(ScratchPath(session, scratch_names::kReportOpenItems));
+  std::optional<ScratchFile> report;
+  try {
+    const std::string selectionRecords =
+        ReadRecords(session, selectionFileName, CategoryRecord::kSize);
+    const std::string yearRecords = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    ShowCreatingReport(session);
+    const ReportActivity activity = ScreenActivity(session);
+    const CashflowSelection selection =
+        SelectCashflowEntries(ViewEntries(yearRecords), ReadSelection(selectionRecords),
+                              heading.months, session.dateOrder, activity);
+    WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
+    WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
+    WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));
+    const std::string text = JoinReportLines(
+        CashflowLines(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,
+                      activity),
+        "\r\n");
+    report.emplace(session.files.Resolve(reportFileName));
+    WriteWhole(session, report->Path(), 1, text);
+  } catch (const Failure& failure) {
+    // A report cut short is not shown: the error box instead, and no partial file.
+    ShowErrorBox(session, failure);
+    return;
+  }
+  if (session.screens.browseTextFile) {
+    session.screens.browseTextFile(session, reportFileName, kBrowserLinesPerPage);
+  }
+}
+
+}  // namespace lw

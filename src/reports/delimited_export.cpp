@@ -1,0 +1,72 @@
+// The delimited export screen: the output name, the run and its closing box.
+#include "reports/delimited_export.h"
+
+#include "core/records.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/printer_port.h"
+#include "reports/delimited_lines.h"
+#include "reports/report_screen.h"
+
+namespace lw {
+
+namespace {
+
+std::string AskOutputName(Session& session) {
+  DrawBox(session, 17, 1, 19, 60, 0, 1, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+  session.console.Print(18, 3, "Output filename: ");
+  std::string name = session.lastExportName;
+  int exitCode = 0;
+  EditField(session, 0, name, 18, 20, 38, exitCode);
+  session.lastExportName = name;
+  return name;
+}
+
+void ShowFinished(Session& session, const std::string& name) {
+  DrawBox(session, 11, 12, 14, 68, 0, 1, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 1);
+  std::string message = "Finished! Import file: " + name;
+  CenterText(session, 12, message);
+  std::string prompt = "(press a key to continue)";
+  CenterText(session, 13, prompt);
+  session.console.ReadKey();
+}
+
+}  // namespace
+
+void WriteExportText(Session& session, const std::string& name, const std::string& text) {
+  if (name.empty()) throw Failure(failures::kBadFileNameOrNumber);
+  if (name.size() == 5 && name.back() == ':') {
+    const int port = PrinterPortNumber(name);
+    if (port == 0) throw Failure(failures::kDeviceUnavailable, name);
+    SendToPrinter(port, text);
+    return;
+  }
+  RecordFile out = session.files.Open(Cp437ToUtf8(name), 1);
+  out.WriteRecords(out.Count() + 1, text);
+}
+
+void DelimitedExport(Session& session, const std::string& selectionFileName,
+                     const std::string& beginMonth, const std::string& endMonth) {
+  try {
+    const std::string name = AskOutputName(session);
+    const std::string selection = ReadRecords(session, selectionFileName, CategoryRecord::kSize);
+    const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    ShowCreatingReport(session);
+    const std::string text =
+        DelimitedLines(ViewEntries(records), ReadSelection(selection),
+                       {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.dateOrder,
+                       session.dataFileName.substr(0, 4), ScreenActivity(session));
+    // Nothing is opened, so nothing is created or touched, when no entry qualifies.
+    if (!text.empty()) WriteExportText(session, name, text);
+    ShowFinished(session, name);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
+}
+
+}  // namespace lw

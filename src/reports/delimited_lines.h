@@ -1,0 +1,24 @@
+// The comma-delimited export as text: one line of four quoted fields per entry taken.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "reports/report_activity.h"
+#include "reports/report_selection.h"
+
+namespace lw {
+
+// The line of one entry in UTF-8 with its CR LF: the date with the four-digit `year`,
+// the code, the amount as a plain number and the note with its double quotes blanked.
+std::string DelimitedLine(const EntryView& entry, std::string_view year);
+
+// The lines of the entries of the selected categories and months in year-file order; an
+// entry is written once for each time its category stands in the selection.
+std::string DelimitedLines(const std::vector<EntryView>& entries,
+                           const std::vector<CategoryRecord>& selection, MonthRange months,
+                           char dateOrder, std::string_view year, const ReportActivity& activity);
+
+}  // namespace lw

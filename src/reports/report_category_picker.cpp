@@ -1,0 +1,89 @@
+// The report's category picker.
+#include "reports/report_category_picker.h"
+
+#include <algorithm>
+
+#include "core/entry_lines.h"
+#include "core/records.h"
+#include "iface10/draw.h"
+#include "iface10/pointer_select.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kTop = 4;
+constexpr int kBottom = 21;
+constexpr int kPointerColumn = 63;
+constexpr int kPageSize = 18;
+constexpr int kPageStep = 17;
+
+int CategoryCount(const Session& session) {
+  return RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
+}
+
+void DrawPage(Session& session, int top, int bottom) {
+  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 1);
+  session.console.Print(3, 63, " SELECT Category ");
+  int row = kTop;
+  int first = top;
+  int last = bottom;
+  ShowCategoryLines(session, session.categoryFileName, row, 65, first, last);
+}
+
+}  // namespace
+
+void PickReportCategory(Session& session, std::string& code, std::string& name) {
+  int n = CategoryCount(session);
+  int top = 1;
+  int bottom = kPageSize;
+  for (;;) {
+    DrawPage(session, top, bottom);
+    const int result =
+        PointerSelect(session, kTop, kPointerColumn, kBottom, session.Color(ColorRole::kMainFg),
+                      session.Color(ColorRole::kMainBg));
+    if (result >= kTop && result <= kBottom) {
+      n = CategoryCount(session);
+      const int record = top + result - kTop;
+      if (record > n) {
+        top = 1;
+        bottom = kPageSize;
+        continue;
+      }
+      const CategoryRecord category = DecodeCategory(
+          session.files.Open(session.categoryFileName, CategoryRecord::kSize).Read(record));
+      code = category.code;
+      name = category.name;
+      return;
+    }
+    switch (result) {
+      case select_codes::kPgDn:
+        top += kPageStep;
+        bottom += kPageStep;
+        if (bottom > n) {
+          bottom = n;
+          top = std::max(1, bottom - kPageStep);
+        }
+        break;
+      case select_codes::kPgUp:
+        top -= kPageStep;
+        bottom -= kPageStep;
+        if (top < 1) {
+          top = 1;
+          bottom = kPageSize;
+        }
+        bottom = std::min(bottom, n);
+        break;
+      case select_codes::kLeftOrEsc:
+        code = kAllDonePicking;
+        return;
+      default:
+        top = 1;
+        bottom = kPageSize;
+        break;
+    }
+  }
+}
+
+}  // namespace lw

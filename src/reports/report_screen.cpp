@@ -1,0 +1,28 @@
+// The shaded screen of a report run and its activity.
+#include "reports/report_screen.h"
+
+#include "iface10/draw.h"
+#include "iface10/progress.h"
+
+namespace lw {
+
+void ShowCreatingReport(Session& session) {
+  constexpr int kLightShade = 176;
+  session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
+  for (int row = 1; row <= 23; ++row) {
+    session.console.PrintRepeated(row, 1, kLightShade, kScreenColumns);
+  }
+  DrawBox(session, 11, 15, 13, 65, 0, 1, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 1);
+  std::string caption = "creating report...";
+  CenterText(session, 12, caption);
+}
+
+ReportActivity ScreenActivity(Session& session) {
+  return {[&session](const std::string& caption, int current, int count) {
+            ShowProgress(session, count, current, caption);
+          },
+          [&session] { ShowWorking(session, 25, 2); }};
+}
+
+}  // namespace lw

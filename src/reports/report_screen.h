@@ -1,0 +1,18 @@
+// The pieces the report screens share: the shaded screen of a run in progress and its
+// activity shown on rows 24 and 25, and the records of the run read in full.
+#pragma once
+
+#include <string>
+
+#include "iface10/session.h"
+#include "reports/report_activity.h"
+
+namespace lw {
+
+// Rows 1-23 shaded in the main screen colours and "creating report..." in a box.
+void ShowCreatingReport(Session& session);
+
+// The progress bar and the working face of a run.
+ReportActivity ScreenActivity(Session& session);
+
+}  // namespace lw

@@ -1,0 +1,64 @@
+// Month numbers, entry months and the records a report walks over.
+#include "reports/report_selection.h"
+
+#include "core/number_text.h"
+
+namespace lw {
+
+namespace {
+
+constexpr std::int64_t kWhole = Money::kScale;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+int MonthNumber(std::string_view text) {
+  const Money value = ReadNumberLiteral(text);
+  if (value.raw % kWhole != 0) return 0;
+  const std::int64_t month = value.raw / kWhole;
+  return month >= 1 && month <= 12 ? static_cast<int>(month) : 0;
+}
+
+std::string MonthText(int month) {
+  return (month < 10 ? "0" : "") + std::to_string(month);
+}
+
+int EntryMonth(std::string_view entryDate, char dateOrder) {
+  std::size_t at = 0;
+  if (dateOrder == 'E') {
+    at = 3;
+  } else if (dateOrder != 'A') {
+    return 0;
+  }
+  const std::string_view field = entryDate.substr(at, 2);
+  // Two digits are the rule; anything else is read as the number literal it starts with.
+  if (field.size() == 2 && IsDigit(field[0]) && IsDigit(field[1])) {
+    return (field[0] - '0') * 10 + (field[1] - '0');
+  }
+  const Money value = ReadNumberLiteral(field);
+  // A fraction of a month lies between two whole months and so in no range of them.
+  return value.raw % kWhole == 0 ? static_cast<int>(value.raw / kWhole) : 0;
+}
+
+std::vector<EntryView> ViewEntries(std::string_view records) {
+  std::vector<EntryView> entries;
+  entries.reserve(records.size() / EntryRecord::kSize);
+  for (std::size_t at = 0; at + EntryRecord::kSize <= records.size(); at += EntryRecord::kSize) {
+    entries.push_back({records.substr(at, EntryRecord::kSize)});
+  }
+  return entries;
+}
+
+std::vector<CategoryRecord> ReadSelection(std::string_view records) {
+  std::vector<CategoryRecord> categories;
+  for (std::size_t at = 0; at + CategoryRecord::kSize <= records.size();
+       at += CategoryRecord::kSize) {
+    categories.push_back(DecodeCategory(records.substr(at, CategoryRecord::kSize)));
+  }
+  return categories;
+}
+
+}  // namespace lw

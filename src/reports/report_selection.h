@@ -1,0 +1,74 @@
+// What the reports and the export share: the month numbers, the month of an entry, the
+// categories of a selection file and the entries of a year file read in place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/money.h"
+#include "core/records.h"
+#include "reports/report_activity.h"
+
+namespace lw {
+
+// The first and last month of a run, by numeric value.
+struct MonthRange {
+  int begin = 1;
+  int end = 12;
+};
+
+// The month typed into a month field (1 to 12), or 0 when the text is empty, not a
+// number or outside that range.
+int MonthNumber(std::string_view text);
+
+// A month as the reports print it: "03", "12".
+std::string MonthText(int month);
+
+// The numeric value of the month in an entry date: characters 1-2 in order 'A',
+// characters 4-5 in order 'E'; 0 in any other order or when they are not a number.
+int EntryMonth(std::string_view entryDate, char dateOrder);
+
+// The fields of one 58-byte entry read where the record lies, for walks over a whole year.
+struct EntryView {
+  std::string_view bytes;
+
+  std::string_view Date() const { return bytes.substr(0, 8); }
+  std::string_view Code() const { return bytes.substr(8, 2); }
+  Money Amount() const { return EntryAmountAt(bytes, 0); }
+  std::string_view Note() const { return bytes.substr(18, 40); }
+};
+
+// Every whole record of a year file's counted bytes.
+std::vector<EntryView> ViewEntries(std::string_view records);
+
+// The categories of a selection file's counted bytes, in file order.
+std::vector<CategoryRecord> ReadSelection(std::string_view records);
+
+// Walks the year once in file order, showing activity, and hands `take` every entry
+// whose month lies in the range.
+template <typename Take>
+void WalkEntriesInMonths(const std::vector<EntryView>& entries, MonthRange months, char dateOrder,
+                         const ReportActivity& activity, Take take) {
+  // The bar moves once per this many entries; the face at every one.
+  constexpr int kProgressStride = 1024;
+  const int count = static_cast<int>(entries.size());
+  for (int k = 0; k < count; ++k) {
+    if (k % kProgressStride == 0 || k + 1 == count) {
+      activity.Progress("selecting records...", k + 1, count);
+    }
+    activity.Working();
+    const EntryView& entry = entries[static_cast<std::size_t>(k)];
+    const int month = EntryMonth(entry.Date(), dateOrder);
+    if (month >= months.begin && month <= months.end) take(entry);
+  }
+}
+
+// The two code bytes as one number, for tables keyed by category code.
+inline std::uint16_t CodeKey(std::string_view code) {
+  return static_cast<std::uint16_t>((static_cast<unsigned char>(code[0]) << 8) |
+                                    static_cast<unsigned char>(code[1]));
+}
+
+}  // namespace lw
