@@ -2,7 +2,9 @@
 // category register can open them without including them.
 #include "app/screen_table.h"
 
+#include "entries/backup_files.h"
 #include "entries/edit_entry.h"
+#include "entries/macro_menu.h"
 #include "entries/new_entry.h"
 #include "entries/select_year.h"
 #include "entries/sort_entries.h"
@@ -29,6 +31,8 @@ void InstallScreens(Session& session) {
   };
   session.screens.runSetup = RunSetup;
   session.screens.tinyCalc = TinyCalc;
+  session.screens.macroMenu = MacroMenu;
+  session.screens.backupFiles = BackupFiles;
 }
 
 }  // namespace lw

@@ -1,0 +1,24 @@
+// Several entries put into the year file in one replacement, in the order that inserting
+// them one after another with InsertEntryInOrder gives.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "iface10/session.h"
+
+namespace lw {
+
+// The year's records with `entries` inserted as one ordered insertion after another would
+// leave them, on a year in any order: each goes in front of the first record not above
+// its key, so equal keys end up newest first.
+std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
+                                      const std::vector<EntryRecord>& entries);
+
+// Writes the year file with `entries` inserted, as one complete replacement: a failure
+// leaves the year file as it was.
+void InsertEntriesInOrder(Session& session, const std::vector<EntryRecord>& entries);
+
+}  // namespace lw

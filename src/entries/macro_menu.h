@@ -1,0 +1,10 @@
+// The macro menu: play a macro, edit one or make a new one with the external editor.
+#pragma once
+
+#include "iface10/session.h"
+
+namespace lw {
+
+void MacroMenu(Session& session);
+
+}  // namespace lw

@@ -1,0 +1,158 @@
+// The play of a macro: the date, the go-ahead, the data lines copied to the scratch file,
+// a progress line per entry, and the entries written into the year file in one go.
+#include "entries/macro_play.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/records.h"
+#include "entries/macro_insertion.h"
+#include "entries/macro_lines.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "iface10/progress.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
+
+namespace lw {
+namespace {
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string AskDate(Session& session) {
+  DrawBox(session, 17, 4, 19, 35, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+  session.console.Print(18, 7, "Date?");
+  std::string date;
+  EnterDate(session, 18, 16, date);
+  return date;
+}
+
+bool AskContinue(Session& session, const std::string& fileName, const std::string& date) {
+  const int fg = session.Color(ColorRole::kMainFg);
+  const int bg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 1, 1, 24, 80, 176, 0, fg, bg, 0);
+  DrawBox(session, 9, 15, 13, 65, 0, 1, fg, bg, 1);
+  std::string ready = "Ready to run macro file: " + UpperCase(fileName);
+  CenterText(session, 10, ready);
+  std::string onDate = "on date: " + date;
+  CenterText(session, 11, onDate);
+  std::string question = "Continue? (Y/n)";
+  CenterText(session, 12, question);
+  return !IsLetterKey(session.console.ReadKey(), 'N');
+}
+
+// The data lines as the scratch file's fixed records, read back as the play uses them.
+std::string CopyToScratch(Session& session, const ScratchFile& scratch,
+                          const std::vector<std::string>& lines) {
+  RecordFile records = session.files.CreateEmpty(scratch.Path(), MacroLine::kSize);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += EncodeMacroLine(MacroLine{FitText(line, 80)});
+  if (!bytes.empty()) records.WriteRecords(1, bytes);
+  return records.ReadAll();
+}
+
+void ShowEntryLine(Session& session, const EntryRecord& entry) {
+  const int fg = session.Color(ColorRole::kMainFg);
+  const int bg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 11, 8, 13, 72, 0, 1, fg, bg, 1);
+  std::string line = entry.entryDate + " " + entry.categoryCode + " " + NumberString(entry.amount) +
+                     " " + entry.note;
+  CenterText(session, 12, line);
+}
+
+// The Part's error path: the failure, what became of the play, a pause.
+void ShowPlayFailure(Session& session, const Failure& failure, const std::string& outcome) {
+  Console& console = session.console;
+  console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
+  console.Print(21, 2,
+                "Error " + std::to_string(failure.Number()) + " " + std::string(failure.Text()));
+  console.Print(22, 2, outcome);
+  console.Pause(2);
+}
+
+// "1 entry was", "2 entries were".
+std::string EntriesWere(std::size_t count) {
+  return count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
+}
+
+std::string FullYearMessage(std::size_t inserted, std::size_t left) {
+  if (inserted == 0) return "The year is full: no entry was inserted";
+  return "The year is full: the last " + EntriesWere(left) + " not inserted";
+}
+
+}  // namespace
+
+void PlayMacro(Session& session, const std::string& fileName) {
+  const std::string date = AskDate(session);
+  if (!AskContinue(session, fileName, date)) return;
+
+  ScratchFile scratch(session.files.WorkingDir() / scratch_names::kMacroLines);
+  std::string records;
+  try {
+    records = CopyToScratch(session, scratch, MacroDataLines(session.files.ReadWhole(fileName)));
+  } catch (const Failure& failure) {
+    ShowPlayFailure(session, failure, "can't find macro file " + fileName);
+    return;
+  }
+
+  DrawBox(session, 1, 1, 23, 80, 176, 0, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+  const int m = static_cast<int>(records.size() / MacroLine::kSize);
+  // Rounded to the nearest: a group of two lines is an entry, a single line none.
+  const int e = (m + 1) / 3;
+  auto line = [&](int p) {
+    return p <= m ? RecordAt(records, MacroLine::kSize, p) : std::string_view();
+  };
+
+  const int before = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  const std::size_t room =
+      before < kMaxRecords ? static_cast<std::size_t>(kMaxRecords - before) : 0;
+  std::vector<EntryRecord> entries;
+  std::optional<Failure> failure;
+  bool full = false;
+  for (int k = 1, p = 1; p < m; ++k, p += 3) {
+    ShowProgress(session, e, k, "inserting macro entries...");
+    EntryRecord entry;
+    try {
+      entry = MacroEntry(date, line(p), line(p + 1), line(p + 2));
+    } catch (const Failure& unreadable) {
+      failure = unreadable;
+      break;
+    }
+    ShowEntryLine(session, entry);
+    session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
+    if (entries.size() == room) {
+      full = true;
+      break;
+    }
+    session.console.Print(25, 1, std::string(16, ' '));
+    ShowWorking(session, 25, 2);
+    if (before + static_cast<int>(entries.size()) < 100) session.console.Pause(1);
+    entries.push_back(std::move(entry));
+  }
+
+  try {
+    if (!entries.empty()) InsertEntriesInOrder(session, entries);
+  } catch (const Failure& writeFailure) {
+    ShowPlayFailure(session, writeFailure, "no entry of " + fileName + " was inserted");
+    return;
+  }
+  if (full) {
+    ShowMessageBox(session,
+                   FullYearMessage(entries.size(), static_cast<std::size_t>(e) - entries.size()));
+  }
+  if (failure) {
+    ShowPlayFailure(session, *failure, EntriesWere(entries.size()) + " inserted before it");
+  }
+}
+
+}  // namespace lw
