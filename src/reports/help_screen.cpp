@@ -1,0 +1,125 @@
+// The help page: how the pointer, the arrow-key indicator and the function bar work, and
+// M for the manual.
+#include "reports/help_screen.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "iface10/draw.h"
+#include "iface10/error_box.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kManualLinesPerPage = 22;
+constexpr char kBar = '\xb3';  // the single vertical line
+
+// The indicator's arrows: left, up-down, right.
+const std::string kLeftArrow = "\x1b";
+const std::string kUpDown = "\x12";
+const std::string kRightArrow = "\x1a";
+
+struct HelpLine {
+  int row;
+  std::string text;
+};
+
+std::vector<HelpLine> NavigationLines() {
+  const std::string bar(1, kBar);
+  return {
+      {4, "Select items on screen by pointing with this cursor \x10. Use the Up and"},
+      {5, "Down arrow keys to move cursor up and down. Use the Page Up and Page"},
+      {6, "Down keys to switch to the next or previous screenful of data. Press"},
+      {7, "the ENTER key to select the item or execute the function that the"},
+      {8, "cursor is pointing to."},
+      {10, "Always see the top line of the screen for available functions. Note"},
+      {11, "the arrow key indicator  " + bar + kLeftArrow + kUpDown + kRightArrow + bar +
+               ". This indicates which of the keys work"},
+      {12, "at a particular screen. For instance, press the right arrow (" + kRightArrow + ") to"},
+      {13, "activate the category system from the main screen. Once you are in the"},
+      {14, "category system, the right arrow is no longer shown as an option " + bar + kLeftArrow +
+               kUpDown + std::string(1, '\0') + bar},
+      {15, "because it does not do anything there."},
+      {17, "         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"},
+  };
+}
+
+void DrawHelpPage(Session& session) {
+  Console& console = session.console;
+  ShowFunctionBar(session, 9, session.Color(ColorRole::kMainBarFg),
+                  session.Color(ColorRole::kMainBarBg));
+  DrawBox(session, 2, 1, 23, kScreenColumns, 176, 0, session.Color(ColorRole::kAltBarFg),
+          session.Color(ColorRole::kAltBarBg), 0);
+  const int mainFg = session.Color(ColorRole::kMainFg);
+  const int mainBg = session.Color(ColorRole::kMainBg);
+  DrawBox(session, 3, 4, 18, 77, 0, 2, mainFg, mainBg, 0);
+  console.Print(3, 6, " Navigation ");
+  console.SetColor(session.Color(ColorRole::kSecondaryHighlight), mainBg);
+  for (const HelpLine& line : NavigationLines()) console.Print(line.row, 6, line.text);
+  DrawBox(session, 20, 4, 22, 77, 0, 2, mainFg, mainBg, 0);
+  std::string notice = "Ledgerwick 1.9 - personal cash book for the terminal";
+  CenterText(session, 21, notice);
+}
+
+std::optional<fs::path> FindManual(const Session& session, const std::vector<fs::path>& shipped) {
+  std::error_code ec;
+  if (fs::exists(session.files.Resolve(kManualName), ec)) return fs::path(kManualName);
+  for (const fs::path& place : shipped) {
+    const fs::path resolved = session.files.Resolve(place.string());
+    if (fs::exists(resolved, ec)) return resolved;
+  }
+  return std::nullopt;
+}
+
+void OpenManual(Session& session, const std::vector<fs::path>& shipped) {
+  const std::optional<fs::path> manual = FindManual(session, shipped);
+  if (!manual) {
+    ShowMessageBox(session, "Can't find the manual LWKDOS.TXT");
+    return;
+  }
+  const fs::path onDisk = session.files.Resolve(manual->string());
+  std::error_code ec;
+  if (fs::is_directory(onDisk, ec)) {
+    ShowMessageBox(session, "The manual LWKDOS.TXT is a folder, not a file");
+    return;
+  }
+  if (fs::file_size(onDisk, ec) == 0 && !ec) {
+    ShowMessageBox(session, "The manual LWKDOS.TXT is empty");
+    return;
+  }
+  if (session.screens.browseTextFile) {
+    session.screens.browseTextFile(session, manual->string(), kManualLinesPerPage);
+  }
+}
+
+}  // namespace
+
+std::vector<fs::path> ShippedManualPaths(const fs::path& programFile) {
+  const fs::path folder = programFile.parent_path();
+  return {(folder / ".." / "share" / "ledgerwick" / kManualName).lexically_normal(),
+          folder / kManualName};
+}
+
+void HelpScreen(Session& session, const std::vector<fs::path>& shippedManuals) {
+  for (;;) {
+    DrawHelpPage(session);
+    const Key key = session.console.ReadKey();
+    if (IsLetterKey(key, 'M')) {
+      OpenManual(session, shippedManuals);
+    } else if (key == keys::kEsc || !IsCharacter(key)) {
+      return;
+    }
+  }
+}
+
+void HelpScreen(Session& session) {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  HelpScreen(session, ec ? std::vector<fs::path>{} : ShippedManualPaths(program));
+}
+
+}  // namespace lw

@@ -1,0 +1,241 @@
+// The note search: the question, the walk with its status line, the hit box and the way
+// into the entry editor and back.
+#include "reports/note_search.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "core/records.h"
+#include "entries/amount_line.h"
+#include "entries/edit_entry.h"
+#include "entries/entry_order.h"
+#include "iface10/blanks.h"
+#include "iface10/draw.h"
+#include "iface10/edit_field.h"
+#include "iface10/pointer_select.h"
+
+namespace lw {
+namespace {
+
+constexpr int kStatusRow = 23;
+constexpr int kEditKey = select_codes::kF1 + 2;  // F3
+constexpr std::size_t kNoteOffset = 18;
+constexpr std::size_t kNoteWidth = 40;
+
+enum class HitChoice { kNext, kEdit, kStop };
+
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = UpperAscii(c);
+  return out;
+}
+
+// `upper` is upper-cased already; `part` is compared as it would be upper-cased.
+bool EqualsUpper(std::string_view part, std::string_view upper) {
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (UpperAscii(part[i]) != upper[i]) return false;
+  }
+  return true;
+}
+
+void UseInfoColors(Session& session) {
+  session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
+}
+
+void ShowSearchBar(Session& session) {
+  ShowFunctionBar(session, 4, session.Color(ColorRole::kAltBarFg),
+                  session.Color(ColorRole::kAltBarBg));
+}
+
+void ClearWorkArea(Session& session) {
+  DrawBox(session, 2, 1, 22, kScreenColumns, 0, 0, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+}
+
+void ClearStatusRow(Session& session) {
+  DrawBox(session, kStatusRow, 1, kStatusRow, kScreenColumns, 0, 0,
+          session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg), 0);
+}
+
+void DrawInfoBox(Session& session, int top, int bottom) {
+  DrawBox(session, top, 15, bottom, 63, 0, 2, session.Color(ColorRole::kInfoFg),
+          session.Color(ColorRole::kInfoBg), 1);
+}
+
+std::string AskSearchText(Session& session) {
+  Console& console = session.console;
+  console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
+  console.ClearScreen();
+  ShowSearchBar(session);
+  DrawInfoBox(session, 8, 13);
+  console.Print(9, 17, "This utility will search the note field");
+  console.Print(10, 17, "in all your records to find the group of");
+  console.Print(11, 17, "characters you enter below. You may enter an ");
+  console.Print(12, 17, "entire word, or just the first part of a word.");
+  DrawInfoBox(session, 16, 18);
+  console.Print(17, 17, "Find what?: ");
+  std::string text = session.lastSearchText;
+  int exitCode = 0;
+  // Whatever key ends the field, Esc too, the search runs.
+  EditField(session, 0, text, 17, 31, 20, exitCode);
+  session.lastSearchText = UpperAscii(TrimBlanks(text));
+  return session.lastSearchText;
+}
+
+// "Searching For -> ... : Looking at record: n of count" on row 23. The words before the
+// number and the count after it stay on the row from one record to the next, so only the
+// record number is written again, until the row is cleared or the number grows a digit.
+class StatusLine {
+ public:
+  StatusLine(Session& session, const std::string& text, int count)
+      : session_(session),
+        text_(text),
+        words_("Searching For -> " + text + " : Looking at record: "),
+        countText_(" of " + PrintedNumber(count)),
+        count_(count) {}
+
+  void Show(int recno) {
+    Console& console = session_.console;
+    UseInfoColors(session_);
+    const int numberColumn = 2 + static_cast<int>(words_.size());
+    if (!wordsShown_) {
+      console.Print(kStatusRow, 2, words_);
+      wordsShown_ = true;
+      numberWidth_ = 0;
+    }
+    // The record number as PrintedNumber writes it, without a string per record.
+    std::array<char, 16> number{};
+    number[0] = ' ';
+    char* end = std::to_chars(number.data() + 1, number.data() + number.size() - 1, recno).ptr;
+    *end++ = ' ';
+    const int width = static_cast<int>(end - number.data());
+    console.Print(kStatusRow, numberColumn, std::string_view(number.data(), end));
+    if (width != numberWidth_) console.Print(kStatusRow, numberColumn + width, countText_);
+    numberWidth_ = width;
+  }
+
+  // After a hit that the user passed with Enter: the row says where the walk stands.
+  void ShowResumed(int recno) {
+    ClearStatusRow(session_);
+    session_.console.Print(kStatusRow, 5,
+                           "Searching For: " + text_ + " Looking at record: " +
+                               PrintedNumber(recno) + " of " + PrintedNumber(count_));
+    wordsShown_ = false;
+  }
+
+  void Cleared() { wordsShown_ = false; }
+
+ private:
+  Session& session_;
+  std::string text_;
+  std::string words_;
+  std::string countText_;
+  int count_;
+  bool wordsShown_ = false;
+  int numberWidth_ = 0;
+};
+
+HitChoice ShowHit(Session& session, const EntryRecord& entry) {
+  Console& console = session.console;
+  console.Bell();
+  ClearWorkArea(session);
+  DrawInfoBox(session, 8, 13);
+  console.Print(9, 19, entry.entryDate);
+  console.Print(10, 19, entry.categoryCode);
+  std::string name(16, ' ');
+  LookupCategoryName(session, entry.categoryCode, name);
+  console.Print(10, 21, " " + name);
+  ShowSignedAmount(session, 11, 19, entry.amount, session.Color(ColorRole::kInfoFg),
+                   session.Color(ColorRole::kInfoBg));
+  console.Print(12, 19, entry.note);
+  // The pointer is drawn in the bar's background: only the key matters here.
+  const int bg = session.Color(ColorRole::kAltBarBg);
+  switch (PointerSelect(session, 1, 1, 1, bg, bg)) {
+    case kEditKey:
+      return HitChoice::kEdit;
+    case select_codes::kLeftOrEsc:
+      return HitChoice::kStop;
+    default:
+      return HitChoice::kNext;
+  }
+}
+
+bool EscPressed(Session& session) {
+  const auto key = session.console.PollKey();
+  return key && *key == keys::kEsc;
+}
+
+std::string_view NoteOf(std::string_view record) {
+  return record.substr(kNoteOffset, kNoteWidth);
+}
+
+}  // namespace
+
+// A word's characters contain no blank, so the text can only stand at a word's first or
+// second character, and then it lies wholly inside that word. The places to look at are
+// those of its first character, in either case, found a block of bytes at a time.
+bool NoteMatches(std::string_view note, std::string_view text) {
+  if (text.empty()) return note.find(' ') != std::string_view::npos;
+  if (text.find(' ') != std::string_view::npos) return false;
+  const std::size_t n = text.size();
+  const char first = text[0];
+  const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+  for (const char c : {first, lower}) {
+    for (std::size_t i = note.find(c); i != std::string_view::npos && i + n <= note.size();
+         i = note.find(c, i + 1)) {
+      const bool wordStart = i == 0 || note[i - 1] == ' ';
+      const bool wordSecond = !wordStart && (i == 1 || note[i - 2] == ' ');
+      if ((wordStart || wordSecond) && EqualsUpper(note.substr(i, n), text)) return true;
+    }
+    if (lower == first) break;
+  }
+  return false;
+}
+
+void NoteSearch(Session& session, const std::string& fileName) {
+  const std::string text = AskSearchText(session);
+  ClearStatusRow(session);
+  std::string records = ReadRecords(session, fileName, EntryRecord::kSize);
+  // The count stays as it was at the start, even when an edit removes entries.
+  const int count = static_cast<int>(records.size() / EntryRecord::kSize);
+  StatusLine status(session, text, count);
+  int recno = 1;
+  while (recno <= count) {
+    if (EscPressed(session)) return;
+    status.Show(recno);
+    // Entries an edit removed leave positions past the end, which hold nothing to find.
+    const bool present = static_cast<std::size_t>(recno) * EntryRecord::kSize <= records.size();
+    const std::string_view record = present ? RecordAt(records, EntryRecord::kSize, recno) : "";
+    if (!present || !NoteMatches(NoteOf(record), text)) {
+      ++recno;
+      continue;
+    }
+    switch (ShowHit(session, DecodeEntry(record))) {
+      case HitChoice::kStop:
+        return;
+      case HitChoice::kEdit:
+        // The walk goes on at the record the editor was left on, read again.
+        EditEntry(session, recno);
+        ShowSearchBar(session);
+        ClearWorkArea(session);
+        ClearStatusRow(session);
+        status.Cleared();
+        records = ReadRecords(session, fileName, EntryRecord::kSize);
+        break;
+      case HitChoice::kNext:
+        ShowSearchBar(session);
+        status.ShowResumed(recno);
+        ++recno;
+        break;
+    }
+  }
+}
+
+}  // namespace lw

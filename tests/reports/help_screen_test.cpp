@@ -1,0 +1,210 @@
+// The help page: its rows and colours, the keys that leave it or keep it, and M finding
+// the manual in the working directory, beside the program, or not at all.
+#include "reports/help_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "entries/case_session.h"
+#include "entries/entries_fixture.h"
+#include "iface10/blanks.h"
+#include "iface10/toolkit_fixture.h"
+#include "platform/temp_directory.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BrowserCall {
+  std::string fileName;
+  int linesPerPage;
+};
+
+class HelpScreenTest : public EntriesTest {
+ protected:
+  HelpScreenTest() {
+    // The browser stand-in notes what it was given and leaves the screen cleared, as
+    // the browser does.
+    session.screens.browseTextFile = [this](Session& s, const std::string& name, int lines) {
+      browsed.push_back({name, lines});
+      s.console.ClearScreen();
+    };
+  }
+
+  void Run(const std::vector<Key>& keys, const std::vector<fs::path>& shipped = {}) {
+    for (const Key key : keys) console.PushKey(key);
+    HelpScreen(session, shipped);
+    EXPECT_EQ(console.PendingKeys(), 0u);
+  }
+
+  std::vector<std::string> Browsed() const {
+    std::vector<std::string> names;
+    for (const BrowserCall& call : browsed) {
+      EXPECT_EQ(call.linesPerPage, 22);
+      names.push_back(call.fileName);
+    }
+    return names;
+  }
+
+  void WriteManual(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    WriteBytes(path, text);
+  }
+
+  std::vector<BrowserCall> browsed;
+};
+
+// The page's rows as the user sees them.
+std::vector<std::string> HelpPage() {
+  const std::string shade = "░";
+  auto framed = [&](const std::string& text) {
+    std::size_t cells = 0;
+    for (const char c : text) cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return Repeat(shade, 3) + "║ " + text + std::string(71 - cells, ' ') + "║" + Repeat(shade, 3);
+  };
+  return {
+      " <ESC>│   │<M>READ MANUAL" + Repeat("█", 55),
+      Repeat(shade, 80),
+      Repeat(shade, 3) + "╔═ Navigation " + Repeat("═", 59) + "╗" + Repeat(shade, 3),
+      framed("Select items on screen by pointing with this cursor ►. Use the Up and"),
+      framed("Down arrow keys to move cursor up and down. Use the Page Up and Page"),
+      framed("Down keys to switch to the next or previous screenful of data. Press"),
+      framed("the ENTER key to select the item or execute the function that the"),
+      framed("cursor is pointing to."),
+      framed(""),
+      framed("Always see the top line of the screen for available functions. Note"),
+      framed("the arrow key indicator  │←↕→│. This indicates which of the keys work"),
+      framed("at a particular screen. For instance, press the right arrow (→) to"),
+      framed("activate the category system from the main screen. Once you are in the"),
+      framed("category system, the right arrow is no longer shown as an option │←↕ │"),
+      framed("because it does not do anything there."),
+      framed(""),
+      framed("         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"),
+      Repeat(shade, 3) + "╚" + Repeat("═", 72) + "╝" + Repeat(shade, 3),
+      Repeat(shade, 80),
+      Repeat(shade, 3) + "╔" + Repeat("═", 72) + "╗" + Repeat(shade, 3),
+      // Centred on the screen: 52 characters from column 14.
+      framed(std::string(8, ' ') + "Ledgerwick 1.9 - personal cash book for the terminal"),
+      Repeat(shade, 3) + "╚" + Repeat("═", 72) + "╝" + Repeat(shade, 3),
+      Repeat(shade, 80),
+  };
+}
+
+TEST_F(HelpScreenTest, DrawsThePage) {
+  Run({keys::kEsc});
+  const std::vector<std::string> page = HelpPage();
+  for (int row = 1; row <= 23; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(console.RowBefore(0, row), page[static_cast<std::size_t>(row - 1)]);
+  }
+  EXPECT_EQ(Cells(console.RowBefore(0, 24), 1, 80),
+            Repeat("█", 17) + "General Help  (PRESS M *NOW* TO READ MANUAL)" + Repeat("█", 19));
+  EXPECT_EQ(console.Fg(4, 6), session.Color(ColorRole::kSecondaryHighlight));
+  EXPECT_EQ(console.Bg(4, 6), session.Color(ColorRole::kMainBg));
+  EXPECT_EQ(console.Fg(3, 6), session.Color(ColorRole::kMainFg));
+  EXPECT_EQ(console.Fg(21, 20), session.Color(ColorRole::kMainFg));
+  EXPECT_EQ(console.Fg(2, 1), session.Color(ColorRole::kAltBarFg));
+  EXPECT_EQ(console.Bg(2, 1), session.Color(ColorRole::kAltBarBg));
+  EXPECT_EQ(console.Bg(1, 2), session.Color(ColorRole::kMainBarBg));
+}
+
+TEST_F(HelpScreenTest, EscAndFunctionOrCursorKeysLeaveOtherKeysStay) {
+  struct Case {
+    std::vector<Key> keys;
+    std::size_t reads;
+  };
+  const Case cases[] = {
+      {{keys::kEsc}, 1},
+      {{keys::kF1}, 1},
+      {{keys::kLeft}, 1},
+      {{keys::kPgDn}, 1},
+      {{'x', keys::kEnter, keys::kSpace, keys::kEsc}, 4},
+  };
+  for (const Case& c : cases) {
+    CaseSession run(files);
+    for (const Key key : c.keys) run.console.PushKey(key);
+    HelpScreen(run.session, {});
+    EXPECT_EQ(run.console.PendingKeys(), 0u);
+    EXPECT_EQ(run.console.KeysRead(), c.reads);
+    // Each wait shows the whole page again.
+    for (std::size_t read = 0; read < c.reads; ++read) {
+      EXPECT_EQ(run.console.RowBefore(read, 4), HelpPage()[3]);
+    }
+  }
+}
+
+TEST_F(HelpScreenTest, MOpensTheWorkingDirectoryCopyAndThePageComesBack) {
+  TempDirectory prefix;
+  WriteManual(dir / "LWKDOS.TXT", "MANUAL\r\n");
+  WriteManual(prefix / "share/ledgerwick/lwkdos.txt", "SHIPPED\r\n");
+  Run({'M', 'm', keys::kEsc}, ShippedManualPaths(prefix / "bin/ledgerwick"));
+  EXPECT_EQ(Browsed(), (std::vector<std::string>{"lwkdos.txt", "lwkdos.txt"}));
+  EXPECT_EQ(console.RowBefore(2, 4), HelpPage()[3]);
+}
+
+TEST_F(HelpScreenTest, WithoutALocalCopyMOpensTheOneThatShipsWithTheProgram) {
+  struct Case {
+    const char* name;
+    const char* program;  // under the prefix
+    const char* manual;
+  };
+  const Case cases[] = {
+      {"installed", "bin/ledgerwick", "share/ledgerwick/lwkdos.txt"},
+      {"build tree", "build/ledgerwick", "build/lwkdos.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    browsed.clear();
+    TempDirectory prefix;
+    WriteManual(prefix / c.manual, "SHIPPED\r\n");
+    Run({'m', keys::kEsc}, ShippedManualPaths(prefix / c.program));
+    EXPECT_EQ(Browsed(), std::vector<std::string>{(prefix / c.manual).string()});
+  }
+}
+
+TEST_F(HelpScreenTest, AMissingEmptyOrFolderManualGetsAMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& shipped)> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path&) {}, "Can't find the manual LWKDOS.TXT"},
+      {"empty here", [&](const fs::path&) { WriteBytes(dir / "lwkdos.txt", ""); },
+       "The manual LWKDOS.TXT is empty"},
+      {"empty shipped", [&](const fs::path& shipped) { WriteManual(shipped, ""); },
+       "The manual LWKDOS.TXT is empty"},
+      {"a folder here",
+       [&](const fs::path& shipped) {
+         fs::create_directory(dir / "lwkdos.txt");
+         WriteManual(shipped, "SHIPPED\r\n");
+       },
+       "The manual LWKDOS.TXT is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "lwkdos.txt");
+    TempDirectory prefix;
+    const std::vector<fs::path> shipped = ShippedManualPaths(prefix / "bin/ledgerwick");
+    c.make(shipped.front());
+    CaseSession run(files);
+    run.session.screens.browseTextFile = session.screens.browseTextFile;
+    for (const Key key : {Key{'M'}, Key{'x'}, keys::kEsc}) run.console.PushKey(key);
+    HelpScreen(run.session, shipped);
+    EXPECT_TRUE(browsed.empty());
+    EXPECT_EQ(run.console.PendingKeys(), 0u);
+    std::string message = c.message;
+    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(1, 12), 13, 55)), message);
+    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(1, 13), 13, 55)), "(press a key to continue)");
+    // The key that closed the box is not taken as a command; the page comes back.
+    EXPECT_EQ(run.console.RowBefore(2, 12), HelpPage()[11]);
+  }
+}
+
+}  // namespace
+}  // namespace lw
