@@ -4,6 +4,7 @@
 // file behind.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +19,11 @@
 
 #include "app/data_folder.h"
 #include "core/categories.h"
+#include "entries/backup_files.h"
 #include "entries/edit_entry.h"
 #include "entries/entries_fixture.h"
 #include "entries/entry_order.h"
+#include "entries/macro_play.h"
 #include "entries/sort_entries.h"
 #include "platform/keys.h"
 
@@ -246,6 +249,54 @@ TEST_F(KillTest, RecodingACategoryWithItsEntries) {
   });
   EXPECT_NE(finished.categories, OldYear().categories);
   EXPECT_NE(finished.data, OldYear().data);
+}
+
+TEST_F(KillTest, PlayingAMacro) {
+  KillAtEveryChange([](Session& session, VirtualConsole& console) {
+    // The macro is the user's file, there before the play starts.
+    std::ofstream(session.files.WorkingDir() / "standard.mcr", std::ios::binary)
+        << "' monthly\r\nRE\r\n-450\r\nrent\r\nSA\r\n1200\r\nsalary\r\nFO\r\n-5\r\n";
+    // Today's date, then the go-ahead.
+    console.PushKeys({keys::kEnter, keys::kEnter});
+    PlayMacro(session, "standard.mcr");
+  });
+  EXPECT_EQ(finished.data.size(), OldYear().data.size() + 3 * EntryRecord::kSize);
+}
+
+// The backup changes no year file; what matters is the folder it writes to: a kill at any
+// step leaves every backup file whole, old or new, and the next backup leaves no scratch.
+TEST_F(KillTest, BackingUpToAFolder) {
+  const YearFiles old = OldYear();
+  const YearFiles oldBackup = {std::string(58, 'o'), std::string(18, 'o')};
+  auto backup = [](Session& session, VirtualConsole& console) {
+    console.PushKeys({'b', keys::kEnter});
+    BackupFiles(session);
+  };
+  int killAt = 1;
+  for (; killAt <= kMostChanges; ++killAt) {
+    SCOPED_TRACE("killed at change " + std::to_string(killAt));
+    const fs::path dir = YearDirectory(old);
+    const fs::path target = dir / "backup";
+    fs::create_directory(target);
+    WriteYear(target, oldBackup);
+    ::setenv("LEDGERWICK_DRIVE_B", target.c_str(), 1);
+    const int status = RunInChild(dir, backup, killAt);
+    if (ExitedCleanly(status)) {
+      EXPECT_EQ(ReadYear(target), old);
+      break;
+    }
+    ASSERT_TRUE(WasKilled(status)) << "wait status " << status;
+    const YearFiles left = ReadYear(target);
+    EXPECT_TRUE(left.data == old.data || left.data == oldBackup.data);
+    EXPECT_TRUE(left.categories == old.categories || left.categories == oldBackup.categories);
+    EXPECT_EQ(ReadYear(dir), old);
+    ASSERT_TRUE(ExitedCleanly(RunInChild(dir, backup, 0)));
+    EXPECT_EQ(ReadYear(target), old);
+    EXPECT_EQ(FilesIn(target), (std::vector<std::string>{kCategoryFile, kDataFile}));
+  }
+  ::unsetenv("LEDGERWICK_DRIVE_B");
+  EXPECT_LE(killAt, kMostChanges) << "the backup never completed";
+  EXPECT_GT(killAt, 1) << "the backup wrote nothing";
 }
 
 }  // namespace
