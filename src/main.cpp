@@ -1,16 +1,21 @@
-// The program's command line and start-up: the help and version texts, or the cash book
-// on the terminal with the whole command line as the editor command.
+// The program's command line and start-up: the help and version texts, the report and
+// the export for scripts, or the cash book on the terminal with the whole command line as
+// the editor command.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/data_folder.h"
+#include "app/export_command.h"
 #include "app/failure_report.h"
+#include "app/report_command.h"
 #include "app/screen_table.h"
 #include "core/sign_on.h"
 #include "iface10/session.h"
@@ -27,6 +32,8 @@ constexpr std::string_view kVersion = "Ledgerwick 1.9";
 constexpr std::string_view kUsage =
     "Usage: ledgerwick [EDITOR COMMAND]\n"
     "       ledgerwick -- EDITOR COMMAND THAT BEGINS WITH -\n"
+    "       ledgerwick --report S|F BEGIN END [--year YYYY]\n"
+    "       ledgerwick --export BEGIN END [--year YYYY]\n"
     "       ledgerwick --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -36,8 +43,18 @@ constexpr std::string_view kHelp =
     "the command line is, whole, the command that starts the external editor; without\n"
     "one, $VISUAL, then $EDITOR, then EDIT.\n"
     "\n"
-    "Exit status: 0 when the cash book is left normally, 1 on a failure, when another\n"
-    "Ledgerwick uses the folder or when there is no terminal, 2 on a bad command line.\n";
+    "For scripts, two forms read the folder's files and write to standard output; they\n"
+    "change nothing, so they also work while the cash book is open:\n"
+    "  --report S|F BEGIN END  the cash-flow report of all categories for months BEGIN\n"
+    "                          to END (1 to 12), S the summary, F with every line item;\n"
+    "                          UTF-8 text, LF line ends\n"
+    "  --export BEGIN END      the comma-delimited lines of all categories for those\n"
+    "                          months, as the export writes them (CR LF line ends)\n"
+    "  --year YYYY             with either, that year instead of the clock's\n"
+    "\n"
+    "Exit status: 0 when the cash book is left normally or a report or export is written,\n"
+    "1 on a failure, a year that has no file, when another Ledgerwick uses the folder or\n"
+    "when there is no terminal, 2 on a bad command line.\n";
 
 std::string JoinArguments(int from, int argc, char** argv) {
   std::string text;
@@ -48,6 +65,18 @@ std::string JoinArguments(int from, int argc, char** argv) {
   return text;
 }
 
+lw::CivilDate SystemToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+}
+
+int WithUsage(int status) {
+  if (status == kUsageStatus) std::cerr << kUsage;
+  return status;
+}
+
 // The options of a command line that begins with "-"; anything else is the editor.
 // Gives the exit status.
 int RunOptions(int argc, char** argv) {
@@ -55,10 +84,20 @@ int RunOptions(int argc, char** argv) {
   app.set_help_flag();
   bool help = false;
   bool version = false;
+  std::vector<std::string> report;
+  std::vector<std::string> exported;
+  std::optional<std::string> year;
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
+  CLI::Option* reportOption = app.add_option("--report", report)->expected(3);
+  CLI::Option* exportOption = app.add_option("--export", exported)->expected(2);
+  reportOption->excludes(exportOption);
+  app.add_option("--year", year);
   try {
     app.parse(argc, argv);
+    if (year && report.empty() && exported.empty()) {
+      throw CLI::ValidationError("--year", "goes with --report or --export");
+    }
   } catch (const CLI::ParseError& error) {
     std::cerr << "ledgerwick: " << error.what() << '\n' << kUsage;
     return kUsageStatus;
@@ -67,6 +106,15 @@ int RunOptions(int argc, char** argv) {
     std::cout << kUsage << kHelp;
   } else if (version) {
     std::cout << kVersion << '\n';
+  } else if (!report.empty() || !exported.empty()) {
+    // Read-only jobs: no folder lock, no terminal, no file created.
+    const lw::FileSystem files(std::filesystem::current_path());
+    if (!report.empty()) {
+      return WithUsage(lw::RunReportCommand({report[0], report[1], report[2], year}, files,
+                                            SystemToday(), std::cout, std::cerr));
+    }
+    return WithUsage(lw::RunExportCommand({exported[0], exported[1], year}, files, SystemToday(),
+                                          std::cout, std::cerr));
   }
   return 0;
 }

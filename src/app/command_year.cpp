@@ -1,0 +1,96 @@
+// Arguments and read-only files of the command-line forms.
+#include "app/command_year.h"
+
+#include <charconv>
+
+#include "app/failure_report.h"
+#include "core/settings_file.h"
+
+namespace lw {
+
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+  return value;
+}
+
+// The counted records of an existing file: its length over the record size with halves
+// to even, a partial last record counted filled with zero bytes.
+std::string ReadCountedRecords(const FileSystem& files, std::string_view name, int recordSize) {
+  std::string bytes = files.ReadWhole(name);
+  bytes.resize(static_cast<std::size_t>(files.CountRecords(name, recordSize)) *
+                   static_cast<std::size_t>(recordSize),
+               '\0');
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<MonthRange> ParseMonthRange(std::string_view begin, std::string_view end,
+                                          std::ostream& err) {
+  const std::optional<int> first = WholeNumber(begin);
+  const std::optional<int> last = WholeNumber(end);
+  if (!first || !last || *first < 1 || *first > 12 || *last < 1 || *last > 12) {
+    err << "ledgerwick: months are numbers from 1 to 12, not \"" << begin << "\" and \"" << end
+        << "\"\n";
+    return {};
+  }
+  if (*last < *first) {
+    err << "ledgerwick: the end month " << *last << " comes before the begin month " << *first
+        << "\n";
+    return {};
+  }
+  return MonthRange{*first, *last};
+}
+
+std::optional<int> ParseYear(const std::optional<std::string>& text, const CivilDate& today,
+                             std::ostream& err) {
+  if (!text) return today.year;
+  const std::optional<int> year = WholeNumber(*text);
+  if (!year || text->size() != 4) {
+    err << "ledgerwick: --year takes a four-digit year, not \"" << *text << "\"\n";
+    return {};
+  }
+  return year;
+}
+
+std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, std::ostream& err) {
+  CommandYear read;
+  read.year = std::to_string(year);
+  const std::string dataFileName = read.year + "LWK.DAT";
+  const std::string categoryFileName = read.year + "CATS.DAT";
+  const std::string where = files.WorkingDir().string();
+  try {
+    if (!files.Exists(kSettingsFileName)) {
+      err << "ledgerwick: no settings file " << kSettingsFileName << " in " << where
+          << "\n  Start ledgerwick in this folder once to make one.\n";
+      return {};
+    }
+    const std::string settings = files.ReadWhole(kSettingsFileName);
+    if (LacksDateOrder(settings)) {
+      err << "ledgerwick: the settings file " << kSettingsFileName << " in " << where
+          << " is cut short before its date order\n  Start ledgerwick in this folder once to "
+             "complete it.\n";
+      return {};
+    }
+    read.settings = CompleteSettings(settings, 'A', "01-01-2000");
+    if (!files.Exists(dataFileName)) {
+      err << "ledgerwick: there is no year " << read.year << " in " << where << " (no file "
+          << dataFileName << ")\n";
+      return {};
+    }
+    read.entries = ReadCountedRecords(files, dataFileName, EntryRecord::kSize);
+    if (files.Exists(categoryFileName)) {
+      read.categories = ReadCountedRecords(files, categoryFileName, CategoryRecord::kSize);
+    }
+  } catch (const Failure& failure) {
+    err << DescribeFailure(failure);
+    return {};
+  }
+  return read;
+}
+
+}  // namespace lw
