@@ -74,7 +74,7 @@ std::string CenteredInLineBox(const std::string& text) {
   return inside;
 }
 
-TEST_F(MacroPlayTest, ThePlaysOwnExampleInsertsAnExpenseAndAnIncomeOnTheDate) {
+TEST_F(MacroPlayTest, RentAndSalaryGoInOnTheDateWithTheSalaryFirst) {
   WriteMacro("' rent and salary\r\nRE\r\n-450.00\r\nrent\r\nSA\r\n1200\r\nsalary\r\n");
   Play();
   // SA sorts above RE on one day, so it stands first.
@@ -304,6 +304,18 @@ TEST_F(MacroPlayTest, AnAmountTooLargeStopsThePlayAfterTheEntriesBeforeIt) {
   EXPECT_EQ(Entries(), (std::vector<Expected>{{"AA", 10000, "m1"}}));
   EXPECT_EQ(console.Text(21, 2, 16), "Error 6 Overflow");
   EXPECT_EQ(console.Text(22, 2, 30), "1 entry was inserted before it");
+}
+
+// The shipped examples play as their comments say.
+TEST_F(MacroPlayTest, TheExampleMacrosPlayAsTheirCommentsSay) {
+  const std::filesystem::path examples = std::filesystem::path(LEDGERWICK_SOURCE_DIR) / "examples";
+  PlayOnEmptyYear(files.ReadWhole((examples / "standard.mcr").string()));
+  EXPECT_EQ(Entries(), (std::vector<Expected>{{"SA", 12000000, "salary"},
+                                              {"RE", -4500000, "rent, flat 3"},
+                                              {"PH", -399000, "phone and internet"},
+                                              {"IN", 0, "car insurance, due this month"}}));
+  PlayOnEmptyYear(files.ReadWhole((examples / "template.mcr").string()));
+  EXPECT_EQ(Entries(), std::vector<Expected>{});
 }
 
 }  // namespace
