@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
@@ -27,6 +26,36 @@ void FillRecord(char* record, std::string_view line, TextEncoding encoding) {
   std::memset(record + size, ' ', kBrowserLineWidth - size);
 }
 
+// Records gathered in a buffer that goes to the work file whenever it is full, so a long
+// file costs a few large writes and no copy of the whole work file in memory.
+class RecordWriter {
+ public:
+  explicit RecordWriter(RecordFile& file) : file_(file), buffer_(kChunkBytes, '\0') {}
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  // The next record's 80 bytes, which the caller fills whole.
+  char* Next() {
+    if (used_ == buffer_.size()) Flush();
+    char* record = buffer_.data() + used_;
+    used_ += kBrowserLineWidth;
+    return record;
+  }
+  void Flush() {
+    if (used_ == 0) return;
+    file_.WriteRecords(nextRecord_, std::string_view(buffer_.data(), used_));
+    nextRecord_ += static_cast<int>(used_ / kBrowserLineWidth);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kChunkBytes = 1024 * kBrowserLineWidth;
+  RecordFile& file_;
+  std::string buffer_;
+  std::size_t used_ = 0;
+  int nextRecord_ = 1;
+};
+
 }  // namespace
 
 std::string BrowserPages::Load(const std::string& fileName) {
@@ -40,26 +69,23 @@ std::string BrowserPages::Load(const std::string& fileName) {
   lines.Next(line);
   const std::string title = ScreenTextOfLine(line, encoding);
 
-  // A line that is only a form feed keeps its number but is not stored: it reads back as
-  // codes 0, and at the end of the file it is not counted.
-  // Every record is written whole below, so the buffer starts uninitialised.
-  const std::unique_ptr<char[]> records(new char[(CountLineEnds(bytes) + 1) * kBrowserLineWidth]);
-  std::size_t used = 0;
-  std::size_t stored = 0;
-  while (lines.Next(line)) {
-    char* record = records.get() + used;
-    used += kBrowserLineWidth;
-    if (line == kFormFeedLine) {
-      std::memset(record, 0, kBrowserLineWidth);
-      continue;
-    }
-    FillRecord(record, line, encoding);
-    stored = used;
-  }
-
   scratch_.emplace(files_.WorkingDir() / scratch_names::kBrowserText);
   records_.emplace(files_.CreateEmpty(scratch_->Path(), kBrowserLineWidth));
-  if (stored > 0) records_->WriteRecords(1, std::string_view(records.get(), stored));
+
+  // A line that is only a form feed keeps its number but is not stored: it reads back as
+  // codes 0, and at the end of the file it is not counted.
+  RecordWriter writer(*records_);
+  int formFeedsPending = 0;
+  while (lines.Next(line)) {
+    if (line == kFormFeedLine) {
+      ++formFeedsPending;
+      continue;
+    }
+    for (; formFeedsPending > 0; --formFeedsPending)
+      std::memset(writer.Next(), 0, kBrowserLineWidth);
+    FillRecord(writer.Next(), line, encoding);
+  }
+  writer.Flush();
   lastLine_ = records_->Count();
   return title;
 }

@@ -89,17 +89,6 @@ std::string ScreenTextOfLine(std::string_view line, TextEncoding encoding) {
   return out;
 }
 
-std::size_t CountLineEnds(std::string_view bytes) {
-  std::size_t count = 0;
-  for (const char *p = bytes.data(), *end = p + bytes.size();
-       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
-       nullptr;
-       ++p) {
-    ++count;
-  }
-  return count;
-}
-
 std::string UpperCaseFileName(std::string_view name) {
   std::string upper(name);
   const std::size_t slash = upper.find_last_of('/');

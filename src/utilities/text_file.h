@@ -34,8 +34,6 @@ TextEncoding EncodingOf(std::string_view bytes);
 // below 128, control characters included, kept as they are), its bytes otherwise.
 std::string ScreenTextOfLine(std::string_view line, TextEncoding encoding);
 
-std::size_t CountLineEnds(std::string_view bytes);
-
 // The name with its last part (the file name itself) upper-cased: folders keep their
 // spelling, which a case-sensitive file system needs, and the file is matched without
 // regard to case.

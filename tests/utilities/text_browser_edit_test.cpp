@@ -1,7 +1,9 @@
-// The browser's E: the editor command with the file as one quoted argument, then the file
-// loaded again with what the editor wrote.
+// The browser's E and H: the editor command with the file as one quoted argument, the
+// screen lock with its sign-on, then the file loaded again from the top.
 #include <filesystem>
 
+#include "core/records.h"
+#include "core/settings_file.h"
 #include "utilities/browser_fixture.h"
 
 namespace lw {
@@ -32,6 +34,25 @@ TEST_F(BrowserTest, NoteFileRemovedByTheEditorIsMadeAgain) {
   EXPECT_EQ(dir.ReadFile("2026_LWK.NTS"),
             "2026 Ledgerwick note file for: Ann Lee" + std::string(21, ' ') + "\r\n");
   EXPECT_EQ(RowBefore(1, 2), Blank());
+}
+
+TEST_F(BrowserTest, HideLocksWithoutTheWorkFileSignsOnAndLoadsFromTheTop) {
+  SettingsRecord settings = CreateSettingsRecord('A');
+  settings.reminderMode = 1;  // no reminders after the sign-on
+  settings.userName = FitText("Signed In", 28);
+  dir.WriteFile("PERSONAL.DAT", EncodeSettings(settings));
+  dir.WriteFile("notes.txt", NumberedText(40));
+  console.PushKeys({keys::kPgDn, 'H', ' '});
+  Browse("notes.txt");
+
+  EXPECT_EQ(RowBefore(1, 2), Line("line 19"));
+  // The lock's "any key..." screen, with the work file gone.
+  EXPECT_EQ(RowBefore(2, 12), std::string(34, ' ') + "any key..." + std::string(36, ' '));
+  EXPECT_EQ(console.workFiles[2], "");
+  // Signed on again: the settings were read and the file loaded from its first page.
+  EXPECT_EQ(session.userName, FitText("Signed In", 28));
+  EXPECT_EQ(RowBefore(3, 2), Line("line 1"));
+  EXPECT_EQ(console.workFiles[3].size(), 40u * 80);
 }
 
 }  // namespace
