@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +29,19 @@ class BrowserConsole : public VirtualConsole {
     return VirtualConsole::ReadKey();
   }
 
-  std::vector<std::string> screens;    // the screen before each key read
-  std::vector<std::string> workFiles;  // "temptext.@@@" before each key read ("" when none)
+  std::optional<Key> PollKey() override {
+    polledRows24.push_back(Row(24));
+    return VirtualConsole::PollKey();
+  }
+  void Pause(int seconds) override {
+    pausedRows12.push_back(Row(12));
+    VirtualConsole::Pause(seconds);
+  }
+
+  std::vector<std::string> polledRows24;  // row 24 at each poll for a key
+  std::vector<std::string> pausedRows12;  // row 12 at each pause
+  std::vector<std::string> screens;       // the screen before each key read
+  std::vector<std::string> workFiles;     // "temptext.@@@" before each key read ("" when none)
   std::vector<std::pair<int, int>> titleColors;  // the first cell's colours
 
  private:

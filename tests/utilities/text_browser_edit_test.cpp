@@ -22,7 +22,11 @@ TEST_F(BrowserTest, EditRunsTheEditorOnTheFileAndShowsItsChanges) {
   EXPECT_EQ(dir.ReadFile("it's; rm notes.txt"), "Notes\nfirst\nadded by editor\n");
   EXPECT_EQ(RowBefore(1, 2), Line("first"));
   EXPECT_EQ(RowBefore(1, 3), Line("added by editor"));
-  EXPECT_EQ(console.Pauses(), 1);
+  // The message at row 12, column 20, cut at the screen's edge.
+  std::string message =
+      std::string(19, ' ') + "starting external editor sh " + (dir / "editor.sh").string() + " ...";
+  message.resize(80, ' ');
+  EXPECT_EQ(console.pausedRows12, std::vector<std::string>{message});
   EXPECT_EQ(dir.Listing(), "editor.sh it's; rm notes.txt");
 }
 

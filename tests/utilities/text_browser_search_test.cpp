@@ -101,6 +101,19 @@ TEST_F(BrowserSearchTest, EscWhileSearchingKeepsThePageAndTheNextSearchStartsAtL
             std::string(26, ' ') + "Fernwoodplace FILE BROWSER" + std::string(28, ' '));
 }
 
+TEST_F(BrowserSearchTest, TheStatusLineCountsTheLinesSearched) {
+  dir.WriteFile("find.txt", NumberedText(120));
+  console.PushKey('s');
+  console.Type("rent");
+  console.PushKey(keys::kEnter);
+  Browse("find.txt");
+  // Each poll comes before its line is searched, so poll 5 shows line 5's status.
+  ASSERT_EQ(console.polledRows24.size(), 120u);
+  EXPECT_EQ(console.polledRows24[0], Line(" Find what?: rent"));
+  EXPECT_EQ(console.polledRows24[5], Line(" searching line  5  of 120  for RENT"));
+  EXPECT_EQ(console.polledRows24[119], Line(" searching line  119  of 120  for RENT"));
+}
+
 TEST_F(BrowserSearchTest, AFoundLineStartsAPageOfTwentyTwoLines) {
   dir.WriteFile("find.txt", NumberedText(40));
   console.PushKey('s');
