@@ -79,6 +79,10 @@ void ShowPlayFailure(Session& session, const Failure& failure, const std::string
   console.Pause(2);
 }
 
+std::string NothingInserted(const std::string& fileName) {
+  return "no entry of " + fileName + " was inserted";
+}
+
 // "1 entry was", "2 entries were".
 std::string EntriesWere(std::size_t count) {
   return count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
@@ -96,11 +100,18 @@ void PlayMacro(Session& session, const std::string& fileName) {
   if (!AskContinue(session, fileName, date)) return;
 
   ScratchFile scratch(session.files.WorkingDir() / scratch_names::kMacroLines);
-  std::string records;
+  std::string macroText;
   try {
-    records = CopyToScratch(session, scratch, MacroDataLines(session.files.ReadWhole(fileName)));
+    macroText = session.files.ReadWhole(fileName);
   } catch (const Failure& failure) {
     ShowPlayFailure(session, failure, "can't find macro file " + fileName);
+    return;
+  }
+  std::string records;
+  try {
+    records = CopyToScratch(session, scratch, MacroDataLines(macroText));
+  } catch (const Failure& failure) {
+    ShowPlayFailure(session, failure, NothingInserted(fileName));
     return;
   }
 
@@ -143,7 +154,7 @@ void PlayMacro(Session& session, const std::string& fileName) {
   try {
     if (!entries.empty()) InsertEntriesInOrder(session, entries);
   } catch (const Failure& writeFailure) {
-    ShowPlayFailure(session, writeFailure, "no entry of " + fileName + " was inserted");
+    ShowPlayFailure(session, writeFailure, NothingInserted(fileName));
     return;
   }
   if (full) {

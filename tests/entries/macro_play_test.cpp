@@ -281,20 +281,26 @@ TEST_F(MacroPlayTest, AFullYearTakesNoEntryAndSaysSoOnce) {
   EXPECT_EQ(YearBytes(), bytes);
 }
 
+// A disk that fills up under the line copy or under the year's replacement.
 TEST_F(MacroPlayTest, AFailedWriteLeavesTheYearAsItWasAndSaysNoEntryWasInserted) {
   WriteEntries({MakeEntry("06-01-26", "FO", -1, "old")});
   const std::string before = YearBytes();
   WriteMacro("AA\r\n1\r\nm1\r\nZZ\r\n2\r\nm2\r\n");
-  files.SetFaultHook([](FileOp op, const std::filesystem::path& path) {
-    if (op == FileOp::kWrite && path.filename() == "tempins.$$$")
-      throw Failure(failures::kDiskFull, path, ENOSPC);
-  });
-  Play();
-  files.SetFaultHook({});
-  EXPECT_EQ(console.Text(21, 2, 18), "Error 61 Disk full");
-  EXPECT_EQ(console.Text(22, 2, 37), "no entry of standard.mcr was inserted");
-  EXPECT_EQ(YearBytes(), before);
-  EXPECT_TRUE(ScratchFilesLeft().empty());
+  for (const std::string scratch : {"tempmac.$$$", "tempins.$$$"}) {
+    SCOPED_TRACE(scratch);
+    files.SetFaultHook([&](FileOp op, const std::filesystem::path& path) {
+      if (op == FileOp::kWrite && path.filename() == scratch)
+        throw Failure(failures::kDiskFull, path, ENOSPC);
+    });
+    CaseSession run(files);
+    run.console.PushKeys({keys::kEnter, keys::kEnter});
+    PlayMacro(run.session, "standard.mcr");
+    files.SetFaultHook({});
+    EXPECT_EQ(run.console.Text(21, 2, 18), "Error 61 Disk full");
+    EXPECT_EQ(run.console.Text(22, 2, 37), "no entry of standard.mcr was inserted");
+    EXPECT_EQ(YearBytes(), before);
+    EXPECT_TRUE(ScratchFilesLeft().empty());
+  }
 }
 
 TEST_F(MacroPlayTest, AnAmountTooLargeStopsThePlayAfterTheEntriesBeforeIt) {
