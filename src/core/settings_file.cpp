@@ -23,12 +23,13 @@ std::string TrimPath(std::string_view text) {
   return std::string(text.substr(begin, end - begin + 1));
 }
 
-bool IsBackgroundRole(std::size_t index) {
-  // Background roles alternate with the foregrounds up to the warning box.
-  return index < 12 && index % 2 == 1;
-}
-
 }  // namespace
+
+int ColorLimit(std::size_t role) {
+  // Background roles alternate with the foregrounds up to the warning box.
+  const bool background = role < 12 && role % 2 == 1;
+  return background ? 7 : 15;
+}
 
 std::string ReadSettingsBytes(Session& session) {
   // Never opened for writing: a run that ends before the save leaves no file behind.
@@ -87,7 +88,7 @@ void CopySettingsValues(Session& session, const SettingsRecord& record) {
   session.dateOrder = record.dateOrder;
   session.printLinesPerPage = record.printLinesPerPage;
   for (std::size_t i = 0; i < record.colors.size(); ++i) {
-    session.colors.values[i] = record.colors[i] & (IsBackgroundRole(i) ? 7 : 15);
+    session.colors.values[i] = record.colors[i] & ColorLimit(i);
   }
 }
 

@@ -34,6 +34,9 @@ void SaveSettings(Session& session, const SettingsRecord& record);
 // 690 zero bytes with the values a new record is given; its last use is left to the stamp.
 SettingsRecord CreateSettingsRecord(char dateOrder);
 
+// The highest colour of a role of the colour table: 7 for a background, 15 otherwise.
+int ColorLimit(std::size_t role);
+
 // The session's copies: userName untrimmed, scratchPath trimmed, the colours in range.
 void CopySettingsValues(Session& session, const SettingsRecord& record);
 

@@ -60,6 +60,8 @@ class UnseenConsole : public Console {
   Console& shown_;
 };
 
+}  // namespace
+
 // The passcode goes through the field editor, every editing key included, but on the
 // unseen console: the typed digits never reach the screen, whatever a terminal makes of
 // black on black. The field's place is blanked once and the cursor stays at its start.
@@ -79,6 +81,8 @@ std::string ReadHiddenPasscode(Session& session, int row, int column) {
   console.SetCursorVisible(false);
   return answer;
 }
+
+namespace {
 
 [[noreturn]] void EndAfterThreeStrikes(Session& session) {
   Console& console = session.console;

@@ -22,4 +22,8 @@ void ShowTitleScreen(Session& session);
 void TypeOut(Session& session, int row, const std::string& text);
 void LockScreen(Session& session);
 
+// A passcode typed into a four-place numeric field at (row, column) that draws nothing:
+// the field's place is blanked and the cursor stays at its start. Returns the typed text.
+std::string ReadHiddenPasscode(Session& session, int row, int column);
+
 }  // namespace lw

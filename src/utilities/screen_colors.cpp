@@ -1,0 +1,126 @@
+// The colour screen's samples and list, the stepping of a role and the save.
+#include "utilities/screen_colors.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "core/settings_file.h"
+#include "iface10/draw.h"
+#include "iface10/error_box.h"
+#include "iface10/pointer_select.h"
+#include "platform/failure.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int kFirstRoleRow = 4;
+constexpr int kSaveRow = 21;
+constexpr int kDefaultsRow = 22;
+
+constexpr std::array<std::string_view, 16> kLabels = {
+    " Main Function Bar FG ", " Main Function Bar BG ", " Alt. Function Bar FG ",
+    " Alt. Function Bar BG ", " Main Screen FG       ", " Main Screen BG       ",
+    " Pop-Up Screen FG     ", " Pop-Up Screen BG     ", " Information Box FG   ",
+    " Information Box BG   ", " Warning Box FG       ", " Warning Box BG       ",
+    " Positive Amounts     ", " Negative Amounts     ", " Primary Highlight    ",
+    " Secondary Highlight  ",
+};
+
+using ColorNumbers = std::array<int, 16>;
+
+// The run holds a stored number past its role's limit as the colour the palette makes
+// of it. While the run still uses that colour, the list shows and steps the stored
+// number, so such a number wraps to 0 at the first Enter.
+ColorNumbers ListedNumbers(const Session& session, const SettingsRecord& record) {
+  ColorNumbers numbers = session.colors.values;
+  for (std::size_t role = 0; role < numbers.size(); ++role) {
+    const int stored = record.colors[role];
+    const int limit = ColorLimit(role);
+    const bool outside = stored < 0 || stored > limit;
+    if (outside && (stored & limit) == numbers[role]) numbers[role] = stored;
+  }
+  return numbers;
+}
+
+// The amounts and highlights of a sample screen, on its own background.
+void DrawSamples(Session& session, int column, int fg, int bg) {
+  Console& console = session.console;
+  const std::string currency(1, session.currencySymbol);
+  console.SetColor(fg, bg);
+  console.Print(4, column, currency);
+  console.SetColor(session.Color(ColorRole::kPositive), bg);
+  console.Print(4, column + 1, " 100.00 (+)");
+  console.SetColor(fg, bg);
+  console.Print(5, column, currency);
+  console.SetColor(session.Color(ColorRole::kNegative), bg);
+  console.Print(5, column + 1, " 100.00 (-)");
+  console.SetColor(session.Color(ColorRole::kPrimaryHighlight), bg);
+  console.Print(7, column, " Highlight 1 ");
+  console.SetColor(session.Color(ColorRole::kSecondaryHighlight), bg);
+  console.Print(8, column, " Highlight 2 ");
+}
+
+void DrawColorScreen(Session& session, const ColorNumbers& numbers) {
+  Console& console = session.console;
+  auto color = [&session](ColorRole role) { return session.Color(role); };
+  ShowFunctionBar(session, 1000, color(ColorRole::kMainBarFg), color(ColorRole::kMainBarBg));
+  DrawBox(session, 2, 31, 23, 59, 0, 2, color(ColorRole::kMainFg), color(ColorRole::kMainBg), 0);
+  DrawSamples(session, 34, color(ColorRole::kMainFg), color(ColorRole::kMainBg));
+  console.SetColor(color(ColorRole::kAltBarFg), color(ColorRole::kAltBarBg));
+  console.Print(1, 60, " Alt. Function Bar   ");
+  DrawBox(session, 2, 60, 23, 80, 0, 1, color(ColorRole::kPopUpFg), color(ColorRole::kPopUpBg), 0);
+  DrawSamples(session, 63, color(ColorRole::kPopUpFg), color(ColorRole::kPopUpBg));
+  DrawBox(session, 12, 45, 14, 70, 0, 2, color(ColorRole::kInfoFg), color(ColorRole::kInfoBg), 1);
+  console.Print(13, 47, "Information Box");
+  DrawBox(session, 17, 45, 19, 70, 0, 2, color(ColorRole::kWarningFg), color(ColorRole::kWarningBg),
+          1);
+  console.Print(18, 47, "Warning Box");
+  // The list keeps its own colours, so it stays readable whatever the roles are set to.
+  DrawBox(session, 2, 1, 23, 30, 0, 2, 7, 0, 0);
+  console.Print(3, 4, "       ITEM           VAL");
+  for (std::size_t role = 0; role < kLabels.size(); ++role) {
+    console.Print(kFirstRoleRow + static_cast<int>(role), 4,
+                  std::string(kLabels[role]) + PrintedNumber(std::int64_t{numbers[role]}));
+  }
+  console.Print(kSaveRow, 4, " Save Colors and EXIT");
+  console.Print(kDefaultsRow, 4, " Default Colors");
+}
+
+void SaveColors(Session& session, SettingsRecord& record, const ColorNumbers& numbers) {
+  for (std::size_t role = 0; role < numbers.size(); ++role) {
+    record.colors[role] = static_cast<std::int16_t>(numbers[role]);
+  }
+  try {
+    SaveSettings(session, record);
+  } catch (const Failure& failure) {
+    // The colours stay in force for the run, as after Esc.
+    ShowErrorBox(session, failure);
+  }
+}
+
+}  // namespace
+
+void ConfigureColors(Session& session, SettingsRecord& record) {
+  ColorNumbers numbers = ListedNumbers(session, record);
+  for (;;) {
+    DrawColorScreen(session, numbers);
+    const int choice = PointerSelect(session, kFirstRoleRow, 3, kDefaultsRow, 15, 0);
+    if (choice == select_codes::kLeftOrEsc) return;
+    if (choice == kSaveRow) return SaveColors(session, record, numbers);
+    if (choice == kDefaultsRow) {
+      SetDefaultColors(session.colors);
+      numbers = session.colors.values;
+    } else if (choice >= kFirstRoleRow && choice < kFirstRoleRow + 16) {
+      const auto role = static_cast<std::size_t>(choice - kFirstRoleRow);
+      const int next = numbers[role] + 1;
+      numbers[role] = next > ColorLimit(role) ? 0 : next;
+      session.colors.values[role] = numbers[role];
+    }
+  }
+}
+
+}  // namespace lw
