@@ -32,9 +32,8 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
     heading.yearDigits = read->year.substr(2, 2);
     heading.currencySymbol = settings.currencySymbol;
     heading.months = *months;
-    out << JoinReportLines(
-        CashflowLines(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, {}),
-        "\n");
+    out << CashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n",
+                        {});
   } catch (const Failure& failure) {
     err << DescribeFailure(failure);
     return 1;

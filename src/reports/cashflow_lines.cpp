@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/number_text.h"
-#include "platform/cp437.h"
+#include "reports/report_text.h"
 
 namespace lw {
 
@@ -71,10 +71,17 @@ const SectionText kIn{" --- Summary of money that came IN ---",
 class LineWriter {
  public:
   LineWriter(const CashflowSelection& selection, const CashflowHeading& heading,
-             const ReportActivity& activity)
-      : selection_(selection), heading_(heading), activity_(activity) {}
+             const ReportActivity& activity, std::string_view lineEnd)
+      : selection_(selection), heading_(heading), activity_(activity), lineEnd_(lineEnd) {
+    // Line items make the most of a report: about 80 bytes each.
+    std::size_t items = 0;
+    for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
+      for (const std::vector<CashflowItem>& group : *groups) items += group.size();
+    }
+    text_.reserve((items + 64) * 84);
+  }
 
-  std::vector<std::string> Take() { return std::move(lines_); }
+  std::string Take() { return std::move(text_); }
 
   void Heading() {
     const std::string year = heading_.yearDigits;
@@ -152,13 +159,13 @@ class LineWriter {
     for (const std::vector<CashflowItem>& items : selection_.openItems) {
       for (const CashflowItem& item : items) {
         activity_.Progress("writing open items...", ++position, count);
-        std::string line = " ";
-        line += item.entry.Date();
-        line += "     ";
-        line += item.entry.Code();
-        line += "    ";
-        line += item.entry.Note();
-        Add(std::move(line));
+        text_ += ' ';
+        AppendAsUtf8(text_, item.entry.Date());
+        text_ += "     ";
+        AppendAsUtf8(text_, item.entry.Code());
+        text_ += "    ";
+        AppendAsUtf8(text_, item.entry.Note());
+        text_ += lineEnd_;
       }
     }
   }
@@ -177,14 +184,15 @@ class LineWriter {
       Add(" Category: " + Name(k));
       Add("");
       for (const CashflowItem& item : items) {
-        std::string line = " ";
-        line += item.entry.Date();
-        line += "  ";
-        line += heading_.currencySymbol;
-        line += FormatAmount(item.amount);
-        line += "  ";
-        line += item.entry.Note();
-        Add(std::move(line));
+        // Written in place: line items make the most of a report.
+        text_ += ' ';
+        AppendAsUtf8(text_, item.entry.Date());
+        text_ += "  ";
+        AppendAsUtf8(text_, std::string_view(&heading_.currencySymbol, 1));
+        text_ += FormatAmount(item.amount);
+        text_ += "  ";
+        AppendAsUtf8(text_, item.entry.Note());
+        text_ += lineEnd_;
       }
     }
   }
@@ -195,7 +203,10 @@ class LineWriter {
     Add("  END");
   }
 
-  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  void Add(std::string_view line) {
+    AppendAsUtf8(text_, line);
+    text_ += lineEnd_;
+  }
 
  private:
   std::string Name(int k) const {
@@ -205,7 +216,8 @@ class LineWriter {
   const CashflowSelection& selection_;
   const CashflowHeading& heading_;
   const ReportActivity& activity_;
-  std::vector<std::string> lines_;
+  std::string_view lineEnd_;
+  std::string text_;
 };
 
 }  // namespace
@@ -267,10 +279,10 @@ std::string SectionRecords(const CashflowGroups& groups) {
   return records;
 }
 
-std::vector<std::string> CashflowLines(const CashflowSelection& selection,
-                                       const CashflowHeading& heading, ReportForm form,
-                                       const ReportActivity& activity) {
-  LineWriter writer(selection, heading, activity);
+std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
+                         ReportForm form, std::string_view lineEnd,
+                         const ReportActivity& activity) {
+  LineWriter writer(selection, heading, activity, lineEnd);
   writer.Heading();
   writer.Summary(selection.expenses, selection.totalOut, kOut);
   writer.Add("");
@@ -284,18 +296,6 @@ std::vector<std::string> CashflowLines(const CashflowSelection& selection,
   }
   writer.End();
   return writer.Take();
-}
-
-std::string JoinReportLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
-  std::string text;
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + lineEnd.size();
-  text.reserve(size + size / 8);
-  for (const std::string& line : lines) {
-    text += Cp437ToUtf8(line);
-    text += lineEnd;
-  }
-  return text;
 }
 
 }  // namespace lw

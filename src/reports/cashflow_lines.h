@@ -54,12 +54,8 @@ struct CashflowHeading {
   MonthRange months;
 };
 
-// The report's lines in code page 437, without line ends.
-std::vector<std::string> CashflowLines(const CashflowSelection& selection,
-                                       const CashflowHeading& heading, ReportForm form,
-                                       const ReportActivity& activity);
-
-// The lines as UTF-8 text, each followed by `lineEnd`.
-std::string JoinReportLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+// The report as UTF-8 text, each line followed by `lineEnd`.
+std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
+                         ReportForm form, std::string_view lineEnd, const ReportActivity& activity);
 
 }  // namespace lw

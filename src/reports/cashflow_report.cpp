@@ -74,10 +74,9 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
     WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
     WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
     WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));
-    const std::string text = JoinReportLines(
-        CashflowLines(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,
-                      activity),
-        "\r\n");
+    const std::string text =
+        CashflowText(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,
+                     "\r\n", activity);
     report.emplace(session.files.Resolve(reportFileName));
     WriteWhole(session, report->Path(), 1, text);
   } catch (const Failure& failure) {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/number_text.h"
-#include "platform/cp437.h"
+#include "reports/report_text.h"
 
 namespace lw {
 
@@ -14,24 +14,20 @@ constexpr std::string_view kBetween = "\",\"";
 
 }  // namespace
 
-std::string DelimitedLine(const EntryView& entry, std::string_view year) {
-  std::string note(entry.Note());
-  for (char& c : note) {
-    if (c == '"') c = ' ';
-  }
-  std::string line = "\"";
-  line += entry.Date().substr(0, 6);
-  line += year;
-  line += kBetween;
-  line += entry.Code();
-  line += kBetween;
-  line += PrintedNumber(entry.Amount());
-  line += kBetween;
-  line += note;
-  line += "\"";
-  std::string text = Cp437ToUtf8(line);
-  text += "\r\n";
-  return text;
+void AppendDelimitedLine(std::string& out, const EntryView& entry, std::string_view year) {
+  char note[40];
+  const std::string_view stored = entry.Note();
+  for (std::size_t i = 0; i < sizeof note; ++i) note[i] = stored[i] == '"' ? ' ' : stored[i];
+  out += '"';
+  AppendAsUtf8(out, entry.Date().substr(0, 6));
+  out += year;
+  out += kBetween;
+  AppendAsUtf8(out, entry.Code());
+  out += kBetween;
+  out += PrintedNumber(entry.Amount());
+  out += kBetween;
+  AppendAsUtf8(out, std::string_view(note, sizeof note));
+  out += "\"\r\n";
 }
 
 std::string DelimitedLines(const std::vector<EntryView>& entries,
@@ -41,11 +37,14 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
   std::unordered_map<std::uint16_t, int> picks;
   for (const CategoryRecord& category : selection) ++picks[CodeKey(FitText(category.code, 2))];
   std::string text;
+  text.reserve(entries.size() * 80);
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
     const auto found = picks.find(CodeKey(entry.Code()));
     if (found == picks.end()) return;
-    const std::string line = DelimitedLine(entry, year);
-    for (int i = 0; i < found->second; ++i) text += line;
+    const std::size_t start = text.size();
+    AppendDelimitedLine(text, entry, year);
+    const std::size_t length = text.size() - start;
+    for (int i = 1; i < found->second; ++i) text.append(text, start, length);
   });
   return text;
 }

@@ -11,9 +11,10 @@
 
 namespace lw {
 
-// The line of one entry in UTF-8 with its CR LF: the date with the four-digit `year`,
-// the code, the amount as a plain number and the note with its double quotes blanked.
-std::string DelimitedLine(const EntryView& entry, std::string_view year);
+// Appends the line of one entry in UTF-8 with its CR LF: the date with the four-digit
+// `year`, the code, the amount as a plain number and the note with its double quotes
+// blanked.
+void AppendDelimitedLine(std::string& out, const EntryView& entry, std::string_view year);
 
 // The lines of the entries of the selected categories and months in year-file order; an
 // entry is written once for each time its category stands in the selection.
