@@ -1,0 +1,54 @@
+# F1 and M on the real program open the manual: the copy beside a program run from its
+# build tree, the copy an install puts under share/ledgerwick, and before either the copy
+# in the data folder.
+source "$(dirname "$0")/lib.sh"
+
+help_caption="General Help  (PRESS M *NOW* TO READ MANUAL)"
+
+# From the main screen: F1, M, the manual's first line as the browser's title, then Esc
+# back to the help page and Esc back to the main screen.
+read_manual() {
+  e2e_key F1
+  e2e_wait_for "$help_caption"
+  e2e_key m
+  e2e_wait_row 1 "$1"
+  e2e_wait_for "Fernwoodplace FILE BROWSER"
+  e2e_key Escape
+  e2e_wait_for "$help_caption"
+  e2e_key Escape
+  e2e_wait_for "records for all categories"
+}
+
+# A later start of PROGRAM in the same data folder: the reminders, the title, the main screen.
+start_again() {
+  e2e_tmux kill-server
+  rm -f "$E2E_DIR/program.status"
+  e2e_start_command "'$1'; echo \$? >program.status"
+  e2e_wait_for "Press any key to clear this screen"
+  e2e_key Space
+  e2e_wait_for "Fernwoodplace Ledgerwick version 1.9 for DOS"
+  e2e_key Space
+  e2e_wait_for "records for all categories"
+}
+
+[[ -f "$(dirname "$E2E_PROGRAM")/lwkdos.txt" ]] || e2e_fail "no manual beside $E2E_PROGRAM"
+e2e_start
+e2e_first_start a
+read_manual "$(head -n 1 "$(dirname "$E2E_PROGRAM")/lwkdos.txt" | tr -d '\r')"
+e2e_quit Escape
+
+# An installed program, away from the build tree.
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
+mkdir -p "$prefix/bin" "$prefix/share/ledgerwick"
+cp "$E2E_PROGRAM" "$prefix/bin/ledgerwick"
+printf 'THE INSTALLED MANUAL\r\nsecond line\r\n' >"$prefix/share/ledgerwick/lwkdos.txt"
+start_again "$prefix/bin/ledgerwick"
+read_manual "THE INSTALLED MANUAL"
+e2e_quit Escape
+
+# The data folder's own copy comes first, found whatever the case of its name.
+printf 'MY OWN NOTES IN THE MANUAL\n' >"$E2E_DIR/LWKDOS.TXT"
+start_again "$prefix/bin/ledgerwick"
+read_manual "MY OWN NOTES IN THE MANUAL"
+e2e_quit Escape
