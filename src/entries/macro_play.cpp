@@ -93,6 +93,53 @@ std::string FullYearMessage(std::size_t inserted, std::size_t left) {
   return "The year is full: the last " + EntriesWere(left) + " not inserted";
 }
 
+// The entries a play inserts, each shown with the progress as it is taken; a year that
+// fills up or an amount that cannot be read ends the list.
+struct Collected {
+  std::vector<EntryRecord> entries;
+  std::size_t left = 0;  // entries the year had no room for
+  std::optional<Failure> failure;
+};
+
+Collected ShowAndCollectEntries(Session& session, std::string_view records,
+                                const std::string& date) {
+  DrawBox(session, 1, 1, 23, 80, 176, 0, session.Color(ColorRole::kMainFg),
+          session.Color(ColorRole::kMainBg), 0);
+  const int m = static_cast<int>(records.size() / MacroLine::kSize);
+  // Rounded to the nearest: a group of two lines is an entry, a single line none.
+  const int e = (m + 1) / 3;
+  auto line = [&](int p) {
+    return p <= m ? RecordAt(records, MacroLine::kSize, p) : std::string_view();
+  };
+
+  const int before = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  const std::size_t room =
+      before < kMaxRecords ? static_cast<std::size_t>(kMaxRecords - before) : 0;
+  Collected collected;
+  std::vector<EntryRecord>& entries = collected.entries;
+  for (int k = 1, p = 1; p < m; ++k, p += 3) {
+    ShowProgress(session, e, k, "inserting macro entries...");
+    EntryRecord entry;
+    try {
+      entry = MacroEntry(date, line(p), line(p + 1), line(p + 2));
+    } catch (const Failure& unreadable) {
+      collected.failure = unreadable;
+      break;
+    }
+    ShowEntryLine(session, entry);
+    session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
+    if (entries.size() == room) {
+      collected.left = static_cast<std::size_t>(e) - entries.size();
+      break;
+    }
+    session.console.Print(25, 1, std::string(16, ' '));
+    ShowWorking(session, 25, 2);
+    if (before + static_cast<int>(entries.size()) < 100) session.console.Pause(1);
+    entries.push_back(std::move(entry));
+  }
+  return collected;
+}
+
 }  // namespace
 
 void PlayMacro(Session& session, const std::string& fileName) {
@@ -115,54 +162,18 @@ void PlayMacro(Session& session, const std::string& fileName) {
     return;
   }
 
-  DrawBox(session, 1, 1, 23, 80, 176, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
-  const int m = static_cast<int>(records.size() / MacroLine::kSize);
-  // Rounded to the nearest: a group of two lines is an entry, a single line none.
-  const int e = (m + 1) / 3;
-  auto line = [&](int p) {
-    return p <= m ? RecordAt(records, MacroLine::kSize, p) : std::string_view();
-  };
-
-  const int before = RecordCount(session, session.dataFileName, EntryRecord::kSize);
-  const std::size_t room =
-      before < kMaxRecords ? static_cast<std::size_t>(kMaxRecords - before) : 0;
-  std::vector<EntryRecord> entries;
-  std::optional<Failure> failure;
-  bool full = false;
-  for (int k = 1, p = 1; p < m; ++k, p += 3) {
-    ShowProgress(session, e, k, "inserting macro entries...");
-    EntryRecord entry;
-    try {
-      entry = MacroEntry(date, line(p), line(p + 1), line(p + 2));
-    } catch (const Failure& unreadable) {
-      failure = unreadable;
-      break;
-    }
-    ShowEntryLine(session, entry);
-    session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
-    if (entries.size() == room) {
-      full = true;
-      break;
-    }
-    session.console.Print(25, 1, std::string(16, ' '));
-    ShowWorking(session, 25, 2);
-    if (before + static_cast<int>(entries.size()) < 100) session.console.Pause(1);
-    entries.push_back(std::move(entry));
-  }
-
+  const Collected collected = ShowAndCollectEntries(session, records, date);
+  const std::vector<EntryRecord>& entries = collected.entries;
   try {
     if (!entries.empty()) InsertEntriesInOrder(session, entries);
   } catch (const Failure& writeFailure) {
     ShowPlayFailure(session, writeFailure, NothingInserted(fileName));
     return;
   }
-  if (full) {
-    ShowMessageBox(session,
-                   FullYearMessage(entries.size(), static_cast<std::size_t>(e) - entries.size()));
-  }
-  if (failure) {
-    ShowPlayFailure(session, *failure, EntriesWere(entries.size()) + " inserted before it");
+  if (collected.left > 0) ShowMessageBox(session, FullYearMessage(entries.size(), collected.left));
+  if (collected.failure) {
+    ShowPlayFailure(session, *collected.failure,
+                    EntriesWere(entries.size()) + " inserted before it");
   }
 }
 
