@@ -32,8 +32,10 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
     heading.yearDigits = read->year.substr(2, 2);
     heading.currencySymbol = settings.currencySymbol;
     heading.months = *months;
-    out << CashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n",
-                        {});
+    WriteCashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n", {},
+                      [&out](std::string_view piece) {
+                        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                      });
   } catch (const Failure& failure) {
     err << DescribeFailure(failure);
     return 1;

@@ -71,17 +71,24 @@ const SectionText kIn{" --- Summary of money that came IN ---",
 class LineWriter {
  public:
   LineWriter(const CashflowSelection& selection, const CashflowHeading& heading,
-             const ReportActivity& activity, std::string_view lineEnd)
-      : selection_(selection), heading_(heading), activity_(activity), lineEnd_(lineEnd) {
+             const ReportActivity& activity, std::string_view lineEnd, const TextSink* sink)
+      : selection_(selection),
+        heading_(heading),
+        activity_(activity),
+        lineEnd_(lineEnd),
+        sink_(sink) {
     // Line items make the most of a report: about 80 bytes each.
     std::size_t items = 0;
     for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
       for (const std::vector<CashflowItem>& group : *groups) items += group.size();
     }
-    text_.reserve((items + 64) * 84);
+    text_.reserve(sink_ ? kSpillSize + 1024 : (items + 64) * 84);
   }
 
-  std::string Take() { return std::move(text_); }
+  std::string Take() {
+    if (sink_) Spill(0);
+    return std::move(text_);
+  }
 
   void Heading() {
     const std::string year = heading_.yearDigits;
@@ -166,6 +173,7 @@ class LineWriter {
         text_ += "    ";
         AppendAsUtf8(text_, item.entry.Note());
         text_ += lineEnd_;
+        Spill(kSpillSize);
       }
     }
   }
@@ -193,6 +201,7 @@ class LineWriter {
         text_ += "  ";
         AppendAsUtf8(text_, item.entry.Note());
         text_ += lineEnd_;
+        Spill(kSpillSize);
       }
     }
   }
@@ -206,6 +215,7 @@ class LineWriter {
   void Add(std::string_view line) {
     AppendAsUtf8(text_, line);
     text_ += lineEnd_;
+    Spill(kSpillSize);
   }
 
  private:
@@ -218,6 +228,15 @@ class LineWriter {
   const ReportActivity& activity_;
   std::string_view lineEnd_;
   std::string text_;
+  const TextSink* sink_;
+
+  // A stream takes the text a piece at a time, so the buffer stays small and warm.
+  static constexpr std::size_t kSpillSize = 64 * 1024;
+  void Spill(std::size_t atLeast) {
+    if (sink_ == nullptr || text_.size() < atLeast || text_.empty()) return;
+    (*sink_)(text_);
+    text_.clear();
+  }
 };
 
 }  // namespace
@@ -279,10 +298,12 @@ std::string SectionRecords(const CashflowGroups& groups) {
   return records;
 }
 
-std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
-                         ReportForm form, std::string_view lineEnd,
-                         const ReportActivity& activity) {
-  LineWriter writer(selection, heading, activity, lineEnd);
+namespace {
+
+std::string WriteText(const CashflowSelection& selection, const CashflowHeading& heading,
+                      ReportForm form, std::string_view lineEnd, const ReportActivity& activity,
+                      const TextSink* sink) {
+  LineWriter writer(selection, heading, activity, lineEnd, sink);
   writer.Heading();
   writer.Summary(selection.expenses, selection.totalOut, kOut);
   writer.Add("");
@@ -296,6 +317,20 @@ std::string CashflowText(const CashflowSelection& selection, const CashflowHeadi
   }
   writer.End();
   return writer.Take();
+}
+
+}  // namespace
+
+std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
+                         ReportForm form, std::string_view lineEnd,
+                         const ReportActivity& activity) {
+  return WriteText(selection, heading, form, lineEnd, activity, nullptr);
+}
+
+void WriteCashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
+                       ReportForm form, std::string_view lineEnd, const ReportActivity& activity,
+                       const TextSink& sink) {
+  WriteText(selection, heading, form, lineEnd, activity, &sink);
 }
 
 }  // namespace lw

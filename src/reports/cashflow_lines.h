@@ -2,6 +2,7 @@
 // into income, expenses and open items, and the report's lines made from them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,5 +58,11 @@ struct CashflowHeading {
 // The report as UTF-8 text, each line followed by `lineEnd`.
 std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
                          ReportForm form, std::string_view lineEnd, const ReportActivity& activity);
+
+// The same text handed to `sink` a piece at a time, for a stream.
+using TextSink = std::function<void(std::string_view)>;
+void WriteCashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
+                       ReportForm form, std::string_view lineEnd, const ReportActivity& activity,
+                       const TextSink& sink);
 
 }  // namespace lw
