@@ -2,8 +2,11 @@
 // into the entry editor and back.
 #include "reports/note_search.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,7 @@ constexpr int kStatusRow = 23;
 constexpr int kEditKey = select_codes::kF1 + 2;  // F3
 constexpr std::size_t kNoteOffset = 18;
 constexpr std::size_t kNoteWidth = 40;
+constexpr std::size_t kBlock = 8;  // note bytes looked at in one go
 
 enum class HitChoice { kNext, kEdit, kStop };
 
@@ -43,6 +47,25 @@ bool EqualsUpper(std::string_view part, std::string_view upper) {
     if (UpperAscii(part[i]) != upper[i]) return false;
   }
   return true;
+}
+
+// Whether `text` (upper-cased, without blanks) stands at place i of the note, at the
+// first or the second character of a word.
+bool StandsAt(std::string_view note, std::size_t i, std::string_view text) {
+  const bool wordStart = i == 0 || note[i - 1] == ' ';
+  const bool wordSecond = !wordStart && (i == 1 || note[i - 2] == ' ');
+  return (wordStart || wordSecond) && EqualsUpper(note.substr(i, text.size()), text);
+}
+
+// Whether one of eight bytes, with bit 5 set, equals `folded`: a zero byte of the
+// difference sets the top bit of the test (and any stray bits only beside a real one).
+bool HoldsFolded(std::string_view eight, char folded) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, eight.data(), kBlock);
+  const std::uint64_t difference =
+      (bytes | (kOnes * 0x20)) ^ (kOnes * static_cast<unsigned char>(folded));
+  return ((difference - kOnes) & ~difference & (kOnes * 0x80)) != 0;
 }
 
 void UseInfoColors(Session& session) {
@@ -179,22 +202,22 @@ std::string_view NoteOf(std::string_view record) {
 }  // namespace
 
 // A word's characters contain no blank, so the text can only stand at a word's first or
-// second character, and then it lies wholly inside that word. The places to look at are
-// those of its first character, in either case, found a block of bytes at a time.
+// second character, and then it lies wholly inside that word.
 bool NoteMatches(std::string_view note, std::string_view text) {
   if (text.empty()) return note.find(' ') != std::string_view::npos;
-  if (text.find(' ') != std::string_view::npos) return false;
-  const std::size_t n = text.size();
-  const char first = text[0];
-  const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
-  for (const char c : {first, lower}) {
-    for (std::size_t i = note.find(c); i != std::string_view::npos && i + n <= note.size();
-         i = note.find(c, i + 1)) {
-      const bool wordStart = i == 0 || note[i - 1] == ' ';
-      const bool wordSecond = !wordStart && (i == 1 || note[i - 2] == ' ');
-      if ((wordStart || wordSecond) && EqualsUpper(note.substr(i, n), text)) return true;
+  if (text.find(' ') != std::string_view::npos || text.size() > note.size()) return false;
+  const std::size_t last = note.size() - text.size();  // the last place the text can start
+  // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate that
+  // the exact comparison turns down.
+  const char folded = static_cast<char>(text[0] | 0x20);
+  for (std::size_t block = 0; block <= last; block += kBlock) {
+    const std::size_t end = std::min(block + kBlock, last + 1);
+    if (block + kBlock <= note.size() && !HoldsFolded(note.substr(block, kBlock), folded)) {
+      continue;
     }
-    if (lower == first) break;
+    for (std::size_t i = block; i < end; ++i) {
+      if (static_cast<char>(note[i] | 0x20) == folded && StandsAt(note, i, text)) return true;
+    }
   }
   return false;
 }

@@ -35,6 +35,10 @@ TEST(NoteMatchesTest, FindsTheTextAtAWordsStartOrAfterItsFirstCharacter) {
       {std::string(35, ' ') + "gAsXy", "GAS", true},
       {std::string(39, 'x') + "g", "G", false},  // the word runs on past one character
       {"g", "G", true},
+      {std::string(37, ' ') + "gas", "GAS", true},  // at the last place it fits
+      {std::string(38, ' ') + "ga", "GAS", false},
+      {"((gas", "(GAS", true},
+      {"\x08gas", "(GAS", false},  // a control code is no bracket in either case
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note + " / " + c.text);
