@@ -10,6 +10,8 @@
 #include "core/records.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
+#include "iface10/error_box.h"
+#include "platform/failure.h"
 #include "platform/scratch_names.h"
 #include "reports/cashflow_report.h"
 #include "reports/delimited_export.h"
@@ -105,9 +107,7 @@ MonthRange AskMonths(Session& session) {
   }
 }
 
-}  // namespace
-
-void ReportParameters(Session& session) {
+void RunReportParameters(Session& session) {
   Console& console = session.console;
   console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
   console.ClearScreen();
@@ -152,6 +152,18 @@ void ReportParameters(Session& session) {
   if (form == keys::kEsc) return;
   CashflowReport(session, selection, begin, end, form == 'F' ? "F" : "S",
                  session.scratchPath + std::string(scratch_names::kReport));
+}
+
+}  // namespace
+
+void ReportParameters(Session& session) {
+  // The selection file cannot be written (a full disk, a scratch path that is not there):
+  // the error box, and back to the main screen with nothing left behind.
+  try {
+    RunReportParameters(session);
+  } catch (const Failure& failure) {
+    ShowErrorBox(session, failure);
+  }
 }
 
 }  // namespace lw
