@@ -34,6 +34,15 @@ class BrowserSearchTest : public BrowserTest {
     return rows;
   }
 
+  // Browses `text` with one search for `term`.
+  void BrowseWithSearch(const std::string& text, const std::string& term) {
+    dir.WriteFile("find.txt", text);
+    console.PushKey('s');
+    console.Type(term);
+    console.PushKey(keys::kEnter);
+    Browse("find.txt");
+  }
+
   static std::string TrimRow(std::string row) {
     row.erase(row.find_last_not_of(' ') + 1);
     return row;
@@ -102,11 +111,7 @@ TEST_F(BrowserSearchTest, EscWhileSearchingKeepsThePageAndTheNextSearchStartsAtL
 }
 
 TEST_F(BrowserSearchTest, TheStatusLineCountsTheLinesSearched) {
-  dir.WriteFile("find.txt", NumberedText(120));
-  console.PushKey('s');
-  console.Type("rent");
-  console.PushKey(keys::kEnter);
-  Browse("find.txt");
+  BrowseWithSearch(NumberedText(120), "rent");
   // Each poll comes before its line is searched, so poll 5 shows line 5's status.
   ASSERT_EQ(console.polledRows24.size(), 120u);
   EXPECT_EQ(console.polledRows24[0], Line(" Find what?: rent"));
@@ -115,11 +120,7 @@ TEST_F(BrowserSearchTest, TheStatusLineCountsTheLinesSearched) {
 }
 
 TEST_F(BrowserSearchTest, AFoundLineStartsAPageOfTwentyTwoLines) {
-  dir.WriteFile("find.txt", NumberedText(40));
-  console.PushKey('s');
-  console.Type("3");
-  console.PushKey(keys::kEnter);
-  Browse("find.txt");
+  BrowseWithSearch(NumberedText(40), "3");
   // "line 3" holds "3" at the start of a word.
   EXPECT_EQ(RowBefore(3, 2), Line("line 3"));
   EXPECT_EQ(RowBefore(3, 23), Line("line 24"));
