@@ -74,11 +74,15 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
     WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
     WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
     WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));
-    const std::string text =
-        CashflowText(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,
-                     "\r\n", activity);
     report.emplace(session.files.Resolve(reportFileName));
-    WriteWhole(session, report->Path(), 1, text);
+    RecordFile out = session.files.CreateEmpty(report->Path(), 1);
+    // Written a piece at a time as it is made; the whole of it exists only in the file.
+    int next = 1;
+    WriteCashflowText(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,
+                      "\r\n", activity, [&](std::string_view piece) {
+                        out.WriteRecords(next, piece);
+                        next += static_cast<int>(piece.size());
+                      });
   } catch (const Failure& failure) {
     // A report cut short is not shown: the error box instead, and no partial file.
     ShowErrorBox(session, failure);
