@@ -78,6 +78,15 @@ status=$?
 [[ $status == 2 ]] || e2e_fail "an export without its end month exited $status"
 rm usage.err
 
+"$E2E_PROGRAM" --report S 1 12 --export 1 12 >/dev/null 2>usage.err
+status=$?
+[[ $status == 2 ]] || e2e_fail "--report with --export exited $status"
+rm usage.err
+help=$("$E2E_PROGRAM" --help) || e2e_fail "--help did not exit 0"
+for form in "--report S|F BEGIN END [--year YYYY]" "--export BEGIN END [--year YYYY]"; do
+  grep -qF -- "ledgerwick $form" <<<"$help" || e2e_fail "--help does not list $form"
+done
+
 "$E2E_PROGRAM" --report F 1 12 --year 1999 >missing.out 2>missing.err
 status=$?
 [[ $status == 1 ]] || e2e_fail "a year without a file exited $status"
