@@ -31,7 +31,7 @@ void DrawQuestionBox(Session& session, int top, int left, int right) {
           session.Color(ColorRole::kMainBg), 0);
 }
 
-// A, S or Esc, as upper-case letters and 27.
+// The first key that is Esc or one of `letters` (upper-case), given as Esc or that letter.
 Key ReadOneOf(Session& session, std::string_view letters) {
   for (;;) {
     const Key key = session.console.ReadKey();

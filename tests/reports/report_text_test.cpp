@@ -1,9 +1,10 @@
 // The UTF-8 of report text agrees with the code page table for every code at every
 // place of the eight-byte steps.
+#include "reports/report_text.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "reports/report_text.h"
 
 namespace lw {
 namespace {
