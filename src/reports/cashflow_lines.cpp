@@ -1,8 +1,6 @@
 // The cash-flow report's selection and lines.
 #include "reports/cashflow_lines.h"
 
-#include <unordered_map>
-
 #include "core/number_text.h"
 #include "reports/report_text.h"
 
@@ -246,17 +244,25 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         char dateOrder, const ReportActivity& activity) {
   // One walk over the year gathers the entries of every selected code in file order; the
   // sections then take them per category, in selection order.
-  std::unordered_map<std::uint16_t, std::vector<EntryView>> byCode;
-  for (const CategoryRecord& category : categories) byCode[CodeKey(FitText(category.code, 2))];
+  // Bucket 0 stands for a code that is not selected.
+  CodeTable<std::size_t> bucketOf;
+  std::vector<std::vector<EntryView>> buckets(1);
+  for (const CategoryRecord& category : categories) {
+    std::size_t& bucket = bucketOf[FitText(category.code, 2)];
+    if (bucket == 0) {
+      bucket = buckets.size();
+      buckets.emplace_back();
+    }
+  }
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const auto found = byCode.find(CodeKey(entry.Code()));
-    if (found != byCode.end()) found->second.push_back(entry);
+    const std::size_t bucket = bucketOf[entry.Code()];
+    if (bucket != 0) buckets[bucket].push_back(entry);
   });
 
   CashflowSelection selection;
   const int n = static_cast<int>(categories.size());
   const auto taken = [&](int k) -> const std::vector<EntryView>& {
-    return byCode[CodeKey(FitText(categories[static_cast<std::size_t>(k)].code, 2))];
+    return buckets[bucketOf[FitText(categories[static_cast<std::size_t>(k)].code, 2)]];
   };
   // The three passes of the sections, each over the entries gathered for a category.
   const auto pass = [&](const std::string& caption, CashflowGroups& groups, auto takes) {

@@ -1,8 +1,6 @@
 // The delimited export's lines.
 #include "reports/delimited_lines.h"
 
-#include <unordered_map>
-
 #include "core/number_text.h"
 #include "reports/report_text.h"
 
@@ -34,17 +32,17 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity) {
   // How often each code stands in the selection: the number of times its entries go out.
-  std::unordered_map<std::uint16_t, int> picks;
-  for (const CategoryRecord& category : selection) ++picks[CodeKey(FitText(category.code, 2))];
+  CodeTable<int> picks;
+  for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
   std::string text;
   text.reserve(entries.size() * 80);
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const auto found = picks.find(CodeKey(entry.Code()));
-    if (found == picks.end()) return;
+    const int times = picks[entry.Code()];
+    if (times == 0) return;
     const std::size_t start = text.size();
     AppendDelimitedLine(text, entry, year);
     const std::size_t length = text.size() - start;
-    for (int i = 1; i < found->second; ++i) text.append(text, start, length);
+    for (int i = 1; i < times; ++i) text.append(text, start, length);
   });
   return text;
 }

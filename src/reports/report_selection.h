@@ -71,4 +71,17 @@ inline std::uint16_t CodeKey(std::string_view code) {
                                     static_cast<unsigned char>(code[1]));
 }
 
+// A value for every two-byte code, looked up in one step per entry of a walk.
+template <typename Value>
+class CodeTable {
+ public:
+  CodeTable() : values_(kCodes) {}
+  Value& operator[](std::string_view code) { return values_[CodeKey(code)]; }
+  const Value& operator[](std::string_view code) const { return values_[CodeKey(code)]; }
+
+ private:
+  static constexpr std::size_t kCodes = 65536;
+  std::vector<Value> values_;
+};
+
 }  // namespace lw
