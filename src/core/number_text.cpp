@@ -33,14 +33,27 @@ std::int64_t RoundHalfEven(double value) {
 
 std::string FormatAmount(Money value) {
   // The sign is shown by colour; the magnitude is taken unsigned, so that a damaged record
-  // holding the most negative value still shows.
-  const DecimalText cents = ScaledDecimal(false, Magnitude(value.raw), 2);
-  const std::string text =
-      (cents.whole.empty() ? "0" : GroupThousands(cents.whole)) + "." + cents.fraction;
-  // Built by appending: operator+ on temporaries trips a false -Wrestrict in GCC 12.
-  std::string out = text.size() > kAmountField ? std::string(" %")
-                                               : std::string(kAmountField + 1 - text.size(), ' ');
-  out += text;
+  // holding the most negative value still shows. Reports format every entry of a year, so
+  // the digits are written from the right into one buffer: no text of its own per piece.
+  std::uint64_t rest = QuotientHalfEven(Magnitude(value.raw), 100);
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  char* at = end;
+  const auto putDigit = [&] {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  };
+  putDigit();
+  putDigit();
+  *--at = '.';
+  for (int digits = 0; digits == 0 || rest > 0; ++digits) {
+    if (digits > 0 && digits % 3 == 0) *--at = ',';
+    putDigit();
+  }
+  const auto length = static_cast<std::size_t>(end - at);
+  std::string out =
+      length > kAmountField ? std::string(" %") : std::string(kAmountField + 1 - length, ' ');
+  out.append(at, length);
   return out;
 }
 
