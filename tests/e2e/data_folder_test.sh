@@ -7,7 +7,7 @@ OUT=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$OUT"' EXIT
 
 # The data folder as names, sizes, modes and contents.
-folder_state() { (cd "$E2E_DIR" && find . -type f ! -name program.status -exec sha1sum {} + | sort && ls -la --time-style=+ .); }
+folder_state() { (cd "$E2E_DIR" && find . -type f ! -name program.status -exec sha1sum {} + | sort && ls -lA --time-style=+ .); }
 
 # Without a terminal: from a pipe and from /dev/null, at once and without files.
 for input in pipe null; do
