@@ -96,14 +96,11 @@ int RecordFile::Count() const {
   return RoundedCount(Length(), recordSize_);
 }
 
-std::string RecordFile::Read(int k) const {
-  if (k < 1) throw Failure(failures::kBadRecordNumber);
-  std::string bytes(static_cast<std::size_t>(recordSize_), '\0');
-  const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
+// Fills `size` bytes from `offset`, or as many as the file holds there; gives the count.
+std::size_t RecordFile::ReadAt(off_t offset, char* data, std::size_t size) const {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got =
-        ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+  while (done < size) {
+    const ssize_t got = ::pread(fd_, data + done, size - done, offset + static_cast<off_t>(done));
     if (got < 0) {
       if (errno == EINTR) continue;
       ThrowFromErrno(errno, false, path_);
@@ -111,41 +108,25 @@ std::string RecordFile::Read(int k) const {
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
+  return done;
+}
+
+std::string RecordFile::Read(int k) const {
+  if (k < 1) throw Failure(failures::kBadRecordNumber);
+  std::string bytes(static_cast<std::size_t>(recordSize_), '\0');
+  ReadAt(static_cast<off_t>(k - 1) * recordSize_, bytes.data(), bytes.size());
   return bytes;
 }
 
 void RecordFile::ReadRange(int k, int n, std::string& into) const {
   if (k < 1 || n < 0) throw Failure(failures::kBadRecordNumber);
   into.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(recordSize_));
-  const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
-  std::size_t done = 0;
-  while (done < into.size()) {
-    const ssize_t got =
-        ::pread(fd_, into.data() + done, into.size() - done, offset + static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowFromErrno(errno, false, path_);
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  into.resize(done);
+  into.resize(ReadAt(static_cast<off_t>(k - 1) * recordSize_, into.data(), into.size()));
 }
 
 std::string RecordFile::ReadAll() const {
   std::string bytes(static_cast<std::size_t>(Length()), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got =
-        ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowFromErrno(errno, false, path_);
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  bytes.resize(done);
+  bytes.resize(ReadAt(0, bytes.data(), bytes.size()));
   return bytes;
 }
 

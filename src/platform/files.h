@@ -3,6 +3,8 @@
 // hook, so tests can make the k-th write, flush or rename fail or kill the process.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,6 +52,7 @@ class RecordFile {
   friend class FileSystem;
   RecordFile(int fd, std::filesystem::path path, int recordSize, const FaultHook* hook);
   void Before(FileOp op) const;
+  std::size_t ReadAt(off_t offset, char* data, std::size_t size) const;
 
   int fd_ = -1;
   std::filesystem::path path_;
