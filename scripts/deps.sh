@@ -25,3 +25,5 @@ ledgerwick_require_packages() {
 }
 
 LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev)
+# What the tests use beyond the build: tmux drives the end-to-end tests, groff checks the man page.
+LEDGERWICK_TEST_PACKAGES=(tmux groff-base)

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
-ledgerwick_require_packages "${LEDGERWICK_BUILD_PACKAGES[@]}" tmux
+ledgerwick_require_packages "${LEDGERWICK_BUILD_PACKAGES[@]}" "${LEDGERWICK_TEST_PACKAGES[@]}"
 build="$root/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
