@@ -5,8 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
 ledgerwick_require_packages "${LEDGERWICK_BUILD_PACKAGES[@]}"
+# The first build takes a while: say so, and let ninja show its progress on the terminal.
+if [ ! -x "$root/build/ledgerwick" ]; then
+  echo "Building Ledgerwick in $root/build, which takes a minute or so the first time ..." >&2
+fi
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target ledgerwick >/dev/null
+cmake --build "$root/build" --target ledgerwick >&2
 data=${LEDGERWICK_DATA:-$root/data}
 mkdir -p "$data"
 [ -e "$data/lwkdos.txt" ] || cp "$root/lwkdos.txt" "$data/lwkdos.txt"
