@@ -21,6 +21,10 @@ inline constexpr std::string_view kRecodeCategories = "reccats.$$$";
 inline constexpr std::string_view kJournal = "tempjrnl.$$$";
 inline constexpr std::string_view kBrowserText = "temptext.@@@";
 inline constexpr std::string_view kMacroLines = "tempmac.$$$";
+inline constexpr std::string_view kImportYear = "impyear.$$$";
+inline constexpr std::string_view kImportCategories = "impcats.$$$";
+// Beside the new note file, which is put in place whole with its heading.
+inline constexpr std::string_view kNoteFile = "tempnote.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
 inline constexpr std::string_view kReportSelection = "tempcats.$$$";
 inline constexpr std::string_view kReportIncome = "ic_file.$$$";
@@ -32,6 +36,7 @@ inline constexpr std::array kAll = {
     kDelete,           kInsert,          kSort,        kRemoveEntries,   kRemoveCategory,
     kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
     kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
-    kReportExpenses,   kReportOpenItems, kMacroLines};
+    kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
+    kImportCategories};
 
 }  // namespace lw::scratch_names

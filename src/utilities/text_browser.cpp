@@ -2,12 +2,15 @@
 // creates a year's missing note file.
 #include "utilities/text_browser.h"
 
+#include <filesystem>
+
 #include "core/sign_on.h"
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "platform/cp437.h"
 #include "platform/external_command.h"
 #include "platform/failure.h"
+#include "platform/scratch_names.h"
 #include "utilities/text_browser_pages.h"
 #include "utilities/text_browser_print.h"
 #include "utilities/text_browser_search.h"
@@ -35,8 +38,11 @@ void CreateNoteFile(Session& session, const std::string& fileName) {
   userName.resize(kUserNameWidth, ' ');
   const std::string heading = session.dataFileName.substr(0, 4) +
                               " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
-  RecordFile file = session.files.Open(fileName, 1);
-  file.WriteRecords(static_cast<int>(file.Length()) + 1, heading);
+  // Written whole beside it and renamed into place, so a kill never leaves it empty.
+  const std::filesystem::path target = session.files.Resolve(fileName);
+  ScratchFile scratch(target.parent_path() / scratch_names::kNoteFile);
+  session.files.CreateEmpty(scratch.Path(), 1).WriteRecords(1, heading);
+  session.files.ReplaceWithScratch(scratch, fileName);
 }
 
 class Browser {

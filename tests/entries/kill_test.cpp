@@ -3,28 +3,25 @@
 // or as after the operation (or at a step the operation shows the user), and no scratch
 // file behind.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
 #include "core/categories.h"
 #include "entries/backup_files.h"
 #include "entries/edit_entry.h"
 #include "entries/entries_fixture.h"
 #include "entries/entry_order.h"
+#include "entries/kill_child.h"
 #include "entries/macro_play.h"
 #include "entries/sort_entries.h"
+#include "entries/writer_cases.h"
 #include "platform/keys.h"
 
 namespace lw {
@@ -43,11 +40,6 @@ struct YearFiles {
   bool operator==(const YearFiles&) const = default;
 };
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 YearFiles ReadYear(const fs::path& dir) {
   return {ReadBytes(dir / kDataFile), ReadBytes(dir / kCategoryFile)};
 }
@@ -57,79 +49,8 @@ void WriteYear(const fs::path& dir, const YearFiles& year) {
   std::ofstream(dir / kCategoryFile, std::ios::binary) << year.categories;
 }
 
-// A dozen entries out of order, so that every operation moves records.
 YearFiles OldYear() {
-  const std::vector<EntryRecord> entries = {
-      MakeEntry("03-10-26", "FO", -10000, "march food"),
-      MakeEntry("01-05-26", "GR", -20000, "january groceries"),
-      MakeEntry("04-01-26", "RE", -30000, "april rent"),
-      MakeEntry("02-14-26", "FO", -40000, "february food"),
-      MakeEntry("06-30-26", "SA", 50000, "june salary"),
-      MakeEntry("05-02-26", "GR", -60000, "may groceries"),
-      MakeEntry("03-10-26", "FO", -70000, "march food again"),
-      MakeEntry("07-04-26", "RE", -80000, "july rent"),
-      MakeEntry("01-20-26", "SA", 90000, "january salary"),
-      MakeEntry("08-08-26", "FO", 0, "open item"),
-      MakeEntry("02-01-26", "GR", -110000, "february groceries"),
-      MakeEntry("09-09-26", "RE", -120000, "september rent"),
-  };
-  YearFiles year;
-  for (const EntryRecord& entry : entries) year.data += EncodeEntry(entry);
-  for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
-           {"FO", "Food"}, {"GR", "Groceries"}, {"RE", "Rent"}, {"SA", "Salary"}}) {
-    CategoryRecord category;
-    category.code = code;
-    category.name = FitText(name, 16);
-    year.categories += EncodeCategory(category);
-  }
-  return year;
-}
-
-using Operation = std::function<void(Session&, VirtualConsole&)>;
-
-// Runs `operation` in a child process on the year in `dir`. The child kills itself just
-// before its `killAt`-th create, write, flush, rename or remove (0: never) and otherwise
-// exits 0; it never returns into the test program. Gives the wait status.
-int RunInChild(const fs::path& dir, const Operation& operation, int killAt) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    try {
-      VirtualConsole console;
-      FileSystem files(dir);
-      Session session(console, files);
-      session.dataFileName = kDataFile;
-      session.categoryFileName = kCategoryFile;
-      SetDefaultColors(session.colors);
-      session.dateOrder = 'A';
-      int changes = 0;
-      files.SetFaultHook([&changes, killAt](FileOp op, const fs::path&) {
-        const bool counted = op == FileOp::kCreate || op == FileOp::kWrite ||
-                             op == FileOp::kFlush || op == FileOp::kRename || op == FileOp::kRemove;
-        if (counted && ++changes == killAt) ::raise(SIGKILL);
-      });
-      operation(session, console);
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return status;
-}
-
-bool ExitedCleanly(int status) {
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-bool WasKilled(int status) {
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
-// What the next start does first: take the folder, finish or undo a cut-off change and
-// remove stale scratch files.
-void StartAgain(const fs::path& dir) {
-  const FileSystem files(dir);
-  ASSERT_TRUE(TakeDataFolder(files).has_value());
+  return {StartingEntries(), StartingCategories()};
 }
 
 std::vector<std::string> FilesIn(const fs::path& dir) {

@@ -1,0 +1,74 @@
+// A child process that runs one operation on a year folder and kills itself at its k-th
+// create, write, flush, rename or remove, and the next start after it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/data_folder.h"
+#include "app/screen_table.h"
+#include "iface10/draw.h"
+#include "iface10/session.h"
+#include "platform/files.h"
+#include "platform/virtual_console.h"
+
+namespace lw {
+
+using Operation = std::function<void(Session&, VirtualConsole&)>;
+
+inline bool IsChange(FileOp op) {
+  return op == FileOp::kCreate || op == FileOp::kWrite || op == FileOp::kFlush ||
+         op == FileOp::kRename || op == FileOp::kRemove;
+}
+
+// Runs `operation` in a child process on the year of 2026 in `dir`. The child kills itself
+// just before its `killAt`-th change (0: never) and otherwise exits 0; it never returns
+// into the test program. Gives the wait status.
+inline int RunInChild(const std::filesystem::path& dir, const Operation& operation, int killAt) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    try {
+      VirtualConsole console;
+      console.SetToday({12, 22, 2026});
+      FileSystem files(dir);
+      Session session(console, files);
+      InstallScreens(session);
+      session.dataFileName = "2026LWK.DAT";
+      session.categoryFileName = "2026CATS.DAT";
+      SetDefaultColors(session.colors);
+      session.dateOrder = 'A';
+      int changes = 0;
+      files.SetFaultHook([&changes, killAt](FileOp op, const std::filesystem::path&) {
+        if (IsChange(op) && ++changes == killAt) ::raise(SIGKILL);
+      });
+      operation(session, console);
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+inline bool ExitedCleanly(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+inline bool WasKilled(int status) {
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// What the next start does first: take the folder, finish or undo a cut-off change and
+// remove stale scratch files.
+inline void StartAgain(const std::filesystem::path& dir) {
+  const FileSystem files(dir);
+  ASSERT_TRUE(TakeDataFolder(files).has_value());
+}
+
+}  // namespace lw

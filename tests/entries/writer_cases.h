@@ -1,0 +1,274 @@
+// Every operation that writes, as a case the kill and the fault tests both run: the files
+// it starts from, its keys, the call, and the states it may leave on its way.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/categories.h"
+#include "core/settings_file.h"
+#include "entries/edit_entry.h"
+#include "entries/entries_fixture.h"
+#include "entries/macro_play.h"
+#include "entries/new_entry.h"
+#include "entries/select_year.h"
+#include "entries/sort_entries.h"
+#include "platform/keys.h"
+#include "reports/cashflow_report.h"
+#include "reports/delimited_export.h"
+#include "utilities/screen_colors.h"
+#include "utilities/setup.h"
+#include "utilities/text_browser.h"
+#include "utilities/text_import.h"
+
+namespace lw {
+
+// Every regular file under a folder, by its path inside it, with its bytes.
+using Folder = std::map<std::string, std::string>;
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline Folder ReadFolder(const std::filesystem::path& dir) {
+  Folder folder;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(dir)) {
+    if (item.is_regular_file()) {
+      folder[item.path().lexically_relative(dir).string()] = ReadBytes(item.path());
+    }
+  }
+  return folder;
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Names in `left` that are neither in `old` nor in `finished`: what a run left behind.
+inline std::vector<std::string> StrayFiles(const Folder& left, const Folder& old,
+                                           const Folder& finished) {
+  std::vector<std::string> stray;
+  for (const auto& [name, bytes] : left) {
+    if (!old.contains(name) && !finished.contains(name)) stray.push_back(name);
+  }
+  return stray;
+}
+
+inline constexpr const char* kNoteFile = "2026LWK.NTS";
+inline constexpr const char* kExportFile = "out.csv";
+inline constexpr const char* kSelectionFile = "selected.dat";
+
+// A dozen entries out of order, so that every operation moves records.
+inline std::string StartingEntries() {
+  const std::vector<EntryRecord> entries = {
+      MakeEntry("03-10-26", "FO", -10000, "march food"),
+      MakeEntry("01-05-26", "GR", -20000, "january groceries"),
+      MakeEntry("04-01-26", "RE", -30000, "april rent"),
+      MakeEntry("02-14-26", "FO", -40000, "february food"),
+      MakeEntry("06-30-26", "SA", 50000, "june salary"),
+      MakeEntry("05-02-26", "GR", -60000, "may groceries"),
+      MakeEntry("03-10-26", "FO", -70000, "march food again"),
+      MakeEntry("07-04-26", "RE", -80000, "july rent"),
+      MakeEntry("01-20-26", "SA", 90000, "january salary"),
+      MakeEntry("08-08-26", "FO", 0, "open item"),
+      MakeEntry("02-01-26", "GR", -110000, "february groceries"),
+      MakeEntry("09-09-26", "RE", -120000, "september rent"),
+  };
+  std::string data;
+  for (const EntryRecord& entry : entries) data += EncodeEntry(entry);
+  return data;
+}
+
+inline std::string StartingCategories() {
+  std::string categories;
+  for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>>{
+           {"FO", "Food"}, {"GR", "Groceries"}, {"RE", "Rent"}, {"SA", "Salary"}}) {
+    CategoryRecord category;
+    category.code = code;
+    category.name = FitText(name, 16);
+    categories += EncodeCategory(category);
+  }
+  return categories;
+}
+
+// The year, the settings and the selection of every category for the report and export.
+inline void WriteStartingYear(const std::filesystem::path& dir) {
+  WriteFile(dir / "2026LWK.DAT", StartingEntries());
+  WriteFile(dir / "2026CATS.DAT", StartingCategories());
+  WriteFile(dir / kSettingsFileName, EncodeSettings(CreateSettingsRecord('A')));
+  WriteFile(dir / kSelectionFile, StartingCategories());
+}
+
+struct WriterCase {
+  std::string name;
+  std::function<void(const std::filesystem::path& dir)> prepare;
+  std::vector<Key> keys;
+  std::function<void(Session&)> call;
+  // A state other than the old and the finished one that the operation shows the user on
+  // its way (a category gone before its entries are asked about).
+  std::function<bool(const Folder& old, const Folder& left)> shownOnTheWay;
+  // A text the screen shows only when the operation has done its work.
+  std::string doneText;
+  // Killed at every step by a test of its own, with checks of its own.
+  bool killedElsewhere = false;
+};
+
+// The case's name in test output.
+inline void PrintTo(const WriterCase& writer, std::ostream* out) {
+  *out << writer.name;
+}
+
+inline std::vector<Key> Keys(std::initializer_list<std::vector<Key>> parts) {
+  std::vector<Key> keys;
+  for (const auto& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+inline std::vector<Key> Typed(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+inline std::vector<Key> Downs(int n) {
+  return std::vector<Key>(static_cast<std::size_t>(n), keys::kDown);
+}
+
+inline void NoPreparation(const std::filesystem::path&) {}
+
+// The writers of the year and category files.
+inline std::vector<WriterCase> YearWriters() {
+  using namespace keys;
+  return {
+      {"NewEntryScreen", NoPreparation,
+       Keys({{kEnter, kEnter},
+             Typed("0315"),
+             Typed("12"),
+             {kEnter},
+             Typed("new"),
+             {kEnter},
+             {kEnter}}),
+       [](Session& s) { NewEntry(s); }, nullptr, ""},
+      {"EditSave",
+       NoPreparation,
+       {kUp, kEnter, 'X', kEnter, kF2},
+       [](Session& s) {
+         int recno = 1;
+         EditEntry(s, recno);
+       },
+       nullptr,
+       ""},
+      {"DeleteEntry",
+       NoPreparation,
+       {'y'},
+       [](Session& s) { DeleteEntry(s, 5); },
+       nullptr,
+       "",
+       true},
+      {"CategoryAdd", NoPreparation, Keys({Typed("Travel"), {kEnter}, Typed("tr"), {kEnter}}),
+       [](Session& s) { AddCategory(s); }, nullptr, ""},
+      // The name of FO changed, its code kept: no entry is touched.
+      {"CategoryEditWithoutEntries", NoPreparation, Keys({{kEnter}, Typed("X"), {kEnter, kEnter}}),
+       [](Session& s) { EditCategory(s); }, nullptr, ""},
+      {"CategoryRemovalWithoutEntries",
+       NoPreparation,
+       {kEnter, 'n'},
+       [](Session& s) { RemoveCategory(s); },
+       nullptr,
+       ""},
+      {"CategoryRemovalWithEntries",
+       NoPreparation,
+       {kEnter, 'y', 'y'},
+       [](Session& s) { RemoveCategory(s); },
+       [](const Folder& old, const Folder& left) {
+         Folder categoryGone = old;
+         categoryGone["2026CATS.DAT"].erase(0, CategoryRecord::kSize);
+         return left == categoryGone;
+       },
+       "Done!",
+       true},
+      {"Recode",
+       NoPreparation,
+       {kEnter, kEnter, 'z', 'z', kEnter},
+       [](Session& s) { EditCategory(s); },
+       nullptr,
+       "Done!",
+       true},
+      {"Sort", NoPreparation, {}, [](Session& s) { SortEntries(s); }, nullptr, "DONE!", true},
+      {"YearCreation",
+       NoPreparation,
+       {kUp, kEnter, 'y'},
+       [](Session& s) { SelectYear(s); },
+       // The new year's category file is there, empty, while its question is asked.
+       [](const Folder& old, const Folder& left) {
+         Folder asked = old;
+         asked["2027CATS.DAT"] = "";
+         return left == asked;
+       },
+       ""},
+  };
+}
+
+// The writers of the other files: settings, exports, reports, notes.
+inline std::vector<WriterCase> OtherWriters() {
+  using namespace keys;
+  return {
+      // The currency line set to "#", then Esc.
+      {"SetupSave", NoPreparation, Keys({Downs(3), {kEnter}, Typed("#"), {kEnter, kEsc}}),
+       [](Session& s) { RunSetup(s); }, nullptr, ""},
+      // The pop-up background stepped once, then " Save Colors and EXIT".
+      {"ColourSave", NoPreparation, Keys({Downs(7), {kEnter}, Downs(17), {kEnter}}),
+       [](Session& s) {
+         SettingsRecord record = LoadSettings(s);
+         ConfigureColors(s, record);
+       },
+       nullptr, ""},
+      {"Export",
+       [](const std::filesystem::path& dir) { WriteFile(dir / kExportFile, "old,line\r\n"); },
+       Keys({Typed(kExportFile), {kEnter, ' '}}),
+       [](Session& s) { DelimitedExport(s, kSelectionFile, "1", "12"); }, nullptr, "Finished!"},
+      // The summary report, no note, browsed and left with Esc: it leaves nothing.
+      {"Report",
+       NoPreparation,
+       {'n', kEsc},
+       [](Session& s) { CashflowReport(s, kSelectionFile, "1", "12", "S", "temp.$$$"); },
+       nullptr,
+       ""},
+      {"NoteFileCreation",
+       NoPreparation,
+       {kEsc},
+       [](Session& s) {
+         std::string name = kNoteFile;
+         BrowseTextFile(s, name, 22);
+       },
+       nullptr,
+       ""},
+      {"TextImport",
+       [](const std::filesystem::path& dir) {
+         WriteFile(dir / kNoteFile, "2026 notes\r\nold line\r\n");
+         WriteFile(dir / "more.txt", "imported one\nimported two\n");
+       },
+       Keys({Typed("more.txt"), {kEnter}}),
+       [](Session& s) {
+         std::string name = kNoteFile;
+         ImportText(s, name);
+       },
+       nullptr, ""},
+      {"MacroPlay",
+       [](const std::filesystem::path& dir) {
+         WriteFile(dir / "standard.mcr",
+                   "' monthly\r\nRE\r\n-450\r\nrent\r\nSA\r\n1200\r\nsalary\r\n");
+       },
+       {keys::kEnter, keys::kEnter},
+       [](Session& s) { PlayMacro(s, "standard.mcr"); },
+       nullptr,
+       "",
+       true},
+  };
+}
+
+}  // namespace lw
