@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/failure.h"
 #include "platform/scratch_names.h"
 
 namespace lw {
@@ -47,6 +48,19 @@ std::optional<std::vector<JournalLine>> ParseJournal(const std::string& text) {
   return std::nullopt;
 }
 
+// Renames every scratch file of a committed change that is still there over its target,
+// then removes the journal.
+void FinishJournal(const FileSystem& files, const std::vector<JournalLine>& lines,
+                   const fs::path& journal) {
+  for (const JournalLine& line : lines) {
+    const fs::path scratch = files.WorkingDir() / line.scratchName;
+    if (fs::exists(scratch)) files.RenameOver(scratch, line.target);
+  }
+  files.FlushFolder(files.WorkingDir());
+  files.Remove(journal);
+  files.FlushFolder(files.WorkingDir());
+}
+
 }  // namespace
 
 void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>& replacements) {
@@ -65,28 +79,30 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
     lines.push_back(
         {replacement.scratchName, files.Resolve(replacement.target).filename().string()});
   }
-  files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
-  // From here on the change is committed: the scratch files belong to the journal.
-  for (auto& scratch : scratches) scratch->Release();
-  for (const JournalLine& line : lines)
-    files.RenameOver(files.WorkingDir() / line.scratchName, line.target);
-  files.FlushFolder(files.WorkingDir());
-  files.Remove(files.WorkingDir() / kJournalName);
-  files.FlushFolder(files.WorkingDir());
+  bool committed = false;
+  try {
+    files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
+    committed = true;
+    // From here on the change is committed: the scratch files belong to the journal.
+    for (auto& scratch : scratches) scratch->Release();
+    FinishJournal(files, lines, files.Resolve(kJournalName));
+  } catch (const Failure&) {
+    // Once renamed into place the journal commits the change, even when a flush after it
+    // failed. The run goes on from these files, so the change is finished now, not at the
+    // next start, which would put the scratch contents over what the user did since. The
+    // failure is still shown; if the finish fails too, the next start completes it.
+    if (!committed && !files.Exists(kJournalName)) throw;
+    for (auto& scratch : scratches) scratch->Release();
+    FinishJournal(files, lines, files.Resolve(kJournalName));
+    throw;
+  }
 }
 
 void FinishInterruptedChange(const FileSystem& files) {
   if (files.Exists(kJournalName)) {
     const fs::path journal = files.Resolve(kJournalName);
-    if (const auto lines = ParseJournal(files.ReadWhole(kJournalName))) {
-      for (const JournalLine& line : *lines) {
-        const fs::path scratch = files.WorkingDir() / line.scratchName;
-        if (fs::exists(scratch)) files.RenameOver(scratch, line.target);
-      }
-      files.FlushFolder(files.WorkingDir());
-    }
-    files.Remove(journal);
-    files.FlushFolder(files.WorkingDir());
+    const auto lines = ParseJournal(files.ReadWhole(kJournalName));
+    FinishJournal(files, lines.value_or(std::vector<JournalLine>()), journal);
   }
   for (const std::string_view name : scratch_names::kAll) {
     if (files.Exists(name)) files.Remove(files.Resolve(name));

@@ -26,6 +26,16 @@ inline bool IsChange(FileOp op) {
          op == FileOp::kRename || op == FileOp::kRemove;
 }
 
+// The session as the program has it on the year of 2026, with every screen wired.
+inline void OpenYear(Session& session, VirtualConsole& console) {
+  console.SetToday({12, 22, 2026});
+  InstallScreens(session);
+  session.dataFileName = "2026LWK.DAT";
+  session.categoryFileName = "2026CATS.DAT";
+  SetDefaultColors(session.colors);
+  session.dateOrder = 'A';
+}
+
 // Runs `operation` in a child process on the year of 2026 in `dir`. The child kills itself
 // just before its `killAt`-th change (0: never) and otherwise exits 0; it never returns
 // into the test program. Gives the wait status.
@@ -34,14 +44,9 @@ inline int RunInChild(const std::filesystem::path& dir, const Operation& operati
   if (pid == 0) {
     try {
       VirtualConsole console;
-      console.SetToday({12, 22, 2026});
       FileSystem files(dir);
       Session session(console, files);
-      InstallScreens(session);
-      session.dataFileName = "2026LWK.DAT";
-      session.categoryFileName = "2026CATS.DAT";
-      SetDefaultColors(session.colors);
-      session.dateOrder = 'A';
+      OpenYear(session, console);
       int changes = 0;
       files.SetFaultHook([&changes, killAt](FileOp op, const std::filesystem::path&) {
         if (IsChange(op) && ++changes == killAt) ::raise(SIGKILL);

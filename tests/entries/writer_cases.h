@@ -2,6 +2,8 @@
 // it starts from, its keys, the call, and the states it may leave on its way.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,10 @@ inline void WriteStartingYear(const std::filesystem::path& dir) {
   WriteFile(dir / kSelectionFile, StartingCategories());
 }
 
+// What of a failure the screen shows: the shared error box both; some screens' own
+// messages only one.
+enum class FailureShown { kNumberAndText, kNumber, kText };
+
 struct WriterCase {
   std::string name;
   std::function<void(const std::filesystem::path& dir)> prepare;
@@ -119,6 +125,9 @@ struct WriterCase {
   std::string doneText;
   // Killed at every step by a test of its own, with checks of its own.
   bool killedElsewhere = false;
+  FailureShown shown = FailureShown::kNumberAndText;
+  // The keys that take the screen back after a failure's message, when Esc does not.
+  std::vector<Key> afterFailure = {};
 };
 
 // The case's name in test output.
@@ -209,7 +218,11 @@ inline std::vector<WriterCase> YearWriters() {
          asked["2027CATS.DAT"] = "";
          return left == asked;
        },
-       ""},
+       // The selection stays up after a failure: back to 2026 and Enter.
+       "",
+       false,
+       FailureShown::kNumberAndText,
+       {' ', kDown, kEnter}},
   };
 }
 
@@ -236,8 +249,11 @@ inline std::vector<WriterCase> OtherWriters() {
        NoPreparation,
        {'n', kEsc},
        [](Session& s) { CashflowReport(s, kSelectionFile, "1", "12", "S", "temp.$$$"); },
+       // The browser's own message, once the report is shown, names the failure in words.
        nullptr,
-       ""},
+       "",
+       false,
+       FailureShown::kText},
       {"NoteFileCreation",
        NoPreparation,
        {kEsc},
@@ -246,7 +262,9 @@ inline std::vector<WriterCase> OtherWriters() {
          BrowseTextFile(s, name, 22);
        },
        nullptr,
-       ""},
+       "",
+       false,
+       FailureShown::kText},
       {"TextImport",
        [](const std::filesystem::path& dir) {
          WriteFile(dir / kNoteFile, "2026 notes\r\nold line\r\n");
@@ -257,7 +275,8 @@ inline std::vector<WriterCase> OtherWriters() {
          std::string name = kNoteFile;
          ImportText(s, name);
        },
-       nullptr, ""},
+       // The import's warning box gives the code alone.
+       nullptr, "", false, FailureShown::kNumber},
       {"MacroPlay",
        [](const std::filesystem::path& dir) {
          WriteFile(dir / "standard.mcr",
@@ -270,5 +289,23 @@ inline std::vector<WriterCase> OtherWriters() {
        true},
   };
 }
+
+// Each case's folders, fresh from the starting year and the case's own files.
+class WriterTest : public ::testing::TestWithParam<WriterCase> {
+ protected:
+  ~WriterTest() override {
+    std::error_code ignored;
+    for (const std::filesystem::path& dir : dirs) std::filesystem::remove_all(dir, ignored);
+  }
+
+  std::filesystem::path StartingFolder() {
+    dirs.push_back(FreshDirectory());
+    WriteStartingYear(dirs.back());
+    GetParam().prepare(dirs.back());
+    return dirs.back();
+  }
+
+  std::vector<std::filesystem::path> dirs;
+};
 
 }  // namespace lw

@@ -33,22 +33,7 @@ std::string Describe(const Folder& left, const Folder& old, const Folder& finish
   return out;
 }
 
-class WritersKillTest : public ::testing::TestWithParam<WriterCase> {
- protected:
-  ~WritersKillTest() override {
-    std::error_code ignored;
-    for (const fs::path& dir : dirs) fs::remove_all(dir, ignored);
-  }
-
-  fs::path StartingFolder() {
-    dirs.push_back(FreshDirectory());
-    WriteStartingYear(dirs.back());
-    GetParam().prepare(dirs.back());
-    return dirs.back();
-  }
-
-  std::vector<fs::path> dirs;
-};
+using WritersKillTest = WriterTest;
 
 TEST_P(WritersKillTest, LeavesEveryFileOldOrNewAndNoScratch) {
   const WriterCase& writer = GetParam();

@@ -1,0 +1,138 @@
+// A full disk or an I/O error at any create, write, flush, rename or remove of any writer:
+// the screen shows the failure's number and text and comes back, the folder is as before
+// (or, past the last rename, as after), no scratch file is left and nothing that was not
+// done is reported as done.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "entries/kill_child.h"
+#include "entries/writer_cases.h"
+#include "platform/failure.h"
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMostChanges = 500;
+
+// Keeps every screen the user saw: before each key read and each pause.
+class SeenScreens : public VirtualConsole {
+ public:
+  Key ReadKey() override {
+    screens.push_back(Dump());
+    return VirtualConsole::ReadKey();
+  }
+  void Pause(int seconds) override {
+    screens.push_back(Dump());
+    VirtualConsole::Pause(seconds);
+  }
+  bool Showed(const std::string& text) const {
+    for (const std::string& screen : screens) {
+      if (screen.find(text) != std::string::npos) return true;
+    }
+    return Dump().find(text) != std::string::npos;
+  }
+  std::vector<std::string> screens;
+};
+
+struct Outcome {
+  bool failed = false;  // the hook's failure was raised
+  std::string escaped;  // what came out of the screen, if anything
+  bool showedFailure = false;
+  bool showedDone = false;
+};
+
+// Runs the writer on `dir`, failing its `failAt`-th change with `failure` (0: never).
+Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, int failure) {
+  SeenScreens console;
+  FileSystem files(dir);
+  Session session(console, files);
+  OpenYear(session, console);
+  Outcome outcome;
+  int changes = 0;
+  files.SetFaultHook([&](FileOp op, const fs::path&) {
+    if (IsChange(op) && ++changes == failAt) {
+      outcome.failed = true;
+      throw Failure(failure);
+    }
+  });
+  for (const Key key : writer.keys) console.PushKey(key);
+  if (failAt > 0) {
+    for (const Key key : writer.afterFailure) console.PushKey(key);
+    // Whatever else the failure box and the screen after it ask, Esc answers.
+    for (int k = 0; k < 8; ++k) console.PushKey(keys::kEsc);
+  }
+  try {
+    writer.call(session);
+  } catch (const ScriptExhausted&) {
+    outcome.escaped = "the screen asked for more keys than the script holds";
+  } catch (const std::exception& error) {
+    outcome.escaped = error.what();
+  }
+  const bool number = console.Showed(" " + std::to_string(failure) + " ");
+  const bool text = console.Showed(std::string(FailureText(failure)));
+  switch (writer.shown) {
+    case FailureShown::kNumberAndText:
+      outcome.showedFailure = number && text;
+      break;
+    case FailureShown::kNumber:
+      outcome.showedFailure = number;
+      break;
+    case FailureShown::kText:
+      outcome.showedFailure = text;
+      break;
+  }
+  outcome.showedDone = !writer.doneText.empty() && console.Showed(writer.doneText);
+  return outcome;
+}
+
+using WritersFaultTest = WriterTest;
+
+TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
+  const WriterCase& writer = GetParam();
+  const fs::path referenceDir = StartingFolder();
+  const Folder old = ReadFolder(referenceDir);
+  ASSERT_EQ(RunFailing(writer, referenceDir, 0, 0).escaped, "");
+  const Folder finished = ReadFolder(referenceDir);
+
+  int points = 0;
+  for (const int number : {failures::kDiskFull, failures::kDeviceIoError}) {
+    for (int failAt = 1; failAt <= kMostChanges; ++failAt) {
+      SCOPED_TRACE("failure " + std::to_string(number) + " at change " + std::to_string(failAt));
+      const fs::path dir = StartingFolder();
+      const Outcome outcome = RunFailing(writer, dir, failAt, number);
+      EXPECT_EQ(outcome.escaped, "");
+      const Folder left = ReadFolder(dir);
+      if (!outcome.failed) {
+        EXPECT_EQ(left, finished);
+        break;
+      }
+      ++points;
+      EXPECT_TRUE(outcome.showedFailure) << "the failure was not shown";
+      const bool known = left == old || left == finished ||
+                         (writer.shownOnTheWay && writer.shownOnTheWay(old, left));
+      EXPECT_TRUE(known) << "the files are neither as before nor as after";
+      EXPECT_FALSE(outcome.showedDone && left != finished) << "reported done: " << writer.doneText;
+      EXPECT_EQ(StrayFiles(left, old, finished), std::vector<std::string>{});
+    }
+  }
+  EXPECT_GT(points, 0) << "the writer wrote nothing";
+  std::printf("[ fault points ] %s: %d\n", writer.name.c_str(), points);
+}
+
+std::vector<WriterCase> EveryWriter() {
+  std::vector<WriterCase> cases = YearWriters();
+  for (WriterCase& writer : OtherWriters()) cases.push_back(std::move(writer));
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WritersFaultTest, ::testing::ValuesIn(EveryWriter()),
+                         [](const auto& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace lw
