@@ -11,7 +11,8 @@ namespace lw {
 
 // The folder's lock, held for as long as the result lives, after finishing a cut-off
 // joint change and removing stale scratch files; nothing when another program is using the
-// folder, and then no file has been touched.
+// folder, and then no file has been touched. A folder this process may not write fails
+// with 75 naming it, and nothing is touched.
 std::optional<FolderLock> TakeDataFolder(const FileSystem& files);
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "core/categories.h"
 #include "core/settings_file.h"
+#include "entries/backup_files.h"
 #include "entries/edit_entry.h"
 #include "entries/entries_fixture.h"
 #include "entries/macro_play.h"
@@ -120,7 +122,7 @@ struct WriterCase {
   std::function<void(Session&)> call;
   // A state other than the old and the finished one that the operation shows the user on
   // its way (a category gone before its entries are asked about).
-  std::function<bool(const Folder& old, const Folder& left)> shownOnTheWay;
+  std::function<bool(const Folder& old, const Folder& finished, const Folder& left)> shownOnTheWay;
   // A text the screen shows only when the operation has done its work.
   std::string doneText;
   // Killed at every step by a test of its own, with checks of its own.
@@ -148,6 +150,18 @@ inline std::vector<Key> Downs(int n) {
 }
 
 inline void NoPreparation(const std::filesystem::path&) {}
+
+// Every file of `left` as `old` or `finished` has it: each file replaced whole or not at all.
+inline bool EachFileOldOrNew(const Folder& old, const Folder& finished, const Folder& left) {
+  for (const auto& [name, bytes] : left) {
+    const auto was = old.find(name);
+    const auto now = finished.find(name);
+    if ((was == old.end() || was->second != bytes) &&
+        (now == finished.end() || now->second != bytes))
+      return false;
+  }
+  return true;
+}
 
 // The writers of the year and category files.
 inline std::vector<WriterCase> YearWriters() {
@@ -193,7 +207,7 @@ inline std::vector<WriterCase> YearWriters() {
        NoPreparation,
        {kEnter, 'y', 'y'},
        [](Session& s) { RemoveCategory(s); },
-       [](const Folder& old, const Folder& left) {
+       [](const Folder& old, const Folder&, const Folder& left) {
          Folder categoryGone = old;
          categoryGone["2026CATS.DAT"].erase(0, CategoryRecord::kSize);
          return left == categoryGone;
@@ -213,7 +227,7 @@ inline std::vector<WriterCase> YearWriters() {
        {kUp, kEnter, 'y'},
        [](Session& s) { SelectYear(s); },
        // The new year's category file is there, empty, while its question is asked.
-       [](const Folder& old, const Folder& left) {
+       [](const Folder& old, const Folder&, const Folder& left) {
          Folder asked = old;
          asked["2027CATS.DAT"] = "";
          return left == asked;
@@ -277,6 +291,19 @@ inline std::vector<WriterCase> OtherWriters() {
        },
        // The import's warning box gives the code alone.
        nullptr, "", false, FailureShown::kNumber},
+      // The backup folder of drive B holds older copies of the two year files.
+      {"Backup",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_directory(dir / "backup");
+         WriteFile(dir / "backup" / "2026LWK.DAT", std::string(58, 'o'));
+         WriteFile(dir / "backup" / "2026CATS.DAT", std::string(18, 'o'));
+         ::setenv("LEDGERWICK_DRIVE_B", (dir / "backup").c_str(), 1);
+       },
+       {'b', keys::kEnter},
+       [](Session& s) { BackupFiles(s); },
+       EachFileOldOrNew,
+       "Done!",
+       true},
       {"MacroPlay",
        [](const std::filesystem::path& dir) {
          WriteFile(dir / "standard.mcr",
