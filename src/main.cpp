@@ -15,6 +15,7 @@
 #include "app/data_folder.h"
 #include "app/export_command.h"
 #include "app/failure_report.h"
+#include "app/import_command.h"
 #include "app/report_command.h"
 #include "app/screen_table.h"
 #include "core/sign_on.h"
@@ -34,6 +35,9 @@ constexpr std::string_view kUsage =
     "       ledgerwick -- EDITOR COMMAND THAT BEGINS WITH -\n"
     "       ledgerwick --report S|F BEGIN END [--year YYYY]\n"
     "       ledgerwick --export BEGIN END [--year YYYY]\n"
+    "       ledgerwick --import-csv FILE [--year YYYY] [--rules RULES] [--code XX]\n"
+    "                  [--columns date,description,amount] [--date-order ymd|mdy|dmy]\n"
+    "                  [--dry-run] [--skip-bad]\n"
     "       ledgerwick --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -50,11 +54,24 @@ constexpr std::string_view kHelp =
     "                          UTF-8 text, LF line ends\n"
     "  --export BEGIN END      the comma-delimited lines of all categories for those\n"
     "                          months, as the export writes them (CR LF line ends)\n"
-    "  --year YYYY             with either, that year instead of the clock's\n"
+    "  --year YYYY             with any form here, that year instead of the clock's\n"
     "\n"
-    "Exit status: 0 when the cash book is left normally or a report or export is written,\n"
-    "1 on a failure, a year that has no file, when another Ledgerwick uses the folder or\n"
-    "when there is no terminal, 2 on a bad command line.\n";
+    "  --import-csv FILE       adds the rows of a bank's CSV statement to the year as\n"
+    "                          entries, in one change, holding the folder's lock; rows\n"
+    "                          the year already has (same date, amount and note) are\n"
+    "                          skipped. The columns are found by their header names\n"
+    "    --columns D,N,A       or given by number (D,N,DEBIT,CREDIT for a pair)\n"
+    "    --rules RULES         lines \"PATTERN CODE\": the first pattern found in the\n"
+    "                          description gives the category\n"
+    "    --code XX             the category of rows no rule matches\n"
+    "    --date-order ORDER    ymd, mdy or dmy, for dates that read two ways\n"
+    "    --dry-run             lists what would be added and skipped; writes nothing\n"
+    "    --skip-bad            imports the good rows when some do not read\n"
+    "\n"
+    "Exit status: 0 when the cash book is left normally or a report, export or import is\n"
+    "done, 1 on a failure, a year that has no file, a statement that cannot be imported,\n"
+    "when another Ledgerwick uses the folder or when there is no terminal, 2 on a bad\n"
+    "command line.\n";
 
 std::string JoinArguments(int from, int argc, char** argv) {
   std::string text;
@@ -87,16 +104,27 @@ int RunOptions(int argc, char** argv) {
   std::vector<std::string> report;
   std::vector<std::string> exported;
   std::optional<std::string> year;
+  lw::ImportArguments import;
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   CLI::Option* reportOption = app.add_option("--report", report)->expected(3);
   CLI::Option* exportOption = app.add_option("--export", exported)->expected(2);
   reportOption->excludes(exportOption);
   app.add_option("--year", year);
+  CLI::Option* importOption = app.add_option("--import-csv", import.file);
+  importOption->excludes(reportOption)->excludes(exportOption);
+  for (const auto& [name, value] : {std::pair{"--rules", &import.rules},
+                                    {"--code", &import.code},
+                                    {"--columns", &import.columns},
+                                    {"--date-order", &import.dateOrder}}) {
+    app.add_option(name, *value)->needs(importOption);
+  }
+  app.add_flag("--dry-run", import.dryRun)->needs(importOption);
+  app.add_flag("--skip-bad", import.skipBad)->needs(importOption);
   try {
     app.parse(argc, argv);
-    if (year && report.empty() && exported.empty()) {
-      throw CLI::ValidationError("--year", "goes with --report or --export");
+    if (year && report.empty() && exported.empty() && import.file.empty()) {
+      throw CLI::ValidationError("--year", "goes with --report, --export or --import-csv");
     }
   } catch (const CLI::ParseError& error) {
     std::cerr << "ledgerwick: " << error.what() << '\n' << kUsage;
@@ -106,6 +134,9 @@ int RunOptions(int argc, char** argv) {
     std::cout << kUsage << kHelp;
   } else if (version) {
     std::cout << kVersion << '\n';
+  } else if (!import.file.empty()) {
+    lw::FileSystem files(std::filesystem::current_path());
+    return WithUsage(lw::RunImportCommand(import, files, SystemToday(), std::cout, std::cerr));
   } else if (!report.empty() || !exported.empty()) {
     // Read-only jobs: no folder lock, no terminal, no file created.
     const lw::FileSystem files(std::filesystem::current_path());

@@ -1,0 +1,436 @@
+// Statement rows: columns, dates and amounts.
+#include "app/bank_statement.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/bank_csv.h"
+
+namespace lw {
+
+namespace {
+
+// Header names as they are compared: letters folded to small ones (ASCII and the Latin-1
+// capitals), anything in parentheses or brackets dropped, blanks around trimmed.
+std::string NormalHeader(std::string_view name) {
+  std::string out;
+  int depth = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte == '(' || byte == '[') ++depth;
+    if (depth == 0) {
+      out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
+      if (byte == 0xC3 && i + 1 < name.size()) {
+        const auto next = static_cast<unsigned char>(name[++i]);
+        out += static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next);
+      }
+    }
+    if ((byte == ')' || byte == ']') && depth > 0) --depth;
+  }
+  const std::size_t first = out.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return out.substr(first, out.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+constexpr std::array kDateNames = {
+    "date",         "datum",       "booking date", "transaction date",
+    "posting date", "posted date", "buchungstag",  "buchungsdatum",
+    "value date",   "valuta",      "wertstellung", "fecha"};
+constexpr std::array kDescriptionNames = {"description",
+                                          "payee",
+                                          "memo",
+                                          "text",
+                                          "details",
+                                          "narrative",
+                                          "name",
+                                          "verwendungszweck",
+                                          "buchungstext",
+                                          "beschreibung",
+                                          "reference",
+                                          "empfänger",
+                                          "auftraggeber/empfänger",
+                                          "beguenstigter/zahlungspflichtiger",
+                                          "concepto",
+                                          "libellé"};
+constexpr std::array kAmountNames = {"amount", "betrag", "value", "umsatz", "importe", "montant"};
+constexpr std::array kDebitNames = {"debit",     "debits",     "withdrawal", "withdrawals",
+                                    "paid out",  "money out",  "soll",       "ausgang",
+                                    "belastung", "lastschrift"};
+constexpr std::array kCreditNames = {"credit",   "credits", "deposit", "deposits",  "paid in",
+                                     "money in", "haben",   "eingang", "gutschrift"};
+
+template <std::size_t N>
+bool NamesOneOf(const std::string& header, const std::array<const char*, N>& names) {
+  return std::any_of(names.begin(), names.end(), [&header](std::string_view name) {
+    return header == name ||
+           (header.starts_with(name) && header.size() > name.size() && header[name.size()] == ' ');
+  });
+}
+
+constexpr int kNone = -1;
+
+struct Columns {
+  int date = kNone;
+  int description = kNone;
+  int amount = kNone;
+  int debit = kNone;
+  int credit = kNone;
+};
+
+template <std::size_t N>
+int FindColumn(const std::vector<std::string>& headers, const std::array<const char*, N>& names) {
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    if (NamesOneOf(headers[i], names)) return static_cast<int>(i);
+  }
+  return kNone;
+}
+
+std::string ListHeaders(const std::vector<std::string>& fields) {
+  std::string list;
+  for (const std::string& field : fields) {
+    if (!list.empty()) list += ", ";
+    list += '"' + field + '"';
+  }
+  return list;
+}
+
+Columns FindColumnsByName(const CsvRow& header) {
+  std::vector<std::string> names;
+  for (const std::string& field : header.fields) names.push_back(NormalHeader(field));
+  Columns columns;
+  columns.date = FindColumn(names, kDateNames);
+  columns.description = FindColumn(names, kDescriptionNames);
+  columns.amount = FindColumn(names, kAmountNames);
+  if (columns.amount == kNone) {
+    columns.debit = FindColumn(names, kDebitNames);
+    columns.credit = FindColumn(names, kCreditNames);
+  }
+  const bool amountFound =
+      columns.amount != kNone || (columns.debit != kNone && columns.credit != kNone);
+  if (columns.date == kNone || !amountFound) {
+    throw ImportRefusal(header.line,
+                        std::string("the header names no ") +
+                            (columns.date == kNone ? "date" : "amount (or debit and credit)") +
+                            " column; the headers found: " + ListHeaders(header.fields) +
+                            "\n  Name the columns by number with --columns "
+                            "date,description,amount");
+  }
+  return columns;
+}
+
+Columns ColumnsByNumber(const std::vector<int>& numbers) {
+  Columns columns;
+  columns.date = numbers[0] - 1;
+  columns.description = numbers[1] - 1;
+  if (numbers.size() == 3) {
+    columns.amount = numbers[2] - 1;
+  } else {
+    columns.debit = numbers[2] - 1;
+    columns.credit = numbers[3] - 1;
+  }
+  return columns;
+}
+
+std::string_view Field(const CsvRow& row, int column) {
+  if (column < 0 || static_cast<std::size_t>(column) >= row.fields.size()) return {};
+  return row.fields[static_cast<std::size_t>(column)];
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+std::optional<CivilDate> ValidDate(int year, int month, int day) {
+  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1) return {};
+  const int last = kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year));
+  if (day > last) return {};
+  return CivilDate{month, day, year};
+}
+
+int FullYear(std::string_view digits) {
+  return digits.size() == 2 ? 2000 + Number(digits) : Number(digits);
+}
+
+// A date field's three numbers, a time after a blank left out.
+struct DateParts {
+  std::string_view first, second, third;
+};
+
+std::optional<DateParts> SplitDate(std::string_view text) {
+  text = text.substr(0, text.find_first_of(" T"));
+  const std::size_t a = text.find_first_of("-/.");
+  if (a == std::string_view::npos) return {};
+  const char separator = text[a];
+  const std::size_t b = text.find(separator, a + 1);
+  if (b == std::string_view::npos) return {};
+  DateParts parts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
+  if (parts.third.ends_with(separator)) parts.third.remove_suffix(1);
+  if (!IsDigits(parts.first) || !IsDigits(parts.second) || !IsDigits(parts.third)) return {};
+  if (parts.first.size() > 4 || parts.second.size() > 2 || parts.third.size() > 4) return {};
+  return parts;
+}
+
+bool IsIsoForm(const DateParts& parts) {
+  return parts.first.size() == 4;
+}
+
+std::optional<CivilDate> ReadDate(const DateParts& parts, DateOrder order) {
+  if (IsIsoForm(parts) || order == DateOrder::kYmd) {
+    if (parts.third.size() > 2) return {};
+    return ValidDate(FullYear(parts.first), Number(parts.second), Number(parts.third));
+  }
+  if (parts.third.size() != 2 && parts.third.size() != 4) return {};
+  const int year = FullYear(parts.third);
+  return order == DateOrder::kMdy ? ValidDate(year, Number(parts.first), Number(parts.second))
+                                  : ValidDate(year, Number(parts.second), Number(parts.first));
+}
+
+bool SameDate(const std::optional<CivilDate>& a, const std::optional<CivilDate>& b) {
+  return a && b && a->year == b->year && a->month == b->month && a->day == b->day;
+}
+
+// The order of the day-and-month dates: the one every date reads in; refused when both do
+// and some date means two days; otherwise the one more dates read in.
+DateOrder FindDateOrder(const std::vector<CsvRow>& rows, int column) {
+  int mdyRead = 0;
+  int dmyRead = 0;
+  int total = 0;
+  const CsvRow* twoWays = nullptr;
+  for (const CsvRow& row : rows) {
+    const std::optional<DateParts> parts = SplitDate(Field(row, column));
+    if (!parts || IsIsoForm(*parts)) continue;
+    ++total;
+    const std::optional<CivilDate> mdy = ReadDate(*parts, DateOrder::kMdy);
+    const std::optional<CivilDate> dmy = ReadDate(*parts, DateOrder::kDmy);
+    mdyRead += mdy.has_value();
+    dmyRead += dmy.has_value();
+    if (mdy && dmy && !SameDate(mdy, dmy) && twoWays == nullptr) twoWays = &row;
+  }
+  if (mdyRead == total && dmyRead == total && twoWays != nullptr) {
+    throw ImportRefusal(twoWays->line, "the dates read both month-first and day-first (\"" +
+                                           std::string(Field(*twoWays, column)) +
+                                           "\"); say which with --date-order ymd|mdy|dmy");
+  }
+  return dmyRead > mdyRead ? DateOrder::kDmy : DateOrder::kMdy;
+}
+
+// What the amount of a lone separator followed by three digits means: the decimal
+// separator that the amounts without that doubt use most, else the one the delimiter
+// suggests.
+char FindDecimalSeparator(const std::vector<CsvRow>& rows, const std::vector<int>& columns,
+                          char delimiter) {
+  int commas = 0;
+  int points = 0;
+  for (const CsvRow& row : rows) {
+    for (const int column : columns) {
+      const std::string_view text = Field(row, column);
+      const std::size_t last = text.find_last_of(".,");
+      if (last == std::string_view::npos) continue;
+      const std::size_t digits = text.find_first_not_of("0123456789", last + 1);
+      const std::size_t after =
+          (digits == std::string_view::npos ? text.size() : digits) - last - 1;
+      if (after == 3 && text.find_first_of(".,") == last) continue;
+      (text[last] == ',' ? commas : points) += 1;
+    }
+  }
+  if (commas != points) return commas > points ? ',' : '.';
+  return delimiter == ';' ? ',' : '.';
+}
+
+bool LooksLikeCurrency(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '$' ||
+         byte >= 0x80;
+}
+
+// The digits of an amount with its separators, read exactly as a Money.
+std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
+  const std::size_t lastPoint = core.rfind('.');
+  const std::size_t lastComma = core.rfind(',');
+  char decimal = '\0';
+  if (lastPoint != std::string_view::npos && lastComma != std::string_view::npos) {
+    decimal = lastPoint > lastComma ? '.' : ',';
+  } else if (lastPoint != std::string_view::npos || lastComma != std::string_view::npos) {
+    const char separator = lastPoint != std::string_view::npos ? '.' : ',';
+    const std::size_t at = std::min(lastPoint, lastComma);
+    const bool once = core.find(separator) == at;
+    if (once && (core.size() - at - 1 != 3 || separator == decimalSeparator)) decimal = separator;
+  }
+  const std::size_t decimalAt = decimal == '\0' ? core.size() : core.rfind(decimal);
+  const std::string_view whole = core.substr(0, decimalAt);
+  const std::string_view fraction =
+      decimalAt == core.size() ? std::string_view() : core.substr(decimalAt + 1);
+  if (!IsDigits(fraction) && !fraction.empty()) return {};
+  if (fraction.size() > 4) return {};
+  // The whole part: digits, grouped in threes when separators stand in it.
+  std::int64_t units = 0;
+  int digits = 0;
+  std::size_t group = 0;
+  bool grouped = false;
+  for (const char c : whole) {
+    if (c >= '0' && c <= '9') {
+      units = units * 10 + (c - '0');
+      ++group;
+      if (++digits > 14) return {};
+    } else {
+      if (group == 0 || (grouped && group != 3) || (!grouped && group > 3)) return {};
+      grouped = true;
+      group = 0;
+    }
+  }
+  if (grouped && group != 3) return {};
+  if (digits == 0 && fraction.empty()) return {};
+  std::int64_t scaled = units * Money::kScale;
+  std::int64_t place = Money::kScale;
+  for (const char c : fraction) {
+    place /= 10;
+    scaled += (c - '0') * place;
+  }
+  return Money::FromRaw(scaled);
+}
+
+std::optional<Money> ReadOptionalAmount(std::string_view text, char decimalSeparator,
+                                        bool& present) {
+  present = text.find_first_of("0123456789") != std::string_view::npos;
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return Money{};
+  return ReadBankAmount(text, decimalSeparator);
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+bool IsEmptyRow(const CsvRow& row) {
+  return std::all_of(row.fields.begin(), row.fields.end(),
+                     [](const std::string& field) { return Trimmed(field).empty(); });
+}
+
+}  // namespace
+
+std::optional<DateOrder> ParseDateOrder(std::string_view text) {
+  if (text == "ymd") return DateOrder::kYmd;
+  if (text == "mdy") return DateOrder::kMdy;
+  if (text == "dmy") return DateOrder::kDmy;
+  return {};
+}
+
+std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator) {
+  std::string core;
+  bool negative = false;
+  bool parenthesis = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (text.substr(i).starts_with("\xE2\x88\x92")) {  // the minus sign
+      negative = !negative;
+      i += 2;
+    } else if (text.substr(i).starts_with("\xC2\xA0")) {  // a blank that does not break
+      ++i;
+    } else if (text.substr(i).starts_with("\xE2\x80\xAF")) {  // a narrow one
+      i += 2;
+    } else if (byte == '-') {
+      if (negative) return {};
+      negative = true;
+    } else if (byte == '+' || byte == ' ' || byte == '\'' || byte == '\t') {
+    } else if (byte == '(' || byte == ')') {
+      parenthesis = !parenthesis;
+      if (byte == ')') negative = !negative;
+    } else if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ',') {
+      core += static_cast<char>(byte);
+    } else if (!LooksLikeCurrency(byte) ||
+               (!core.empty() && text.find_first_of("0123456789", i) != std::string_view::npos)) {
+      return {};
+    }
+  }
+  if (parenthesis || core.empty()) return {};
+  const std::optional<Money> value = ReadDigits(core, decimalSeparator);
+  if (!value) return {};
+  return negative ? Money::FromRaw(-value->raw) : *value;
+}
+
+Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
+  const std::string text = DecodeStatementText(bytes);
+  const char delimiter = FindDelimiter(text);
+  std::vector<CsvRow> rows = SplitCsvRows(text, delimiter);
+  if (rows.empty()) throw ImportRefusal(0, "the statement holds no rows");
+
+  Columns columns;
+  std::size_t firstRow = 0;
+  if (options.columns.empty()) {
+    columns = FindColumnsByName(rows.front());
+    firstRow = 1;
+  } else {
+    columns = ColumnsByNumber(options.columns);
+    // A header over numbered columns is the first row whose date does not read.
+    firstRow = SplitDate(Field(rows.front(), columns.date)) ? 0 : 1;
+  }
+  rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
+  std::erase_if(rows, IsEmptyRow);
+
+  const DateOrder order =
+      options.dateOrder ? *options.dateOrder : FindDateOrder(rows, columns.date);
+  const std::vector<int> amountColumns = columns.amount != kNone
+                                             ? std::vector<int>{columns.amount}
+                                             : std::vector<int>{columns.debit, columns.credit};
+  const char decimalSeparator = FindDecimalSeparator(rows, amountColumns, delimiter);
+
+  Statement statement;
+  statement.rows.reserve(rows.size());
+  for (const CsvRow& row : rows) {
+    const std::string dateText = Trimmed(Field(row, columns.date));
+    const std::optional<DateParts> parts = SplitDate(dateText);
+    const std::optional<CivilDate> date = parts ? ReadDate(*parts, order) : std::nullopt;
+    if (!date) {
+      statement.bad.push_back(
+          {row.line, dateText.empty() ? "no date" : "the date \"" + dateText + "\" does not read"});
+      continue;
+    }
+    std::optional<Money> amount;
+    std::string amountText;
+    if (columns.amount != kNone) {
+      amountText = Trimmed(Field(row, columns.amount));
+      amount = ReadBankAmount(amountText, decimalSeparator);
+      if (amountText.empty()) {
+        statement.bad.push_back({row.line, "no amount"});
+        continue;
+      }
+    } else {
+      bool debitPresent = false;
+      bool creditPresent = false;
+      const std::string debitText = Trimmed(Field(row, columns.debit));
+      const std::string creditText = Trimmed(Field(row, columns.credit));
+      const std::optional<Money> debit =
+          ReadOptionalAmount(debitText, decimalSeparator, debitPresent);
+      const std::optional<Money> credit =
+          ReadOptionalAmount(creditText, decimalSeparator, creditPresent);
+      if (!debitPresent && !creditPresent) {
+        statement.bad.push_back({row.line, "no amount"});
+        continue;
+      }
+      amountText = debit ? creditText : debitText;
+      if (debit && credit) {
+        amount = Money::FromRaw(std::abs(credit->raw) - std::abs(debit->raw));
+      }
+    }
+    if (!amount) {
+      statement.bad.push_back({row.line, "the amount \"" + amountText + "\" does not read"});
+      continue;
+    }
+    statement.rows.push_back({row.line, *date, *amount, Trimmed(Field(row, columns.description))});
+  }
+  return statement;
+}
+
+}  // namespace lw

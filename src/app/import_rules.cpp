@@ -1,0 +1,66 @@
+// Rules files and their matching.
+#include "app/import_rules.h"
+
+#include <algorithm>
+
+#include "app/bank_csv.h"
+#include "core/category_file.h"
+
+namespace lw {
+
+std::string FoldCase(std::string_view utf8) {
+  std::string out(utf8);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(out[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      out[i] = static_cast<char>(byte + 32);
+    } else if (byte == 0xC3 && i + 1 < out.size()) {
+      const auto next = static_cast<unsigned char>(out[++i]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i] = static_cast<char>(next + 0x20);
+    }
+  }
+  return out;
+}
+
+std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
+  const std::string text = DecodeStatementText(bytes);
+  std::vector<ImportRule> rules;
+  std::string_view rest = text;
+  for (int line = 1; !rest.empty(); ++line) {
+    const std::size_t end = rest.find('\n');
+    std::string_view content = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const std::size_t first = content.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) continue;
+    content = content.substr(first, content.find_last_not_of(" \t\r") - first + 1);
+    if (content.front() == '#' || content.front() == '\'') continue;
+    const std::size_t split = content.find_last_of(" \t");
+    if (split == std::string_view::npos) {
+      throw ImportRefusal(line, "a rule is a pattern, a blank and a two-character code, not \"" +
+                                    std::string(content) + "\"");
+    }
+    const std::string_view code = content.substr(split + 1);
+    std::string_view pattern = content.substr(0, split);
+    pattern = pattern.substr(0, pattern.find_last_not_of(" \t") + 1);
+    const bool printable = std::all_of(code.begin(), code.end(), [](char c) {
+      return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x7F;
+    });
+    if (code.size() != 2 || !printable) {
+      throw ImportRefusal(
+          line, "the code of a rule is two letters or digits, not \"" + std::string(code) + "\"");
+    }
+    rules.push_back({std::string(pattern), UpperCode(code), FoldCase(pattern)});
+  }
+  return rules;
+}
+
+const ImportRule* MatchImportRule(const std::vector<ImportRule>& rules,
+                                  std::string_view description) {
+  const std::string folded = FoldCase(description);
+  for (const ImportRule& rule : rules) {
+    if (folded.find(rule.folded) != std::string::npos) return &rule;
+  }
+  return nullptr;
+}
+
+}  // namespace lw

@@ -1,0 +1,30 @@
+// The rules that give an imported row its category: lines "PATTERN CODE", a pattern found
+// anywhere in the description whatever its case, the first rule that matches winning.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+struct ImportRule {
+  std::string pattern;  // UTF-8 as written
+  std::string code;     // two characters, capitals
+  std::string folded;   // the pattern as it is matched
+};
+
+// The rules of a rules file's text, UTF-8 or Latin-1. Empty lines and lines that begin
+// with '#' or an apostrophe are left out; a line without a pattern and a two-character code
+// raises ImportRefusal with its line.
+std::vector<ImportRule> ParseImportRules(std::string_view bytes);
+
+// The first rule whose pattern the description holds, capitals and small letters alike.
+const ImportRule* MatchImportRule(const std::vector<ImportRule>& rules,
+                                  std::string_view description);
+
+// ASCII and the Latin-1 letters of UTF-8 text in small letters.
+std::string FoldCase(std::string_view utf8);
+
+}  // namespace lw
