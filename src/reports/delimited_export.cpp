@@ -46,6 +46,8 @@ void WriteExportText(Session& session, const std::string& name, const std::strin
     SendToPrinter(port, text);
     return;
   }
+  // Without a write bit the file is refused, even where the system would let it be opened.
+  session.files.CheckWritable(Cp437ToUtf8(name));
   RecordFile out = session.files.Open(Cp437ToUtf8(name), 1);
   out.WriteRecords(out.Count() + 1, text);
 }

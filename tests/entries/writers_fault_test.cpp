@@ -47,7 +47,8 @@ struct Outcome {
   bool showedDone = false;
 };
 
-// Runs the writer on `dir`, failing its `failAt`-th change with `failure` (0: never).
+// Runs the writer on `dir`, failing its `failAt`-th change (0: none) with `failure`, the
+// failure looked for on the screen (0: none expected).
 Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, int failure) {
   SeenScreens console;
   FileSystem files(dir);
@@ -62,7 +63,7 @@ Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, in
     }
   });
   for (const Key key : writer.keys) console.PushKey(key);
-  if (failAt > 0) {
+  if (failure != 0) {
     for (const Key key : writer.afterFailure) console.PushKey(key);
     // Whatever else the failure box and the screen after it ask, Esc answers.
     for (int k = 0; k < 8; ++k) console.PushKey(keys::kEsc);
@@ -115,7 +116,7 @@ TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
       ++points;
       EXPECT_TRUE(outcome.showedFailure) << "the failure was not shown";
       const bool known = left == old || left == finished ||
-                         (writer.shownOnTheWay && writer.shownOnTheWay(old, left));
+                         (writer.shownOnTheWay && writer.shownOnTheWay(old, finished, left));
       EXPECT_TRUE(known) << "the files are neither as before nor as after";
       EXPECT_FALSE(outcome.showedDone && left != finished) << "reported done: " << writer.doneText;
       EXPECT_EQ(StrayFiles(left, old, finished), std::vector<std::string>{});
@@ -123,6 +124,36 @@ TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
   }
   EXPECT_GT(points, 0) << "the writer wrote nothing";
   std::printf("[ fault points ] %s: %d\n", writer.name.c_str(), points);
+}
+
+// The files a writer changes, made read-only, refuse it, even for root: the failure is
+// shown and every file stays as it was, its bits too.
+TEST_P(WritersFaultTest, ReadOnlyFilesItChangesRefuseItAndStayAsTheyWere) {
+  const WriterCase& writer = GetParam();
+  const fs::path referenceDir = StartingFolder();
+  const Folder old = ReadFolder(referenceDir);
+  ASSERT_EQ(RunFailing(writer, referenceDir, 0, 0).escaped, "");
+  const Folder finished = ReadFolder(referenceDir);
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : old) {
+    if (finished.at(name) != bytes) changed.push_back(name);
+  }
+  if (changed.empty()) GTEST_SKIP() << "the writer changes no file that was there before";
+
+  const fs::path dir = StartingFolder();
+  for (const std::string& name : changed) fs::permissions(dir / name, fs::perms(0444));
+  const Outcome outcome = RunFailing(writer, dir, 0, failures::kPathFileAccessError);
+  EXPECT_EQ(outcome.escaped, "");
+  EXPECT_TRUE(outcome.showedFailure) << "the refusal was not shown";
+  EXPECT_FALSE(outcome.showedDone) << "reported done: " << writer.doneText;
+  const Folder left = ReadFolder(dir);
+  // A backup goes on with the files it may write.
+  EXPECT_TRUE(left == old || (writer.shownOnTheWay && writer.shownOnTheWay(old, finished, left)));
+  for (const std::string& name : changed) {
+    EXPECT_EQ(left.at(name), old.at(name)) << name;
+    EXPECT_EQ(fs::status(dir / name).permissions(), fs::perms(0444)) << name;
+    fs::permissions(dir / name, fs::perms(0600));
+  }
 }
 
 std::vector<WriterCase> EveryWriter() {
