@@ -92,14 +92,22 @@ Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, in
   return outcome;
 }
 
-using WritersFaultTest = WriterTest;
+class WritersFaultTest : public WriterTest {
+ protected:
+  // The folder before and after the writer runs with nothing failing.
+  void RunUndisturbed(Folder& old, Folder& finished) {
+    const fs::path dir = StartingFolder();
+    old = ReadFolder(dir);
+    ASSERT_EQ(RunFailing(GetParam(), dir, 0, 0).escaped, "");
+    finished = ReadFolder(dir);
+  }
+};
 
 TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
   const WriterCase& writer = GetParam();
-  const fs::path referenceDir = StartingFolder();
-  const Folder old = ReadFolder(referenceDir);
-  ASSERT_EQ(RunFailing(writer, referenceDir, 0, 0).escaped, "");
-  const Folder finished = ReadFolder(referenceDir);
+  Folder old;
+  Folder finished;
+  ASSERT_NO_FATAL_FAILURE(RunUndisturbed(old, finished));
 
   int points = 0;
   for (const int number : {failures::kDiskFull, failures::kDeviceIoError}) {
@@ -130,10 +138,9 @@ TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
 // shown and every file stays as it was, its bits too.
 TEST_P(WritersFaultTest, ReadOnlyFilesItChangesRefuseItAndStayAsTheyWere) {
   const WriterCase& writer = GetParam();
-  const fs::path referenceDir = StartingFolder();
-  const Folder old = ReadFolder(referenceDir);
-  ASSERT_EQ(RunFailing(writer, referenceDir, 0, 0).escaped, "");
-  const Folder finished = ReadFolder(referenceDir);
+  Folder old;
+  Folder finished;
+  ASSERT_NO_FATAL_FAILURE(RunUndisturbed(old, finished));
   std::vector<std::string> changed;
   for (const auto& [name, bytes] : old) {
     if (finished.at(name) != bytes) changed.push_back(name);
