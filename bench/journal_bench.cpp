@@ -14,7 +14,7 @@ namespace {
 void BM_WriteYearJournal(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
   for (auto _ : state) {
-    benchmark::DoNotOptimize(YearJournal(year.YearBytes(), "2026"));
+    benchmark::DoNotOptimize(YearJournal(year.YearBytes(), year.CategoryBytes(), "2026"));
   }
   if (const char* folder = std::getenv("LEDGERWICK_BENCH_FOLDER"); folder != nullptr) {
     WriteLedgerFolder(folder, year.YearBytes(), year.CategoryBytes());

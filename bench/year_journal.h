@@ -1,5 +1,5 @@
-// The maximal year as a plain-text journal of double-entry postings, so that a general
-// ledger tool can be timed on the same entries as the program's report.
+// The maximal year as the journal that --journal writes, so that a general ledger tool
+// can be timed on the same entries as the program's report.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +8,9 @@
 
 namespace lw {
 
-// Each entry as a transaction dated from its month-first `entryDate` and the four-digit
-// `year`, its note as the payee: an expense to Expenses:CODE, income from Income:CODE,
-// an open item as a zero posting, each against Assets:Cash.
-std::string YearJournal(std::string_view yearRecords, std::string_view year);
+// The journal of the year's records and categories, month first, in dollars.
+std::string YearJournal(std::string_view yearRecords, std::string_view categoryRecords,
+                        std::string_view year);
 
 // Leaves the year files, a settings file and year.journal in `folder`, for timing whole
 // processes on them.

@@ -16,6 +16,8 @@
 #include "app/export_command.h"
 #include "app/failure_report.h"
 #include "app/import_command.h"
+#include "app/journal_command.h"
+#include "app/monthly_command.h"
 #include "app/report_command.h"
 #include "app/screen_table.h"
 #include "core/sign_on.h"
@@ -38,6 +40,8 @@ constexpr std::string_view kUsage =
     "       ledgerwick --import-csv FILE [--year YYYY] [--rules RULES] [--code XX]\n"
     "                  [--columns date,description,amount] [--date-order ymd|mdy|dmy]\n"
     "                  [--dry-run] [--skip-bad]\n"
+    "       ledgerwick --journal [--year YYYY]\n"
+    "       ledgerwick --monthly [--year YYYY] [--csv]\n"
     "       ledgerwick --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -47,13 +51,18 @@ constexpr std::string_view kHelp =
     "the command line is, whole, the command that starts the external editor; without\n"
     "one, $VISUAL, then $EDITOR, then EDIT.\n"
     "\n"
-    "For scripts, two forms read the folder's files and write to standard output; they\n"
-    "change nothing, so they also work while the cash book is open:\n"
+    "For scripts, these forms read the folder's files and write to standard output;\n"
+    "they change nothing, so they also work while the cash book is open:\n"
     "  --report S|F BEGIN END  the cash-flow report of all categories for months BEGIN\n"
     "                          to END (1 to 12), S the summary, F with every line item;\n"
     "                          UTF-8 text, LF line ends\n"
     "  --export BEGIN END      the comma-delimited lines of all categories for those\n"
     "                          months, as the export writes them (CR LF line ends)\n"
+    "  --journal               the year as a journal that ledger and hledger read, each\n"
+    "                          entry a transaction against assets:cash\n"
+    "  --monthly               a table of every category's twelve months and its year,\n"
+    "                          and of income, expenses and the net, in whole units\n"
+    "    --csv                 the same rows comma-delimited, with exact amounts\n"
     "  --year YYYY             with any form here, that year instead of the clock's\n"
     "\n"
     "  --import-csv FILE       adds the rows of a bank's CSV statement to the year as\n"
@@ -68,8 +77,8 @@ constexpr std::string_view kHelp =
     "    --dry-run             lists what would be added and skipped; writes nothing\n"
     "    --skip-bad            imports the good rows when some do not read\n"
     "\n"
-    "Exit status: 0 when the cash book is left normally or a report, export or import is\n"
-    "done, 1 on a failure, a year that has no file, a statement that cannot be imported,\n"
+    "Exit status: 0 when the cash book is left normally or a form above has done its job,\n"
+    "1 on a failure, a year that has no file, a statement that cannot be imported,\n"
     "when another Ledgerwick uses the folder or when there is no terminal, 2 on a bad\n"
     "command line.\n";
 
@@ -105,6 +114,9 @@ int RunOptions(int argc, char** argv) {
   std::vector<std::string> exported;
   std::optional<std::string> year;
   lw::ImportArguments import;
+  bool journal = false;
+  lw::MonthlyArguments monthly;
+  bool monthlyTable = false;
   app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   CLI::Option* reportOption = app.add_option("--report", report)->expected(3);
@@ -121,10 +133,20 @@ int RunOptions(int argc, char** argv) {
   }
   app.add_flag("--dry-run", import.dryRun)->needs(importOption);
   app.add_flag("--skip-bad", import.skipBad)->needs(importOption);
+  CLI::Option* journalOption = app.add_flag("--journal", journal);
+  CLI::Option* monthlyOption = app.add_flag("--monthly", monthlyTable);
+  app.add_flag("--csv", monthly.csv)->needs(monthlyOption);
+  for (CLI::Option* form : {journalOption, monthlyOption}) {
+    form->excludes(reportOption)->excludes(exportOption)->excludes(importOption);
+  }
+  journalOption->excludes(monthlyOption);
   try {
     app.parse(argc, argv);
-    if (year && report.empty() && exported.empty() && import.file.empty()) {
-      throw CLI::ValidationError("--year", "goes with --report, --export or --import-csv");
+    if (year && report.empty() && exported.empty() && import.file.empty() && !journal &&
+        !monthlyTable) {
+      throw CLI::ValidationError("--year",
+                                 "goes with --report, --export, --import-csv, --journal or "
+                                 "--monthly");
     }
   } catch (const CLI::ParseError& error) {
     std::cerr << "ledgerwick: " << error.what() << '\n' << kUsage;
@@ -137,9 +159,16 @@ int RunOptions(int argc, char** argv) {
   } else if (!import.file.empty()) {
     lw::FileSystem files(std::filesystem::current_path());
     return WithUsage(lw::RunImportCommand(import, files, SystemToday(), std::cout, std::cerr));
-  } else if (!report.empty() || !exported.empty()) {
+  } else if (!report.empty() || !exported.empty() || journal || monthlyTable) {
     // Read-only jobs: no folder lock, no terminal, no file created.
     const lw::FileSystem files(std::filesystem::current_path());
+    if (journal) {
+      return WithUsage(lw::RunJournalCommand({year}, files, SystemToday(), std::cout, std::cerr));
+    }
+    if (monthlyTable) {
+      monthly.year = year;
+      return WithUsage(lw::RunMonthlyCommand(monthly, files, SystemToday(), std::cout, std::cerr));
+    }
     if (!report.empty()) {
       return WithUsage(lw::RunReportCommand({report[0], report[1], report[2], year}, files,
                                             SystemToday(), std::cout, std::cerr));

@@ -1,0 +1,20 @@
+// The journal from the command line.
+#include "app/journal_command.h"
+
+#include "app/journal_text.h"
+#include "app/year_command.h"
+
+namespace lw {
+
+int RunJournalCommand(const JournalArguments& arguments, const FileSystem& files,
+                      const CivilDate& today, std::ostream& out, std::ostream& err) {
+  return RunYearCommand(
+      arguments.year, files, today, out, err, [](const CommandYear& read, std::ostream& to) {
+        const SettingsRecord& settings = read.settings;
+        to << JournalText(
+            ViewEntries(read.entries), ReadSelection(read.categories),
+            {read.year, settings.dateOrder, settings.currencySymbol, settings.userName});
+      });
+}
+
+}  // namespace lw

@@ -1,0 +1,23 @@
+// The month-by-month table from the command line.
+#include "app/monthly_command.h"
+
+#include "app/monthly_table.h"
+#include "app/year_command.h"
+
+namespace lw {
+
+int RunMonthlyCommand(const MonthlyArguments& arguments, const FileSystem& files,
+                      const CivilDate& today, std::ostream& out, std::ostream& err) {
+  return RunYearCommand(
+      arguments.year, files, today, out, err,
+      [&arguments](const CommandYear& read, std::ostream& to) {
+        const SettingsRecord& settings = read.settings;
+        const MonthlyTable table = TallyMonths(ViewEntries(read.entries),
+                                               ReadSelection(read.categories), settings.dateOrder);
+        to << (arguments.csv
+                   ? MonthlyCsv(table)
+                   : MonthlyText(table, {read.year, settings.userName, settings.currencySymbol}));
+      });
+}
+
+}  // namespace lw

@@ -1,0 +1,51 @@
+// The year month by month: the signed sum of every category in each month and the
+// year, and the income, expenses and net of all of them, as a table or comma-delimited.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/money.h"
+#include "core/records.h"
+#include "reports/report_selection.h"
+
+namespace lw {
+
+struct MonthlyRow {
+  std::string code;                 // two characters; blank for the income, expenses and net rows
+  std::string name;                 // sixteen characters, code page 437
+  std::array<Money, 13> amounts{};  // months 1 to 12, then the year
+};
+
+struct MonthlyTable {
+  std::vector<MonthlyRow> categories;
+  MonthlyRow income;
+  MonthlyRow expenses;
+  MonthlyRow net;
+};
+
+// A row for each category in file order (a code listed twice once), then one for each
+// code of an entry that no category has, named by its code, in code order. Entries
+// whose stored date has no month 1 to 12 count nowhere, as in the report. Raises failure
+// 6 when a sum passes the range of an amount.
+MonthlyTable TallyMonths(const std::vector<EntryView>& entries,
+                         const std::vector<CategoryRecord>& categories, char dateOrder);
+
+struct MonthlyHeading {
+  std::string year;
+  std::string userName;  // code page 437, padded or not
+  char currencySymbol = '$';
+};
+
+// The table in UTF-8 with LF ends, in whole units of the currency, "-" before a value
+// below zero. Every month column is as wide as its widest value and the year's column
+// too, so that a line stays under 132 columns: a value wider than a month's 7 places or
+// the year's 15 is written whole after " %", as the amount fields of the program do.
+std::string MonthlyText(const MonthlyTable& table, const MonthlyHeading& heading);
+
+// The same rows with exact amounts as comma-delimited lines of quoted fields (double
+// quotes in a name blanked) with CR LF ends, after a line of column names.
+std::string MonthlyCsv(const MonthlyTable& table);
+
+}  // namespace lw

@@ -1,0 +1,193 @@
+// The journal on standard output against its golden files, and read back by hledger and
+// ledger: the balance of every category account, in and out, against the cash-flow
+// report of months 1 to 12.
+#include "app/journal_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "app/command_golden.h"
+#include "app/report_command.h"
+#include "core/number_text.h"
+#include "reports/report_text.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* kGoldens[] = {"journal_names.txt", "journal_plain.txt"};
+
+class JournalCommandTest : public GoldenTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    golden = ReadCommandGolden(GetParam());
+    Load(golden);
+    WriteSettingsFile(golden);
+  }
+
+  CivilDate Today() const {
+    const std::string today = golden.Setting("today");
+    return {std::stoi(today.substr(0, 2)), std::stoi(today.substr(3, 2)),
+            std::stoi(today.substr(6, 4))};
+  }
+
+  std::string Journal() {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunJournalCommand({CommandValue(golden, "--year")}, files, Today(), out, err), 0)
+        << err.str();
+    return out.str();
+  }
+
+  // Runs `command` in the working directory with the journal on its standard input and
+  // gives its standard output; a failure to run is a failed test.
+  std::string RunOnJournal(const std::string& command) {
+    const std::filesystem::path journal =
+        std::filesystem::temp_directory_path() / ("lw-journal-" + std::to_string(::getpid()));
+    WriteBytes(journal, Journal());
+    const std::filesystem::path output = journal.string() + ".out";
+    const int status = std::system(
+        (command + " < '" + journal.string() + "' > '" + output.string() + "' 2>&1").c_str());
+    std::ifstream in(output, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(journal);
+    std::filesystem::remove(output);
+    EXPECT_EQ(status, 0) << command << ":\n" << text;
+    return text;
+  }
+
+  // The report's subtotal lines, keyed "expenses:ACCOUNT" and "income:ACCOUNT" by the
+  // accounts the golden names for each code, and the two section totals as "expenses"
+  // and "income": the amounts as the report prints them.
+  std::map<std::string, std::string> ReportTotals() {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunReportCommand({"S", "1", "12", CommandValue(golden, "--year")}, files, Today(),
+                               out, err),
+              0)
+        << err.str();
+    std::istringstream lines(out.str());
+    std::map<std::string, std::string> totals;
+    std::string section;
+    std::size_t next = 0;  // the category the next subtotal line may belong to
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("went OUT") != std::string::npos) section = "expenses";
+      if (line.find("came IN") != std::string::npos) section = "income";
+      if (line.find("--- Summary") != std::string::npos) next = 0;
+      if (line.starts_with(" Total Money")) totals[section] = line.substr(line.size() - 14);
+      if (section.empty()) continue;
+      // The lines follow the category file; a category without one has no subtotal.
+      for (std::size_t k = next; k < golden.categories.size(); ++k) {
+        const CategoryRecord& category = golden.categories[k];
+        std::string name;
+        AppendAsUtf8(name, category.name);
+        if (line.starts_with(name + Utf8Symbol())) {
+          totals[section + ":" + golden.Choice("account " + category.code)] =
+              line.substr(name.size() + Utf8Symbol().size(), 14);
+          next = k + 1;
+          break;
+        }
+      }
+    }
+    return totals;
+  }
+
+  std::string Utf8Symbol() const { return golden.Setting("symbol"); }
+
+  // The codes of the category file as one pattern: the report knows no other code.
+  std::string CategoryCodes() const {
+    std::string codes;
+    for (const CategoryRecord& category : golden.categories) {
+      codes += (codes.empty() ? "" : "|") + category.code;
+    }
+    return "^(" + codes + ")$";
+  }
+
+  // An amount a tool printed, with or without its symbol and groups, as the report
+  // prints it; "0" for a balance of nothing.
+  std::string AsReportAmount(std::string text) const {
+    if (const std::size_t at = text.find(Utf8Symbol()); at != std::string::npos) {
+      text.erase(at, Utf8Symbol().size());
+    }
+    std::erase(text, ',');
+    std::erase(text, '"');
+    return FormatAmount(ReadNumberLiteral(Trimmed(text)));
+  }
+
+  // "ACCOUNT\tAMOUNT" lines as the report would print the amounts, income made positive.
+  std::map<std::string, std::string> ToolTotals(const std::string& lines) {
+    std::map<std::string, std::string> totals;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      const std::string account = line.substr(0, tab);
+      if (account.starts_with("assets")) continue;
+      totals[account] = AsReportAmount(line.substr(tab + 1));
+    }
+    return totals;
+  }
+
+  Golden golden;
+};
+
+TEST_P(JournalCommandTest, WritesTheGoldenJournalAndNoFile) {
+  const std::size_t filesBefore = std::distance(std::filesystem::directory_iterator(dir),
+                                                std::filesystem::directory_iterator());
+  EXPECT_EQ(Journal(), JoinGoldenLines(golden.output, "\n"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()),
+            static_cast<std::ptrdiff_t>(filesBefore));
+}
+
+bool Installed(const std::string& tool) {
+  return std::system(("command -v " + tool + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+TEST_P(JournalCommandTest, HledgerBalancesEveryCategoryAsTheReportTotalsIt) {
+  if (!Installed("hledger"))
+    GTEST_SKIP() << "hledger is not installed: the journal is not read back";
+  // Income is a negative balance to hledger: the sign goes, as in the report.
+  const auto csvToTabs = [](std::string csv) {
+    std::string lines;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t comma = line.find("\",\"");
+      if (comma == std::string::npos || line.starts_with("\"account\"")) continue;
+      std::string amount = line.substr(comma + 3, line.size() - comma - 4);
+      std::erase(amount, '-');
+      lines += line.substr(1, comma - 1) + "\t" + amount + "\n";
+    }
+    return lines;
+  };
+  const std::string query = " -O csv 'code:" + CategoryCodes() + "'";
+  std::map<std::string, std::string> balances =
+      ToolTotals(csvToTabs(RunOnJournal("hledger -f - balance --flat --no-total" + query)));
+  for (const auto& [account, amount] :
+       ToolTotals(csvToTabs(RunOnJournal("hledger -f - balance --depth 1 --no-total" + query)))) {
+    balances[account] = amount;
+  }
+  EXPECT_EQ(balances, ReportTotals());
+}
+
+TEST_P(JournalCommandTest, LedgerBalancesEveryCategoryAsTheReportTotalsIt) {
+  if (!Installed("ledger")) GTEST_SKIP() << "ledger is not installed: the journal is not read back";
+  const std::string query =
+      " --balance-format '%(account)\\t%(abs(quantity(display_total)))\\n' --limit 'code =~ /" +
+      CategoryCodes() + "/'";
+  std::map<std::string, std::string> balances =
+      ToolTotals(RunOnJournal("ledger -f - balance --flat --no-total" + query));
+  for (const auto& [account, amount] :
+       ToolTotals(RunOnJournal("ledger -f - balance --depth 1 --no-total" + query))) {
+    balances[account] = amount;
+  }
+  EXPECT_EQ(balances, ReportTotals());
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, JournalCommandTest, ::testing::ValuesIn(kGoldens));
+
+}  // namespace
+}  // namespace lw
