@@ -278,7 +278,8 @@ void FileSystem::ReplaceWithScratch(ScratchFile& scratch, std::string_view targe
 void FileSystem::ReplaceContents(std::string_view target, std::string_view scratchName,
                                  std::string_view contents) const {
   CheckWritable(target);
-  ScratchFile scratch(workingDir_ / scratchName);
+  // Beside the target, so the rename stays on its file system wherever it lives.
+  ScratchFile scratch(Resolve(target).parent_path() / scratchName);
   {
     RecordFile out = CreateEmpty(scratch.Path(), 1);
     if (!contents.empty()) out.WriteRecords(1, contents);

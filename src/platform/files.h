@@ -106,8 +106,8 @@ class FileSystem {
   // is spelled on disk and flushes the directory. A target without write permission
   // is refused with failure 75 and nothing changes.
   void ReplaceWithScratch(ScratchFile& scratch, std::string_view target) const;
-  // Writes `contents` to the scratch file `scratchName` in the working directory and puts
-  // it in the place of `target` as ReplaceWithScratch does. A read-only target raises
+  // Writes `contents` to the scratch file `scratchName` in the target's folder and puts it
+  // in the place of `target` (made if missing) as ReplaceWithScratch does. A read-only target raises
   // failure 75 before anything is written; the scratch file is gone on every way out.
   void ReplaceContents(std::string_view target, std::string_view scratchName,
                        std::string_view contents) const;

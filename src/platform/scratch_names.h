@@ -25,6 +25,8 @@ inline constexpr std::string_view kImportYear = "impyear.$$$";
 inline constexpr std::string_view kImportCategories = "impcats.$$$";
 // Beside the new note file, which is put in place whole with its heading.
 inline constexpr std::string_view kNoteFile = "tempnote.$$$";
+// Beside a new export file, which appears whole.
+inline constexpr std::string_view kExport = "tempexp.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
 inline constexpr std::string_view kReportSelection = "tempcats.$$$";
 inline constexpr std::string_view kReportIncome = "ic_file.$$$";
@@ -37,6 +39,6 @@ inline constexpr std::array kAll = {
     kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
     kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
     kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
-    kImportCategories};
+    kImportCategories, kExport};
 
 }  // namespace lw::scratch_names

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/printer_port.h"
+#include "platform/scratch_names.h"
 #include "reports/delimited_lines.h"
 #include "reports/report_screen.h"
 
@@ -46,9 +47,15 @@ void WriteExportText(Session& session, const std::string& name, const std::strin
     SendToPrinter(port, text);
     return;
   }
+  const std::string fileName = Cp437ToUtf8(name);
+  // A new file appears whole or not at all.
+  if (!session.files.Exists(fileName)) {
+    session.files.ReplaceContents(fileName, scratch_names::kExport, text);
+    return;
+  }
   // Without a write bit the file is refused, even where the system would let it be opened.
-  session.files.CheckWritable(Cp437ToUtf8(name));
-  RecordFile out = session.files.Open(Cp437ToUtf8(name), 1);
+  session.files.CheckWritable(fileName);
+  RecordFile out = session.files.Open(fileName, 1);
   out.WriteRecords(out.Count() + 1, text);
 }
 

@@ -2,8 +2,6 @@
 // creates a year's missing note file.
 #include "utilities/text_browser.h"
 
-#include <filesystem>
-
 #include "core/sign_on.h"
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
@@ -39,10 +37,7 @@ void CreateNoteFile(Session& session, const std::string& fileName) {
   const std::string heading = session.dataFileName.substr(0, 4) +
                               " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
   // Written whole beside it and renamed into place, so a kill never leaves it empty.
-  const std::filesystem::path target = session.files.Resolve(fileName);
-  ScratchFile scratch(target.parent_path() / scratch_names::kNoteFile);
-  session.files.CreateEmpty(scratch.Path(), 1).WriteRecords(1, heading);
-  session.files.ReplaceWithScratch(scratch, fileName);
+  session.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
 }
 
 class Browser {

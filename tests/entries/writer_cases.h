@@ -258,6 +258,8 @@ inline std::vector<WriterCase> OtherWriters() {
        [](const std::filesystem::path& dir) { WriteFile(dir / kExportFile, "old,line\r\n"); },
        Keys({Typed(kExportFile), {kEnter, ' '}}),
        [](Session& s) { DelimitedExport(s, kSelectionFile, "1", "12"); }, nullptr, "Finished!"},
+      {"ExportToANewFile", NoPreparation, Keys({Typed(kExportFile), {kEnter, ' '}}),
+       [](Session& s) { DelimitedExport(s, kSelectionFile, "1", "12"); }, nullptr, "Finished!"},
       // The summary report, no note, browsed and left with Esc: it leaves nothing.
       {"Report",
        NoPreparation,

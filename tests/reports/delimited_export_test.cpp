@@ -114,13 +114,13 @@ TEST_F(DelimitedExportTest, AFailureShowsTheErrorBoxWithItsNumberAndText) {
 TEST_F(DelimitedExportTest, AFullDiskShowsTheErrorBox) {
   const Golden golden = ReadGolden("export_amounts.txt");
   Load(golden);
+  // A new file is written beside its place first: the write of that fails.
   files.SetFaultHook([](FileOp op, const std::filesystem::path& path) {
-    if (op == FileOp::kWrite && path.filename() == "full.csv") {
-      throw Failure(failures::kDiskFull, path, ENOSPC);
-    }
+    if (op == FileOp::kWrite) throw Failure(failures::kDiskFull, path, ENOSPC);
   });
   RunExport(golden, "full.csv");
   EXPECT_EQ(BoxMessage(), "Error  61 Disk full");
+  EXPECT_FALSE(std::filesystem::exists(dir / "full.csv"));
 }
 
 TEST_F(DelimitedExportTest, APrinterPortNameSendsTheLinesToItsCommand) {
