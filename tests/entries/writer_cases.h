@@ -319,6 +319,12 @@ inline std::vector<WriterCase> OtherWriters() {
   };
 }
 
+inline std::vector<WriterCase> EveryWriter() {
+  std::vector<WriterCase> cases = YearWriters();
+  for (WriterCase& writer : OtherWriters()) cases.push_back(std::move(writer));
+  return cases;
+}
+
 // Each case's folders, fresh from the starting year and the case's own files.
 class WriterTest : public ::testing::TestWithParam<WriterCase> {
  protected:

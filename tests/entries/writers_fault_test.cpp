@@ -163,12 +163,6 @@ TEST_P(WritersFaultTest, ReadOnlyFilesItChangesRefuseItAndStayAsTheyWere) {
   }
 }
 
-std::vector<WriterCase> EveryWriter() {
-  std::vector<WriterCase> cases = YearWriters();
-  for (WriterCase& writer : OtherWriters()) cases.push_back(std::move(writer));
-  return cases;
-}
-
 INSTANTIATE_TEST_SUITE_P(Writers, WritersFaultTest, ::testing::ValuesIn(EveryWriter()),
                          [](const auto& param) { return param.param.name; });
 

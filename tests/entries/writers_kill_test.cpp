@@ -59,7 +59,7 @@ TEST_P(WritersKillTest, LeavesEveryFileOldOrNewAndNoScratch) {
     StartAgain(dir);
     const Folder left = ReadFolder(dir);
     const bool known = left == old || left == finished ||
-                       (writer.shownOnTheWay && writer.shownOnTheWay(old, left));
+                       (writer.shownOnTheWay && writer.shownOnTheWay(old, finished, left));
     EXPECT_TRUE(known) << Describe(left, old, finished);
     EXPECT_EQ(StrayFiles(left, old, finished), std::vector<std::string>{});
   }
@@ -69,12 +69,8 @@ TEST_P(WritersKillTest, LeavesEveryFileOldOrNewAndNoScratch) {
 }
 
 std::vector<WriterCase> KilledHere() {
-  std::vector<WriterCase> cases;
-  for (std::vector<WriterCase> list : {YearWriters(), OtherWriters()}) {
-    for (WriterCase& writer : list) {
-      if (!writer.killedElsewhere) cases.push_back(std::move(writer));
-    }
-  }
+  std::vector<WriterCase> cases = EveryWriter();
+  std::erase_if(cases, [](const WriterCase& writer) { return writer.killedElsewhere; });
   return cases;
 }
 
