@@ -20,17 +20,21 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return out;
 }
 
-void RefuseControlCharacters(std::string_view text) {
-  int line = 1;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\n') {
-      ++line;
-    } else if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F) {
-      throw ImportRefusal(
-          line, "binary data (a byte " + std::to_string(byte) + "), not the text of a statement");
+// Refuses zero bytes and the other control characters but tab and the line ends, naming
+// the line of the first; true when a byte above ASCII is found.
+bool CheckTextBytes(std::string_view text) {
+  unsigned char high = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    high |= byte;
+    if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
+      const auto line =
+          1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), '\n');
+      throw ImportRefusal(static_cast<int>(line), "binary data (a byte " + std::to_string(byte) +
+                                                      "), not the text of a statement");
     }
   }
+  return (high & 0x80) != 0;
 }
 
 struct RowCollector {
@@ -44,14 +48,18 @@ struct RowCollector {
 void TakeField(void* data, std::size_t size, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
   std::string field(static_cast<const char*>(data), data == nullptr ? 0 : size);
-  collector.fieldLines += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+  if (field.find('\n') != std::string::npos) {
+    collector.fieldLines += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+  }
   collector.fields.push_back(std::move(field));
 }
 
 void TakeRow(int, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
+  const std::size_t width = collector.fields.size();
   collector.rows.push_back({collector.line - collector.fieldLines, std::move(collector.fields)});
   collector.fields.clear();
+  collector.fields.reserve(width);
   collector.fieldLines = 0;
   collector.lastRowLine = collector.line;
 }
@@ -95,8 +103,8 @@ class CsvParser {
 
 std::string DecodeStatementText(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  RefuseControlCharacters(bytes);
-  return IsValidUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
+  const bool beyondAscii = CheckTextBytes(bytes);
+  return !beyondAscii || IsValidUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
 }
 
 char FindDelimiter(std::string_view text) {

@@ -10,6 +10,20 @@ namespace lw {
 
 namespace {
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Trimmed(std::string_view text) {
+  return std::string(TrimmedView(text));
+}
+
 // Header names as they are compared: letters folded to small ones (ASCII and the Latin-1
 // capitals), anything in parentheses or brackets dropped, blanks around trimmed.
 std::string NormalHeader(std::string_view name) {
@@ -27,9 +41,7 @@ std::string NormalHeader(std::string_view name) {
     }
     if ((byte == ')' || byte == ']') && depth > 0) --depth;
   }
-  const std::size_t first = out.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return out.substr(first, out.find_last_not_of(" \t\r\n") - first + 1);
+  return Trimmed(out);
 }
 
 constexpr std::array kDateNames = {
@@ -151,8 +163,9 @@ bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 std::optional<CivilDate> ValidDate(int year, int month, int day) {
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12 || day < 1) return {};
   const int last = kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year));
   if (day > last) return {};
@@ -169,9 +182,12 @@ struct DateParts {
 };
 
 std::optional<DateParts> SplitDate(std::string_view text) {
-  text = text.substr(0, text.find_first_of(" T"));
-  const std::size_t a = text.find_first_of("-/.");
-  if (a == std::string_view::npos) return {};
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != ' ' && text[end] != 'T') ++end;
+  text = text.substr(0, end);
+  std::size_t a = 0;
+  while (a < text.size() && text[a] >= '0' && text[a] <= '9') ++a;
+  if (a == text.size() || (text[a] != '-' && text[a] != '/' && text[a] != '.')) return {};
   const char separator = text[a];
   const std::size_t b = text.find(separator, a + 1);
   if (b == std::string_view::npos) return {};
@@ -203,13 +219,15 @@ bool SameDate(const std::optional<CivilDate>& a, const std::optional<CivilDate>&
 
 // The order of the day-and-month dates: the one every date reads in; refused when both do
 // and some date means two days; otherwise the one more dates read in.
-DateOrder FindDateOrder(const std::vector<CsvRow>& rows, int column) {
+DateOrder FindDateOrder(const std::vector<CsvRow>& rows,
+                        const std::vector<std::optional<DateParts>>& dates, int column) {
   int mdyRead = 0;
   int dmyRead = 0;
   int total = 0;
   const CsvRow* twoWays = nullptr;
-  for (const CsvRow& row : rows) {
-    const std::optional<DateParts> parts = SplitDate(Field(row, column));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CsvRow& row = rows[i];
+    const std::optional<DateParts>& parts = dates[i];
     if (!parts || IsIsoForm(*parts)) continue;
     ++total;
     const std::optional<CivilDate> mdy = ReadDate(*parts, DateOrder::kMdy);
@@ -307,15 +325,9 @@ std::optional<Money> ReadOptionalAmount(std::string_view text, char decimalSepar
   return ReadBankAmount(text, decimalSeparator);
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 bool IsEmptyRow(const CsvRow& row) {
   return std::all_of(row.fields.begin(), row.fields.end(),
-                     [](const std::string& field) { return Trimmed(field).empty(); });
+                     [](const std::string& field) { return TrimmedView(field).empty(); });
 }
 
 }  // namespace
@@ -379,8 +391,11 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
   std::erase_if(rows, IsEmptyRow);
 
+  std::vector<std::optional<DateParts>> dates;
+  dates.reserve(rows.size());
+  for (const CsvRow& row : rows) dates.push_back(SplitDate(TrimmedView(Field(row, columns.date))));
   const DateOrder order =
-      options.dateOrder ? *options.dateOrder : FindDateOrder(rows, columns.date);
+      options.dateOrder ? *options.dateOrder : FindDateOrder(rows, dates, columns.date);
   const std::vector<int> amountColumns = columns.amount != kNone
                                              ? std::vector<int>{columns.amount}
                                              : std::vector<int>{columns.debit, columns.credit};
@@ -388,19 +403,21 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
 
   Statement statement;
   statement.rows.reserve(rows.size());
-  for (const CsvRow& row : rows) {
-    const std::string dateText = Trimmed(Field(row, columns.date));
-    const std::optional<DateParts> parts = SplitDate(dateText);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const CsvRow& row = rows[i];
+    const std::string_view dateText = TrimmedView(Field(row, columns.date));
+    const std::optional<DateParts>& parts = dates[i];
     const std::optional<CivilDate> date = parts ? ReadDate(*parts, order) : std::nullopt;
     if (!date) {
-      statement.bad.push_back(
-          {row.line, dateText.empty() ? "no date" : "the date \"" + dateText + "\" does not read"});
+      statement.bad.push_back({row.line, dateText.empty() ? "no date"
+                                                          : "the date \"" + std::string(dateText) +
+                                                                "\" does not read"});
       continue;
     }
     std::optional<Money> amount;
-    std::string amountText;
+    std::string_view amountText;
     if (columns.amount != kNone) {
-      amountText = Trimmed(Field(row, columns.amount));
+      amountText = TrimmedView(Field(row, columns.amount));
       amount = ReadBankAmount(amountText, decimalSeparator);
       if (amountText.empty()) {
         statement.bad.push_back({row.line, "no amount"});
@@ -409,8 +426,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     } else {
       bool debitPresent = false;
       bool creditPresent = false;
-      const std::string debitText = Trimmed(Field(row, columns.debit));
-      const std::string creditText = Trimmed(Field(row, columns.credit));
+      const std::string_view debitText = TrimmedView(Field(row, columns.debit));
+      const std::string_view creditText = TrimmedView(Field(row, columns.credit));
       const std::optional<Money> debit =
           ReadOptionalAmount(debitText, decimalSeparator, debitPresent);
       const std::optional<Money> credit =
@@ -425,7 +442,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
       }
     }
     if (!amount) {
-      statement.bad.push_back({row.line, "the amount \"" + amountText + "\" does not read"});
+      statement.bad.push_back(
+          {row.line, "the amount \"" + std::string(amountText) + "\" does not read"});
       continue;
     }
     statement.rows.push_back({row.line, *date, *amount, Trimmed(Field(row, columns.description))});

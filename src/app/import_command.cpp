@@ -1,10 +1,9 @@
 // The statement import from the command line.
 #include "app/import_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
-#include <unordered_map>
 
 #include "app/bank_csv.h"
 #include "app/bank_statement.h"
@@ -95,8 +94,9 @@ std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& 
     return {};
   }
   std::ifstream in(name, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
     err << "ledgerwick: cannot read " << name << "\n";
     return {};
   }
@@ -111,6 +111,10 @@ void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::o
 
 // The note of a description: line ends and tabs as blanks, code page 437, trimmed, cut.
 std::string NoteOf(const std::string& description) {
+  const bool plain = std::all_of(description.begin(), description.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 0x80;
+  });
+  if (plain) return FitText(description, 40);  // the reader trimmed it already
   std::string flat;
   for (const char c : description) {
     if (c == '\r') continue;
@@ -124,31 +128,77 @@ std::string NoteOf(const std::string& description) {
 }
 
 std::string EntryDateOf(const CivilDate& date, char dateOrder) {
-  auto two = [](int value) {
-    return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
-           static_cast<char>('0' + value % 10);
+  std::string text = "00-00-00";
+  auto put = [&text](std::size_t at, int value) {
+    text[at] = static_cast<char>('0' + value / 10 % 10);
+    text[at + 1] = static_cast<char>('0' + value % 10);
   };
-  const std::string month = two(date.month);
-  const std::string day = two(date.day);
-  return (dateOrder == 'E' ? day + "-" + month : month + "-" + day) + "-" + two(date.year);
+  put(dateOrder == 'E' ? 3 : 0, date.month);
+  put(dateOrder == 'E' ? 0 : 3, date.day);
+  put(6, date.year);
+  return text;
 }
 
-// Date, amount and note: what makes an entry the same as another, whatever its category.
-std::string SameEntryKey(std::string_view encoded) {
-  std::string key(encoded.substr(0, 8));
-  key.append(encoded.substr(10, EntryRecord::kSize - 10));
-  return key;
-}
+// The entries of the year by date, amount and note, what makes an entry the same as
+// another whatever its category; each stands for one equal row of a statement.
+class SameEntries {
+ public:
+  explicit SameEntries(std::string_view records) : records_(records) {
+    const std::size_t count = records.size() / EntryRecord::kSize;
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, kEmpty);
+    for (std::size_t i = 0; i < count; ++i) slots_[FreeSlot(Hash(Record(i)))] = i;
+  }
+
+  // True, using that entry up, when an unused entry of the year equals `encoded`.
+  bool TakeEqual(std::string_view encoded) {
+    for (std::size_t at = Hash(encoded) & (slots_.size() - 1); slots_[at] != kEmpty;
+         at = (at + 1) & (slots_.size() - 1)) {
+      const std::size_t i = slots_[at];
+      if (i == kUsed) continue;
+      const std::string_view record = Record(i);
+      if (record.substr(0, kCodeAt) == encoded.substr(0, kCodeAt) &&
+          record.substr(kAmountAt) == encoded.substr(kAmountAt)) {
+        slots_[at] = kUsed;
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kUsed = static_cast<std::size_t>(-2);
+  static constexpr std::size_t kCodeAt = 8;
+  static constexpr std::size_t kAmountAt = 10;
+
+  std::string_view Record(std::size_t i) const {
+    return records_.substr(i * EntryRecord::kSize, EntryRecord::kSize);
+  }
+  static std::size_t Hash(std::string_view record) {
+    const std::hash<std::string_view> hash;
+    return hash(record.substr(0, kCodeAt)) * 31 + hash(record.substr(kAmountAt));
+  }
+  std::size_t FreeSlot(std::size_t hash) const {
+    std::size_t at = hash & (slots_.size() - 1);
+    while (slots_[at] != kEmpty) at = (at + 1) & (slots_.size() - 1);
+    return at;
+  }
+
+  std::string_view records_;
+  // Open addressing, linear probing: a record number, kEmpty, or kUsed for one taken.
+  std::vector<std::size_t> slots_;
+};
 
 struct Planned {
-  int line = 0;
-  EntryRecord entry;
-  std::string categoryName;  // for a code the category file lacks
+  std::vector<int> lines;
+  std::vector<EntryRecord> entries;
 };
 
 struct Plan {
-  std::vector<Planned> added;
-  std::vector<Planned> skipped;
+  Planned added;
+  Planned skipped;
   std::vector<BadRow> bad;
   std::vector<CategoryRecord> newCategories;
 };
@@ -157,17 +207,17 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
                 const ImportChoices& choices, const CommandYear& year, char dateOrder) {
   Plan plan;
   plan.bad = statement.bad;
-  std::unordered_map<std::string, int> existing;
-  const std::size_t count = year.entries.size() / EntryRecord::kSize;
-  existing.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    ++existing[SameEntryKey(
-        std::string_view(year.entries).substr(i * EntryRecord::kSize, EntryRecord::kSize))];
-  }
-  std::unordered_map<std::string, bool> codes;
+  plan.added.lines.reserve(statement.rows.size());
+  plan.added.entries.reserve(statement.rows.size());
+  SameEntries existing(year.entries);
+  // Every two-byte code, whether the category file has it.
+  std::vector<bool> codes(1u << 16);
+  auto known = [&codes](std::string_view code) {
+    return codes[static_cast<unsigned char>(code[0]) * 256u + static_cast<unsigned char>(code[1])];
+  };
   for (std::size_t i = 0; i + CategoryRecord::kSize <= year.categories.size();
        i += CategoryRecord::kSize) {
-    codes[year.categories.substr(i, 2)] = true;
+    known(std::string_view(year.categories).substr(i, 2)) = true;
   }
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != choices.year) {
@@ -181,24 +231,19 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
           {row.line, "no rule matches \"" + row.description + "\" (or give --code)"});
       continue;
     }
-    Planned planned;
-    planned.line = row.line;
-    planned.entry.entryDate = EntryDateOf(row.date, dateOrder);
-    planned.entry.categoryCode = rule ? rule->code : *choices.code;
-    planned.entry.amount = row.amount;
-    planned.entry.note = NoteOf(row.description);
-    planned.categoryName = rule ? Utf8ToCp437(rule->pattern) : "Imported";
-    const auto match = existing.find(SameEntryKey(EncodeEntry(planned.entry)));
-    if (match != existing.end() && match->second > 0) {
-      --match->second;
-      plan.skipped.push_back(std::move(planned));
-      continue;
+    EntryRecord entry;
+    entry.entryDate = EntryDateOf(row.date, dateOrder);
+    entry.categoryCode = rule ? rule->code : *choices.code;
+    entry.amount = row.amount;
+    entry.note = NoteOf(row.description);
+    Planned& into = existing.TakeEqual(EncodeEntry(entry)) ? plan.skipped : plan.added;
+    if (&into == &plan.added && !known(entry.categoryCode)) {
+      known(entry.categoryCode) = true;
+      plan.newCategories.push_back(
+          {entry.categoryCode, FitText(rule ? Utf8ToCp437(rule->pattern) : "Imported", 16)});
     }
-    if (!codes[planned.entry.categoryCode]) {
-      codes[planned.entry.categoryCode] = true;
-      plan.newCategories.push_back({planned.entry.categoryCode, FitText(planned.categoryName, 16)});
-    }
-    plan.added.push_back(std::move(planned));
+    into.lines.push_back(row.line);
+    into.entries.push_back(std::move(entry));
   }
   std::sort(plan.bad.begin(), plan.bad.end(),
             [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
@@ -211,11 +256,11 @@ std::string SignedAmount(Money amount) {
   return (amount.raw < 0 ? "-" : "") + text;
 }
 
-void ListEntries(const std::vector<Planned>& entries, std::string_view verb, std::ostream& out) {
-  for (const Planned& planned : entries) {
-    const EntryRecord& entry = planned.entry;
-    out << verb << " line " << planned.line << ": " << entry.entryDate << ' ' << entry.categoryCode
-        << ' ' << SignedAmount(entry.amount) << ' '
+void ListEntries(const Planned& planned, std::string_view verb, std::ostream& out) {
+  for (std::size_t i = 0; i < planned.entries.size(); ++i) {
+    const EntryRecord& entry = planned.entries[i];
+    out << verb << " line " << planned.lines[i] << ": " << entry.entryDate << ' '
+        << entry.categoryCode << ' ' << SignedAmount(entry.amount) << ' '
         << Cp437ToUtf8(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1)) << '\n';
   }
 }
@@ -227,13 +272,10 @@ void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, c
   VirtualConsole console;
   Session session(console, files);
   session.dateOrder = dateOrder;
-  std::vector<EntryRecord> entries;
-  entries.reserve(plan.added.size());
-  for (const Planned& planned : plan.added) entries.push_back(planned.entry);
   const std::string dataFileName = year.year + "LWK.DAT";
   const std::string categoryFileName = year.year + "CATS.DAT";
   files.CheckWritable(dataFileName);
-  std::string records = RecordsWithEntriesInOrder(session, year.entries, entries);
+  std::string records = RecordsWithEntriesInOrder(session, year.entries, plan.added.entries);
   if (plan.newCategories.empty()) {
     files.ReplaceContents(dataFileName, scratch_names::kImportYear, records);
     return;
@@ -241,10 +283,12 @@ void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, c
   if (files.Exists(categoryFileName)) files.CheckWritable(categoryFileName);
   std::string categories = year.categories;
   for (const CategoryRecord& category : plan.newCategories) categories += EncodeCategory(category);
-  ReplaceTogether(files,
-                  {{dataFileName, std::string(scratch_names::kImportYear), std::move(records)},
-                   {categoryFileName, std::string(scratch_names::kImportCategories),
-                    SortedCategories(categories, {})}});
+  // Moved in, not listed in braces: a braced list would copy the year's bytes.
+  std::vector<FileReplacement> replacements(2);
+  replacements[0] = {dataFileName, std::string(scratch_names::kImportYear), std::move(records)};
+  replacements[1] = {categoryFileName, std::string(scratch_names::kImportCategories),
+                     SortedCategories(categories, {})};
+  ReplaceTogether(files, replacements);
 }
 
 int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choices,
@@ -263,7 +307,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";
     return 1;
   }
-  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.size();
+  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.entries.size();
   if (total > static_cast<std::size_t>(kMaxRecords)) {
     err << "ledgerwick: " << dataFileName << " would hold " << total << " entries, more than "
         << kMaxRecords << " a year holds; nothing imported\n";
@@ -277,11 +321,11 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
     out << (arguments.dryRun ? "new category " : "added category ") << category.code << ' '
         << Cp437ToUtf8(category.name.substr(0, category.name.find_last_not_of(' ') + 1)) << '\n';
   }
-  if (!arguments.dryRun && !plan.added.empty()) WriteImport(files, *year, plan, dateOrder);
-  out << (arguments.dryRun ? "dry run, " : "") << dataFileName << ": " << plan.added.size()
-      << (arguments.dryRun ? " to add, " : " added, ") << plan.skipped.size() << " already there, "
-      << plan.bad.size() << " bad rows left out" << (arguments.dryRun ? "; nothing written" : "")
-      << '\n';
+  if (!arguments.dryRun && !plan.added.entries.empty()) WriteImport(files, *year, plan, dateOrder);
+  out << (arguments.dryRun ? "dry run, " : "") << dataFileName << ": " << plan.added.entries.size()
+      << (arguments.dryRun ? " to add, " : " added, ") << plan.skipped.entries.size()
+      << " already there, " << plan.bad.size() << " bad rows left out"
+      << (arguments.dryRun ? "; nothing written" : "") << '\n';
   return 0;
 }
 
