@@ -1,0 +1,64 @@
+# A bank statement imported into the year the cash book made: refused while the cash book
+# holds the folder, then added once, the year file holding the expected records, a second
+# import adding nothing, and the entries on the main screen at the next start.
+source "$(dirname "$0")/lib.sh"
+
+YEAR=$(date +%Y)
+YY=${YEAR: -2}
+
+# Eight bytes of a whole number, least significant first.
+int64_bytes() {
+  local value=$1 i
+  for ((i = 0; i < 8; i++)); do printf "\\x$(printf %02x $(((value >> (8 * i)) & 255)))"; done
+}
+record() { printf '%-8s%-2s' "$1" "$2"; int64_bytes "$3"; printf '%-40s' "$4"; }
+
+cat >"$E2E_DIR/statement.csv" <<CSV
+Buchungstag;Verwendungszweck;Betrag
+02.03.$YEAR;"Bakery Schmidt";-4,80
+28.02.$YEAR;Salary February;1.234,56
+15.03.$YEAR;"Rent; March";-850,00
+CSV
+printf 'bakery BA\nsalary SA\n' >"$E2E_DIR/rules.txt"
+import() { (cd "$E2E_DIR" && "$E2E_PROGRAM" --import-csv statement.csv --rules rules.txt --code MI "$@"); }
+
+e2e_start
+e2e_first_start E
+before=$(cat "$E2E_DIR/${YEAR}LWK.DAT" | sha1sum)
+import >"$E2E_DIR/held.out" 2>"$E2E_DIR/held.err"
+status=$?
+[[ $status == 1 ]] || e2e_fail "an import while the cash book runs exited $status"
+grep -qF "another Ledgerwick is using the data folder" "$E2E_DIR/held.err" ||
+  e2e_fail "the refused import said: $(cat "$E2E_DIR/held.err")"
+[[ "$(cat "$E2E_DIR/${YEAR}LWK.DAT" | sha1sum)" == "$before" ]] || e2e_fail "the refused import wrote"
+e2e_quit Escape
+
+import >"$E2E_DIR/first.out" 2>"$E2E_DIR/first.err" || e2e_fail "the import exited $?: $(cat "$E2E_DIR/first.err")"
+grep -qxF "${YEAR}LWK.DAT: 3 added, 0 already there, 0 bad rows left out" "$E2E_DIR/first.out" ||
+  e2e_fail "the import said: $(cat "$E2E_DIR/first.out")"
+{
+  record "15-03-$YY" MI -8500000 "Rent; March"
+  record "02-03-$YY" BA -48000 "Bakery Schmidt"
+  record "28-02-$YY" SA 12345600 "Salary February"
+} >"$E2E_DIR/expected.dat"
+cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" ||
+  e2e_fail "the year file differs: $(od -c "$E2E_DIR/${YEAR}LWK.DAT" | head -20)"
+
+import >"$E2E_DIR/second.out" 2>&1 || e2e_fail "the second import exited $?"
+grep -qxF "${YEAR}LWK.DAT: 0 added, 3 already there, 0 bad rows left out" "$E2E_DIR/second.out" ||
+  e2e_fail "the second import said: $(cat "$E2E_DIR/second.out")"
+cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" || e2e_fail "the second import changed the year"
+[[ -z "$(cd "$E2E_DIR" && ls -A | grep -F '$$$')" ]] || e2e_fail "scratch files left: $(ls -A "$E2E_DIR")"
+
+rm -f "$E2E_DIR/program.status"
+e2e_tmux kill-server
+e2e_wait_folder_free
+e2e_start
+e2e_wait_for "Press any key to clear this screen"
+e2e_key Space
+e2e_wait_for "Fernwoodplace Ledgerwick version 1.9 for DOS"
+e2e_key Space
+e2e_wait_for "Rent; March"
+e2e_screen_has "Bakery Schmidt" || e2e_fail "the main screen lacks an imported entry"
+e2e_quit Escape
+echo "PASS"
