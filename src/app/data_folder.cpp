@@ -5,11 +5,38 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
+#include "core/settings_file.h"
 #include "platform/failure.h"
 #include "platform/joint_replacement.h"
+#include "platform/scratch_names.h"
 
 namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report's and the register's scratch files lie in the settings' scratch path; those a
+// killed run left there go too. That folder is not the data folder: a file there that
+// cannot be removed, or settings that cannot be read, are left for the run to meet.
+void RemoveStaleScratchInScratchPath(const FileSystem& files) {
+  std::error_code ec;
+  if (!fs::is_regular_file(files.Resolve(kSettingsFileName), ec)) return;
+  try {
+    const std::string path =
+        ScratchPathOf(CompleteSettings(files.ReadWhole(kSettingsFileName), 'A', ""));
+    if (path.empty()) return;
+    for (const std::string_view name : scratch_names::kInScratchPath) {
+      const fs::path stale = files.Resolve(path + std::string(name));
+      if (fs::is_regular_file(stale, ec)) files.Remove(stale);
+    }
+  } catch (const Failure&) {
+  }
+}
+
+}  // namespace
 
 std::optional<FolderLock> TakeDataFolder(const FileSystem& files) {
   std::optional<FolderLock> lock = FolderLock::TryTake(files.WorkingDir());
@@ -20,6 +47,7 @@ std::optional<FolderLock> TakeDataFolder(const FileSystem& files) {
     throw Failure(failures::kPathFileAccessError, files.WorkingDir(), errno);
   }
   FinishInterruptedChange(files);
+  RemoveStaleScratchInScratchPath(files);
   return lock;
 }
 

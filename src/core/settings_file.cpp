@@ -81,9 +81,13 @@ SettingsRecord CreateSettingsRecord(char dateOrder) {
   return record;
 }
 
+std::string ScratchPathOf(const SettingsRecord& record) {
+  return TrimPath(record.scratchPath);
+}
+
 void CopySettingsValues(Session& session, const SettingsRecord& record) {
   session.userName = record.userName;
-  session.scratchPath = TrimPath(record.scratchPath);
+  session.scratchPath = ScratchPathOf(record);
   session.currencySymbol = record.currencySymbol;
   session.dateOrder = record.dateOrder;
   session.printLinesPerPage = record.printLinesPerPage;

@@ -37,6 +37,9 @@ SettingsRecord CreateSettingsRecord(char dateOrder);
 // The highest colour of a role of the colour table: 7 for a background, 15 otherwise.
 int ColorLimit(std::size_t role);
 
+// The scratch path as the run uses it: blanks and zero bytes trimmed.
+std::string ScratchPathOf(const SettingsRecord& record);
+
 // The session's copies: userName untrimmed, scratchPath trimmed, the colours in range.
 void CopySettingsValues(Session& session, const SettingsRecord& record);
 

@@ -41,4 +41,8 @@ inline constexpr std::array kAll = {
     kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
     kImportCategories, kExport};
 
+// The names written in the settings' scratch path rather than the working directory.
+inline constexpr std::array kInScratchPath = {kReportSelection, kReport,          kReportIncome,
+                                              kReportExpenses,  kReportOpenItems, kRegisterCopy};
+
 }  // namespace lw::scratch_names

@@ -270,6 +270,23 @@ inline std::vector<WriterCase> OtherWriters() {
        "",
        false,
        FailureShown::kText},
+      // The same with the report's files in the scratch path the settings name.
+      {"ReportInTheScratchPath",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_directory(dir / "scratch");
+         SettingsRecord settings = CreateSettingsRecord('A');
+         settings.scratchPath = FitText("scratch/", 30);
+         WriteFile(dir / kSettingsFileName, EncodeSettings(settings));
+       },
+       {'n', kEsc},
+       [](Session& s) {
+         CopySettingsValues(s, LoadSettings(s));
+         CashflowReport(s, kSelectionFile, "1", "12", "S", s.scratchPath + "temp.$$$");
+       },
+       nullptr,
+       "",
+       false,
+       FailureShown::kText},
       {"NoteFileCreation",
        NoPreparation,
        {kEsc},
