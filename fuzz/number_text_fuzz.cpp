@@ -153,6 +153,32 @@ void CheckPattern(std::string_view pattern, Value value, bool finite) {
             "a value that fits its places keeps the pattern's width");
 }
 
+// The program's own patterns: written into one, a value reads back as itself rounded to
+// the pattern's decimals, halves to even.
+struct KnownPattern {
+  std::string_view text;
+  std::int64_t unit;  // the raw value of the last place kept
+};
+constexpr KnownPattern kKnownPatterns[] = {{" ##,###,###.##", 100},
+                                           {"= #,###,###.##", 100},
+                                           {" (###.## %)", 100},
+                                           {"###", 10000},
+                                           {"#.####", 1}};
+
+void CheckKnownPattern(std::size_t choice, lw::Money value) {
+  const KnownPattern& pattern = kKnownPatterns[choice % std::size(kKnownPatterns)];
+  const Wide rounded = HalfEvenQuotient(MagnitudeOf(value.raw), static_cast<Wide>(pattern.unit)) *
+                       static_cast<Wide>(pattern.unit);
+  if (rounded > kLargest) return;  // no amount to read back
+  std::string digits;
+  for (const char c : lw::FormatPattern(pattern.text, value)) {
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') digits += c;
+  }
+  const auto expected = static_cast<std::int64_t>(rounded);
+  Require(ExpectedLiteral(digits, 4) == (value.raw < 0 ? -expected : expected),
+          "a value in a pattern reads back rounded to the pattern's decimals");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -162,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckFormatAmount(value);
   const std::string_view pattern = input.Text();
   CheckPattern(pattern, value, true);
+  CheckKnownPattern(pattern.size(), value);
   const double number = std::bit_cast<double>(bits);
   CheckPattern(pattern, number, std::isfinite(number));
   CheckReaders(input.Rest());

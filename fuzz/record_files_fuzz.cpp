@@ -130,8 +130,12 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
   }
   const bool fits = !mostNegative && FittingSum(in) && FittingSum(out);
 
+  lw::ReportActivity activity;
+  activity.progress = [](const std::string&, int current, int count) {
+    Require(current >= 1 && current <= count, "the progress stays within its count");
+  };
   const std::string lines =
-      lw::DelimitedLines(entries, selection, months, dateOrder, "2026", lw::ReportActivity{});
+      lw::DelimitedLines(entries, selection, months, dateOrder, "2026", activity);
   std::size_t lineEnds = 0;
   for (std::size_t at = lines.find("\r\n"); at != std::string::npos;
        at = lines.find("\r\n", at + 2))
@@ -142,7 +146,7 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
 
   lw::CashflowSelection cashflow;
   try {
-    cashflow = lw::SelectCashflowEntries(entries, selection, months, dateOrder, {});
+    cashflow = lw::SelectCashflowEntries(entries, selection, months, dateOrder, activity);
   } catch (const lw::Failure& failure) {
     Require(failure.Number() == lw::failures::kOverflow && !fits,
             "the report fails only with 6, on totals past the range of an amount");
@@ -156,14 +160,17 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
        {&cashflow.income, &cashflow.expenses, &cashflow.openItems})
     for (const auto& group : *groups) items += group.size();
   Require(items == taken, "every entry taken stands in exactly one section");
+  // The heading's user name and currency symbol come from a settings file, which may be
+  // damaged too.
   lw::CashflowHeading heading;
-  heading.userName = std::string(28, ' ');
+  heading.userName = lw::FitText(categoryRecords, 28);
+  heading.currencySymbol = records.empty() ? '$' : records.back();
   heading.printedDate = "12-24-26";
   heading.yearDigits = "26";
   heading.note = "fuzz";
   heading.months = months;
   for (const lw::ReportForm form : {lw::ReportForm::kSummary, lw::ReportForm::kFull}) {
-    const std::string text = lw::CashflowText(cashflow, heading, form, "\n", {});
+    const std::string text = lw::CashflowText(cashflow, heading, form, "\n", activity);
     Require(text.ends_with("\n"), "the report ends with a line end");
     Require(lw::IsValidUtf8(text), "the report is UTF-8");
   }
