@@ -6,7 +6,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include "platform/terminal_rescue.h"
 
 namespace lw {
 
@@ -38,9 +41,33 @@ class ParentSignals {
   struct sigaction pipe_ {};
 };
 
-// In the child, before exec: default signal handling, the given stdin, and stdout and
-// stderr on /dev/null when `quiet`. Only async-signal-safe calls.
-[[noreturn]] void ExecShell(const char* commandLine, int inputFd, bool quiet) {
+// True when the program holds the terminal in the foreground, so that a command can be
+// given a process group of its own there.
+bool OwnsTerminal() {
+  return isatty(STDIN_FILENO) != 0 && tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
+// Makes `group` the terminal's foreground group; SIGTTOU is held back, since a caller in a
+// background group would otherwise be stopped.
+void GiveTerminalTo(pid_t group) {
+  sigset_t ttou;
+  sigset_t before;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &before);
+  tcsetpgrp(STDIN_FILENO, group);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// In the child, before exec: a process group of its own in the foreground when
+// `ownGroup` (so a signal can end the command with everything it started), default
+// signal handling, the given stdin, and stdout and stderr on /dev/null when `quiet`. Only
+// async-signal-safe calls.
+[[noreturn]] void ExecShell(const char* commandLine, int inputFd, bool quiet, bool ownGroup) {
+  if (ownGroup) {
+    setpgid(0, 0);
+    GiveTerminalTo(getpid());
+  }
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   sigemptyset(&standard.sa_mask);
@@ -60,11 +87,34 @@ class ParentSignals {
   _exit(command_status::kNotFound);
 }
 
+// Holds the fatal signals back from the fork until the handler knows the command, so a
+// signal that comes meanwhile still ends the command with the program.
+class FatalSignalsHeld {
+ public:
+  FatalSignalsHeld() {
+    sigset_t fatal;
+    sigemptyset(&fatal);
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&fatal, sig);
+    sigprocmask(SIG_BLOCK, &fatal, &before_);
+  }
+  FatalSignalsHeld(const FatalSignalsHeld&) = delete;
+  FatalSignalsHeld& operator=(const FatalSignalsHeld&) = delete;
+  ~FatalSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_{};
+};
+
+// Waits for the command that the handler knows about, then forgets it.
 int WaitFor(pid_t child) {
   int raw = 0;
   while (waitpid(child, &raw, 0) < 0) {
-    if (errno != EINTR) return command_status::kNotStarted;
+    if (errno != EINTR) {
+      SetRescuedCommand(0);
+      return command_status::kNotStarted;
+    }
   }
+  SetRescuedCommand(0);
   if (WIFEXITED(raw)) return WEXITSTATUS(raw);
   if (WIFSIGNALED(raw)) return command_status::kSignalBase + WTERMSIG(raw);
   return command_status::kNotStarted;
@@ -100,10 +150,23 @@ std::string QuoteShellArgument(std::string_view text) {
 
 int RunShellCommand(const std::string& commandLine) {
   const ParentSignals signals;
-  const pid_t child = fork();
-  if (child < 0) return command_status::kNotStarted;
-  if (child == 0) ExecShell(commandLine.c_str(), -1, false);
-  return WaitFor(child);
+  const bool ownGroup = OwnsTerminal();
+  pid_t child = -1;
+  {
+    const FatalSignalsHeld held;
+    child = fork();
+    if (child < 0) return command_status::kNotStarted;
+    if (child == 0) ExecShell(commandLine.c_str(), -1, false, ownGroup);
+    if (ownGroup) {
+      // Both sides set the group and the terminal, whichever runs first.
+      setpgid(child, child);
+      GiveTerminalTo(child);
+    }
+    SetRescuedCommand(ownGroup ? -child : child);
+  }
+  const int status = WaitFor(child);
+  if (ownGroup) GiveTerminalTo(getpgrp());
+  return status;
 }
 
 FedCommandResult RunShellCommandWithInput(const std::string& commandLine, std::string_view input) {
@@ -111,13 +174,18 @@ FedCommandResult RunShellCommandWithInput(const std::string& commandLine, std::s
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return result;
   const ParentSignals signals;
-  const pid_t child = fork();
+  pid_t child = -1;
+  {
+    const FatalSignalsHeld held;
+    child = fork();
+    if (child == 0) ExecShell(commandLine.c_str(), fds[0], true, false);
+    if (child > 0) SetRescuedCommand(child);
+  }
   if (child < 0) {
     close(fds[0]);
     close(fds[1]);
     return result;
   }
-  if (child == 0) ExecShell(commandLine.c_str(), fds[0], true);
   close(fds[0]);
   result.inputTaken = WriteAll(fds[1], input);
   close(fds[1]);

@@ -23,10 +23,15 @@ struct Rescue {
   volatile std::sig_atomic_t haveMode = 0;
   std::array<char, 256> reset{};
   volatile std::sig_atomic_t resetLength = 0;
+  volatile std::sig_atomic_t commandPid = 0;
 };
 Rescue rescue;
 
 extern "C" void OnFatalSignal(int signalNumber) {
+  // A command left running would keep the terminal and the file it was given; a
+  // negative id is its process group.
+  const pid_t command = rescue.commandPid;
+  if (command != 0) ::kill(command, signalNumber);
   const std::sig_atomic_t length = rescue.resetLength;
   if (length > 0) {
     [[maybe_unused]] const ssize_t written =
@@ -55,6 +60,10 @@ void SetTerminalResetBytes(std::string_view bytes) {
   std::copy_n(bytes.begin(), length, rescue.reset.begin());
   std::atomic_signal_fence(std::memory_order_seq_cst);  // the bytes before their length
   rescue.resetLength = static_cast<std::sig_atomic_t>(length);
+}
+
+void SetRescuedCommand(pid_t command) {
+  rescue.commandPid = command;
 }
 
 }  // namespace lw

@@ -2,6 +2,8 @@
 // the program: the saved terminal mode, the terminal's reset strings, the scratch files.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string_view>
 
 namespace lw {
@@ -13,5 +15,9 @@ void ArmTerminalRescue();
 // The bytes that leave the program's screen mode (attributes, cursor, keypad, alternate
 // screen), written by a handler; empty once the terminal has been given back.
 void SetTerminalResetBytes(std::string_view bytes);
+
+// The command running (0: none; a negative id is its process group), which a handler ends
+// with the same signal before the program goes.
+void SetRescuedCommand(pid_t command);
 
 }  // namespace lw
