@@ -138,18 +138,26 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
   if (k < 1) throw Failure(failures::kBadRecordNumber);
   Before(FileOp::kWrite);
   const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
+  struct stat st {};
+  const off_t lengthBefore = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put =
         ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      // A file that could only be opened for reading refuses writes as a read-only file.
-      if (errno == EBADF) throw Failure(failures::kPathFileAccessError, path_, EROFS);
-      ThrowFromErrno(errno, true, path_);
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+      continue;
     }
-    if (put == 0) throw Failure(failures::kDiskFull, path_, ENOSPC);
-    done += static_cast<std::size_t>(put);
+    if (put < 0 && errno == EINTR) continue;
+    const int err = put == 0 ? ENOSPC : errno;
+    // A disk that fills part-way through an append leaves no part of a record or a line:
+    // the file goes back to its length before.
+    if (lengthBefore >= 0 && offset + static_cast<off_t>(done) > lengthBefore) {
+      (void)!::ftruncate(fd_, lengthBefore);
+    }
+    // A file that could only be opened for reading refuses writes as a read-only file.
+    if (err == EBADF) throw Failure(failures::kPathFileAccessError, path_, EROFS);
+    ThrowFromErrno(err, true, path_);
   }
 }
 
@@ -215,9 +223,11 @@ fs::path FileSystem::Resolve(std::string_view name) const {
   return matches.front();
 }
 
+// A link that leads nowhere counts as there, so that it is reported when opened rather
+// than replaced by a new file.
 bool FileSystem::Exists(std::string_view name) const {
   std::error_code ec;
-  return fs::exists(Resolve(name), ec);
+  return fs::exists(fs::symlink_status(Resolve(name), ec));
 }
 
 std::uintmax_t FileSystem::Length(std::string_view name) const {
