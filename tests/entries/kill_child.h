@@ -36,10 +36,11 @@ inline void OpenYear(Session& session, VirtualConsole& console) {
   session.dateOrder = 'A';
 }
 
-// Runs `operation` in a child process on the year of 2026 in `dir`. The child kills itself
-// just before its `killAt`-th change (0: never) and otherwise exits 0; it never returns
-// into the test program. Gives the wait status.
-inline int RunInChild(const std::filesystem::path& dir, const Operation& operation, int killAt) {
+// Runs `operation` in a child process on the year of 2026 in `dir`, after `arm` has set up
+// the child's files; the child exits 0 when the operation comes back, 3 when something
+// escapes it, and never returns into the test program. Gives the wait status.
+inline int RunInChildWith(const std::filesystem::path& dir, const Operation& operation,
+                          const std::function<void(FileSystem&)>& arm) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     try {
@@ -47,10 +48,7 @@ inline int RunInChild(const std::filesystem::path& dir, const Operation& operati
       FileSystem files(dir);
       Session session(console, files);
       OpenYear(session, console);
-      int changes = 0;
-      files.SetFaultHook([&changes, killAt](FileOp op, const std::filesystem::path&) {
-        if (IsChange(op) && ++changes == killAt) ::raise(SIGKILL);
-      });
+      arm(files);
       operation(session, console);
     } catch (...) {
       ::_exit(3);
@@ -60,6 +58,15 @@ inline int RunInChild(const std::filesystem::path& dir, const Operation& operati
   int status = 0;
   ::waitpid(pid, &status, 0);
   return status;
+}
+
+// The same, the child killing itself just before its `killAt`-th change (0: never).
+inline int RunInChild(const std::filesystem::path& dir, const Operation& operation, int killAt) {
+  return RunInChildWith(dir, operation, [killAt](FileSystem& files) {
+    files.SetFaultHook([changes = 0, killAt](FileOp op, const std::filesystem::path&) mutable {
+      if (IsChange(op) && ++changes == killAt) ::raise(SIGKILL);
+    });
+  });
 }
 
 inline bool ExitedCleanly(int status) {
