@@ -346,6 +346,8 @@ inline std::vector<WriterCase> EveryWriter() {
 class WriterTest : public ::testing::TestWithParam<WriterCase> {
  protected:
   ~WriterTest() override {
+    // The backup case's drive names a folder that goes now.
+    ::unsetenv("LEDGERWICK_DRIVE_B");
     std::error_code ignored;
     for (const std::filesystem::path& dir : dirs) std::filesystem::remove_all(dir, ignored);
   }
