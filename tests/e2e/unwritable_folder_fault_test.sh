@@ -9,14 +9,19 @@ chmod 0777 "$OUT"
 
 # A scratch file a killed run left: a start that went on would remove it.
 printf 'left' >"$E2E_DIR/temp.\$\$\$"
+program=$E2E_PROGRAM
 if [[ $(id -u) == 0 ]]; then
   chmod 0755 "$E2E_DIR"
   as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  # The build tree may lie where nobody cannot reach it.
+  program=$OUT/ledgerwick
+  cp "$E2E_PROGRAM" "$program"
+  chmod 0755 "$program"
 else
   chmod 0555 "$E2E_DIR"
   as_user=""
 fi
-e2e_start_command "$as_user '$E2E_PROGRAM' 2>'$OUT/err'; echo \$? >'$OUT/status'"
+e2e_start_command "$as_user '$program' 2>'$OUT/err'; echo \$? >'$OUT/status'"
 e2e_wait "the program to end" test -s "$OUT/status"
 [[ "$(cat "$OUT/status")" == 1 ]] || e2e_fail "exit status $(cat "$OUT/status"): $(cat "$OUT/err")"
 grep -qF "Ledgerwick: $E2E_DIR: Error 75: Path/File access error (Permission denied)" "$OUT/err" ||
