@@ -353,7 +353,11 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
     } else if (text.substr(i).starts_with("\xE2\x80\xAF")) {  // a narrow one
       i += 2;
     } else if (byte == '-') {
-      if (negative) return {};
+      // One sign, in front or behind: not between digits.
+      if (negative ||
+          (!core.empty() && text.find_first_of("0123456789", i) != std::string_view::npos)) {
+        return {};
+      }
       negative = true;
     } else if (byte == '+' || byte == ' ' || byte == '\'' || byte == '\t') {
     } else if (byte == '(' || byte == ')') {

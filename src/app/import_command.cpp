@@ -231,11 +231,8 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
           {row.line, "no rule matches \"" + row.description + "\" (or give --code)"});
       continue;
     }
-    EntryRecord entry;
-    entry.entryDate = EntryDateOf(row.date, dateOrder);
-    entry.categoryCode = rule ? rule->code : *choices.code;
-    entry.amount = row.amount;
-    entry.note = NoteOf(row.description);
+    EntryRecord entry{EntryDateOf(row.date, dateOrder), rule ? rule->code : *choices.code,
+                      row.amount, NoteOf(row.description)};
     Planned& into = existing.TakeEqual(EncodeEntry(entry)) ? plan.skipped : plan.added;
     if (&into == &plan.added && !known(entry.categoryCode)) {
       known(entry.categoryCode) = true;

@@ -44,6 +44,7 @@ TEST(ReadBankAmount, ReadsTheFormsBanksWriteAndRefusesTheRest) {
       {"1,23,4", '.', std::nullopt},
       {"12,3456.00", '.', std::nullopt},
       {"--1", '.', std::nullopt},
+      {"12-5", '.', std::nullopt},
       {"(12.50", '.', std::nullopt},
       {"abc", '.', std::nullopt},
       {"", '.', std::nullopt},
