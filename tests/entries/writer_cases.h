@@ -202,7 +202,7 @@ inline std::vector<WriterCase> YearWriters() {
        {kEnter, 'n'},
        [](Session& s) { RemoveCategory(s); },
        nullptr,
-       ""},
+       "has been removed"},
       {"CategoryRemovalWithEntries",
        NoPreparation,
        {kEnter, 'y', 'y'},
