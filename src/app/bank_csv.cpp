@@ -102,6 +102,9 @@ class CsvParser {
 }  // namespace
 
 std::string DecodeStatementText(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    throw ImportRefusal(1, "UTF-16 text; save the statement as UTF-8 or Latin-1");
+  }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const bool beyondAscii = CheckTextBytes(bytes);
   return !beyondAscii || IsValidUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);

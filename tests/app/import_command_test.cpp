@@ -337,6 +337,11 @@ const std::vector<BadInput>& BadInputs() {
       {"Empty", "", "the statement holds no rows"},
       {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF",
        "line 3: binary data"},
+      {"Utf16",
+       std::string("\xFF\xFE"
+                   "D\0a\0t\0e\0",
+                   10),
+       "line 1: UTF-16 text"},
       {"QuoteOutOfPlace", "Date,Description,Amount\n2026-03-01,Cof\"fee,-3.20\n",
        "line 2: a quote out of place"},
       {"QuoteNeverEnds",
