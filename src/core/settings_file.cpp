@@ -7,6 +7,7 @@
 
 #include "iface10/date_text.h"
 #include "iface10/draw.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/scratch_names.h"
 
@@ -82,7 +83,8 @@ SettingsRecord CreateSettingsRecord(char dateOrder) {
 }
 
 std::string ScratchPathOf(const SettingsRecord& record) {
-  return TrimPath(record.scratchPath);
+  // The record holds code page 437; the file system takes UTF-8.
+  return Cp437ToUtf8(TrimPath(record.scratchPath));
 }
 
 void CopySettingsValues(Session& session, const SettingsRecord& record) {

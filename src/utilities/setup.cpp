@@ -13,6 +13,7 @@
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
 #include "iface10/pointer_select.h"
+#include "platform/cp437.h"
 #include "utilities/plain_line_input.h"
 #include "utilities/screen_colors.h"
 #include "utilities/setup_help.h"
@@ -176,7 +177,7 @@ void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVi
       // The run uses the whole line; the record holds what fits in its 30 places.
       const std::string typed = ReadPlainLine(session, 9, 30);
       record.scratchPath = FitText(typed, 30);
-      if (WriteSettings(session, record)) session.scratchPath = typed;
+      if (WriteSettings(session, record)) session.scratchPath = Cp437ToUtf8(typed);
       break;
     }
     case 10:

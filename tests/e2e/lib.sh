@@ -124,3 +124,18 @@ e2e_first_start() {
   e2e_key Space
   e2e_wait_for "records for all categories"
 }
+
+# F4 from the main screen through the choice of all categories and months 1 to 12, up to
+# the question of a comma-delimited file.
+e2e_report_whole_year() {
+  e2e_key F4
+  e2e_wait_for "(A)ll categories, or (S)elect ?"
+  e2e_key a
+  e2e_wait_for "Begin with month number"
+  e2e_key 1
+  e2e_key Enter
+  e2e_wait_for "...through month number"
+  e2e_key 12
+  e2e_key Enter
+  e2e_wait_for "Comma-delimited file? (y/N)?"
+}

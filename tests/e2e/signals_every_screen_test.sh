@@ -87,16 +87,7 @@ go_to() {
       e2e_wait_for " DONE! "
       ;;
     report)
-      e2e_key F4
-      e2e_wait_for "(A)ll categories, or (S)elect ?"
-      e2e_key a
-      e2e_wait_for "Begin with month number"
-      e2e_key 1
-      e2e_key Enter
-      e2e_wait_for "...through month number"
-      e2e_key 12
-      e2e_key Enter
-      e2e_wait_for "Comma-delimited file? (y/N)?"
+      e2e_report_whole_year
       e2e_key n
       e2e_wait_for "(S)ummary or (F)ull report ?"
       e2e_key f
