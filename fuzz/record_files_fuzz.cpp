@@ -19,6 +19,7 @@
 #include "reports/cashflow_lines.h"
 #include "reports/delimited_lines.h"
 #include "reports/report_selection.h"
+#include "reports/report_text.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ std::optional<lw::Money> FittingSum(Int128 sum) {
   return lw::Money::FromRaw(static_cast<std::int64_t>(sum));
 }
 
+// The control characters of a text, or a count past any when one is not in `allowed`.
+std::size_t ControlsOnlyIn(std::string_view text, std::string_view allowed) {
+  std::size_t controls = 0;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x20) continue;
+    if (allowed.find(c) == std::string_view::npos) return SIZE_MAX;
+    ++controls;
+  }
+  return controls;
+}
+
 void CheckRecords(lw::Session& session, std::string_view name, std::string_view bytes,
                   std::size_t size) {
   const int count = lw::RecordCount(session, name, static_cast<int>(size));
@@ -68,6 +80,9 @@ void CheckEntries(const lw::Session& session, std::string_view records) {
     const std::string_view record = lw::RecordAt(records, static_cast<int>(kEntrySize), k);
     const lw::EntryRecord entry = lw::DecodeEntry(record);
     Require(lw::EncodeEntry(entry) == record, "a decoded entry encodes to its bytes");
+    std::string text;
+    lw::AppendAsUtf8(text, record);
+    Require(text == lw::Cp437ToUtf8(record), "the reports write a record's text as UTF-8 glyphs");
     const double key = lw::RecordSortKey(session, records, k);
     Require(key == lw::EntrySortKey(session, entry), "both sort keys of a record agree");
     Require(key >= 0 && key < 0x1p40 && key == std::floor(key),
@@ -143,6 +158,8 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
   Require(lineEnds == taken, "the export writes one line per entry taken");
   Require(lines.empty() || lines.ends_with("\r\n"), "the export ends with a line end");
   Require(lw::IsValidUtf8(lines), "the export is UTF-8");
+  Require(ControlsOnlyIn(lines, "\r\n") == 2 * lineEnds,
+          "the export holds no control character but its line ends");
 
   lw::CashflowSelection cashflow;
   try {
@@ -173,6 +190,9 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
     const std::string text = lw::CashflowText(cashflow, heading, form, "\n", activity);
     Require(text.ends_with("\n"), "the report ends with a line end");
     Require(lw::IsValidUtf8(text), "the report is UTF-8");
+    Require(ControlsOnlyIn(text, "\n") ==
+                static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
+            "the report holds no control character but its line ends");
   }
 }
 
