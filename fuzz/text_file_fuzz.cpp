@@ -86,7 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line == "\f") {
       Require(record == std::string(lw::kBrowserLineWidth, '\0'),
               "a form feed line reads as codes 0");
-    } else if (encoding != lw::TextEncoding::kUtf8) {
+    } else if (encoding == lw::TextEncoding::kUtf8) {
+      const bool plain = std::none_of(line.begin(), line.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+      });
+      if (plain)
+        Require(record == lw::FitText(lw::Utf8ToCp437(line), lw::kBrowserLineWidth),
+                "a line of UTF-8 is its characters' codes, the first 80 of them");
+    } else {
       Require(record == lw::FitText(line, lw::kBrowserLineWidth),
               "a line of single-byte text is its first 80 bytes, blank-filled");
     }
