@@ -41,6 +41,9 @@ TEST(ManualTest, NamesEveryFormOfTheCommandLine) {
       "ledgerwick --version",
       "ledgerwick --report S|F BEGIN END [--year YYYY]",
       "ledgerwick --export BEGIN END [--year YYYY]",
+      "ledgerwick --journal [--year YYYY]",
+      "ledgerwick --monthly [--year YYYY] [--csv]",
+      "ledgerwick --import-csv FILE [--year YYYY]",
       "LEDGERWICK_LPT1",
   };
   for (const char* form : forms) EXPECT_NE(text.find(form), std::string::npos) << form;
