@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "core/settings_file.h"
 #include "fuzz_support.h"
+#include "platform/cp437.h"
 #include "platform/virtual_console.h"
 
 namespace {
@@ -23,8 +24,8 @@ void CheckCopies(lw::Session& session, const lw::SettingsRecord& record) {
   lw::CopySettingsValues(session, record);
   Require(session.userName == record.userName, "the user name is copied as it stands");
   const std::string& path = session.scratchPath;
-  Require(path.size() <= record.scratchPath.size() &&
-              record.scratchPath.find(path) != std::string::npos,
+  // The path is handed to the file system, so it is the field's text in UTF-8.
+  Require(lw::Cp437ToUtf8(record.scratchPath).find(path) != std::string::npos,
           "the scratch path is the field's own text");
   Require(path.empty() || (!IsBlank(path.front()) && !IsBlank(path.back())),
           "the scratch path is trimmed of blanks and zero bytes");
