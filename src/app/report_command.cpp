@@ -2,7 +2,7 @@
 #include "app/report_command.h"
 
 #include "app/command_year.h"
-#include "app/failure_report.h"
+#include "app/year_command.h"
 #include "iface10/date_text.h"
 #include "reports/cashflow_lines.h"
 
@@ -17,31 +17,25 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
     return kBadArgumentsStatus;
   }
   const std::optional<MonthRange> months = ParseMonthRange(arguments.begin, arguments.end, err);
-  const std::optional<int> year = ParseYear(arguments.year, today, err);
-  if (!months || !year) return kBadArgumentsStatus;
-  const std::optional<CommandYear> read = ReadCommandYear(files, *year, err);
-  if (!read) return 1;
-  try {
-    const SettingsRecord& settings = read->settings;
-    const CashflowSelection selection =
-        SelectCashflowEntries(ViewEntries(read->entries), ReadSelection(read->categories), *months,
-                              settings.dateOrder, {});
-    CashflowHeading heading;
-    heading.userName = settings.userName;
-    heading.printedDate = DisplayDateText(today, settings.dateOrder);
-    heading.yearDigits = read->year.substr(2, 2);
-    heading.currencySymbol = settings.currencySymbol;
-    heading.months = *months;
-    WriteCashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n", {},
-                      [&out](std::string_view piece) {
-                        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-                      });
-  } catch (const Failure& failure) {
-    err << DescribeFailure(failure);
-    return 1;
-  }
-  out.flush();
-  return out ? 0 : 1;
+  return RunYearCommand(
+      arguments.year, files, today, out, err,
+      [&](const CommandYear& read, std::ostream& text) {
+        const SettingsRecord& settings = read.settings;
+        const CashflowSelection selection =
+            SelectCashflowEntries(ViewEntries(read.entries), ReadSelection(read.categories),
+                                  *months, settings.dateOrder, {});
+        CashflowHeading heading;
+        heading.userName = settings.userName;
+        heading.printedDate = DisplayDateText(today, settings.dateOrder);
+        heading.yearDigits = read.year.substr(2, 2);
+        heading.currencySymbol = settings.currencySymbol;
+        heading.months = *months;
+        WriteCashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n",
+                          {}, [&text](std::string_view piece) {
+                            text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                          });
+      },
+      months.has_value());
 }
 
 }  // namespace lw

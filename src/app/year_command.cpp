@@ -7,9 +7,10 @@ namespace lw {
 
 int RunYearCommand(const std::optional<std::string>& year, const FileSystem& files,
                    const CivilDate& today, std::ostream& out, std::ostream& err,
-                   const std::function<void(const CommandYear&, std::ostream&)>& write) {
+                   const std::function<void(const CommandYear&, std::ostream&)>& write,
+                   bool otherArgumentsValid) {
   const std::optional<int> number = ParseYear(year, today, err);
-  if (!number) return kBadArgumentsStatus;
+  if (!number || !otherArgumentsValid) return kBadArgumentsStatus;
   const std::optional<CommandYear> read = ReadCommandYear(files, *number, err);
   if (!read) return 1;
   try {
