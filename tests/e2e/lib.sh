@@ -131,6 +131,7 @@ e2e_report_whole_year() {
   e2e_key F4
   e2e_wait_for "(A)ll categories, or (S)elect ?"
   e2e_key a
+  e2e_wait_for "* All Categories are Selected *"
   e2e_wait_for "Begin with month number"
   e2e_key 1
   e2e_key Enter

@@ -16,17 +16,7 @@ printf '%-2s%-16s' FD Food >"$E2E_DIR/${year}CATS.DAT"
 e2e_start
 e2e_first_start a
 
-e2e_key F4
-e2e_wait_for "(A)ll categories, or (S)elect ?"
-e2e_key a
-e2e_wait_for "* All Categories are Selected *"
-e2e_wait_for "Begin with month number"
-e2e_key 1
-e2e_key Enter
-e2e_wait_for "...through month number"
-e2e_key 12
-e2e_key Enter
-e2e_wait_for "Comma-delimited file? (y/N)?"
+e2e_report_whole_year
 e2e_key n
 e2e_wait_for "(S)ummary or (F)ull report ?"
 e2e_key s
