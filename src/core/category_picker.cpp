@@ -3,6 +3,7 @@
 
 #include "core/categories.h"
 #include "core/category_choice.h"
+#include "core/category_picker_layout.h"
 #include "core/entry_lines.h"
 #include "core/records.h"
 #include "core/sign_on.h"
@@ -12,20 +13,13 @@
 namespace lw {
 namespace {
 
-constexpr int kTop = 4;
-constexpr int kBottom = 21;
-constexpr int kPointerColumn = 63;
-constexpr int kPageSize = 18;
-constexpr int kPageStep = 17;  // consecutive pages share one line
+using namespace category_picker_layout;
+
 constexpr int kPanelOnlyMode = 250;
 constexpr int kF3 = select_codes::kF1 + 2;
 
 // How one showing of the picker ends.
 enum class Outcome { kRedraw, kRecount, kDone };
-
-int CategoryCount(const Session& session) {
-  return RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
-}
 
 void DrawPickerPanel(Session& session) {
   DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kPopUpFg),

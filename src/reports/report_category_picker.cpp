@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/category_picker_layout.h"
 #include "core/entry_lines.h"
 #include "core/records.h"
 #include "iface10/draw.h"
@@ -12,15 +13,7 @@ namespace lw {
 
 namespace {
 
-constexpr int kTop = 4;
-constexpr int kBottom = 21;
-constexpr int kPointerColumn = 63;
-constexpr int kPageSize = 18;
-constexpr int kPageStep = 17;
-
-int CategoryCount(const Session& session) {
-  return RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
-}
+using namespace category_picker_layout;
 
 void DrawPage(Session& session, int top, int bottom) {
   DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kMainFg),
