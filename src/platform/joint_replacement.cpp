@@ -3,6 +3,7 @@
 // its target, so a start after a kill renames whatever is left, in any order.
 #include "platform/joint_replacement.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -61,6 +62,17 @@ void FinishJournal(const FileSystem& files, const std::vector<JournalLine>& line
   files.FlushFolder(files.WorkingDir());
 }
 
+bool IsScratchName(std::string_view name) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::any_of(scratch_names::kAll.begin(), scratch_names::kAll.end(),
+                     [&](std::string_view scratch) {
+                       return std::equal(name.begin(), name.end(), scratch.begin(), scratch.end(),
+                                         [&](char a, char b) { return lower(a) == lower(b); });
+                     });
+}
+
 }  // namespace
 
 void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>& replacements) {
@@ -104,9 +116,16 @@ void FinishInterruptedChange(const FileSystem& files) {
     const auto lines = ParseJournal(files.ReadWhole(kJournalName));
     FinishJournal(files, lines.value_or(std::vector<JournalLine>()), journal);
   }
-  for (const std::string_view name : scratch_names::kAll) {
-    if (files.Exists(name)) files.Remove(files.Resolve(name));
+  // One pass over the folder, names matched without regard to case, rather than a search
+  // of the folder for every scratch name.
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (fs::directory_iterator it(files.WorkingDir(), error), end; !error && it != end;
+       it.increment(error)) {
+    if (IsScratchName(it->path().filename().native())) stale.push_back(it->path());
   }
+  if (error) ThrowFromErrno(error.value(), false, files.WorkingDir());
+  for (const fs::path& path : stale) files.Remove(path);
 }
 
 }  // namespace lw
