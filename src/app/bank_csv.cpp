@@ -1,4 +1,5 @@
-// CSV rows through libcsv, fed one line at a time so that every row knows its line.
+// CSV rows through libcsv, which reports every line end outside quotes, so that every row
+// knows its line.
 #include "app/bank_csv.h"
 
 #include <csv.h>
@@ -20,54 +21,76 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return out;
 }
 
+constexpr bool IsControlByte(unsigned char byte) {
+  return ((byte < 0x20) & (byte != '\t') & (byte != '\r') & (byte != '\n')) | (byte == 0x7F);
+}
+
 // Refuses zero bytes and the other control characters but tab and the line ends, naming
 // the line of the first; true when a byte above ASCII is found.
 bool CheckTextBytes(std::string_view text) {
+  // The first pass has no way out early, and takes the bytes in blocks of a fixed size,
+  // which the compiler turns into vector instructions: a statement is megabytes long.
+  constexpr std::size_t kBlock = 64;
   unsigned char high = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    high |= byte;
-    if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
-      const auto line =
-          1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), '\n');
-      throw ImportRefusal(static_cast<int>(line), "binary data (a byte " + std::to_string(byte) +
-                                                      "), not the text of a statement");
+  unsigned char control = 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  for (; i + kBlock <= text.size(); i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) {
+      high |= bytes[i + k];
+      control |= static_cast<unsigned char>(IsControlByte(bytes[i + k]));
     }
+  }
+  for (; i < text.size(); ++i) {
+    high |= bytes[i];
+    control |= static_cast<unsigned char>(IsControlByte(bytes[i]));
+  }
+  if (control != 0) {
+    const auto at = std::find_if(text.begin(), text.end(),
+                                 [](char c) { return IsControlByte(static_cast<unsigned char>(c)); });
+    const auto line = 1 + std::count(text.begin(), at, '\n');
+    throw ImportRefusal(static_cast<int>(line),
+                        "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +
+                            "), not the text of a statement");
   }
   return (high & 0x80) != 0;
 }
 
 struct RowCollector {
-  std::vector<CsvRow> rows;
-  std::vector<std::string> fields;
-  int line = 1;         // the line being fed
-  int fieldLines = 0;   // line ends inside the quoted fields of the row so far
-  int lastRowLine = 0;  // the line the last whole row ended on
+  CsvTable table;
+  std::size_t rowFirst = 0;  // the first field of the row being read
+  int line = 1;              // the line the next row begins on
 };
 
 void TakeField(void* data, std::size_t size, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
-  std::string field(static_cast<const char*>(data), data == nullptr ? 0 : size);
-  if (field.find('\n') != std::string::npos) {
-    collector.fieldLines += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
-  }
-  collector.fields.push_back(std::move(field));
+  std::string& bytes = *collector.table.bytes;
+  collector.table.fields.emplace_back(bytes.size(), data == nullptr ? 0 : size);
+  bytes.append(static_cast<const char*>(data), data == nullptr ? 0 : size);
 }
 
-void TakeRow(int, void* context) {
+// Called for every line end outside quotes, so empty rows come too and are left out.
+void TakeRow(int end, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
-  const std::size_t width = collector.fields.size();
-  collector.rows.push_back({collector.line - collector.fieldLines, std::move(collector.fields)});
-  collector.fields.clear();
-  collector.fields.reserve(width);
-  collector.fieldLines = 0;
-  collector.lastRowLine = collector.line;
+  CsvTable& table = collector.table;
+  if (table.fields.size() > collector.rowFirst) {
+    table.rows.push_back(
+        {collector.line, collector.rowFirst, table.fields.size() - collector.rowFirst});
+    // Its fields' bytes are the last ones taken: the line ends in its quoted fields.
+    const std::string_view rowBytes =
+        std::string_view(*table.bytes).substr(table.fields[collector.rowFirst].first);
+    if (rowBytes.find('\n') != std::string_view::npos) {
+      collector.line += static_cast<int>(std::count(rowBytes.begin(), rowBytes.end(), '\n'));
+    }
+    collector.rowFirst = table.fields.size();
+  }
+  if (end == '\n') ++collector.line;
 }
 
 class CsvParser {
  public:
   explicit CsvParser(char delimiter) {
-    if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+    if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) {
       throw ImportRefusal(0, "the CSV reader could not start");
     }
     csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
@@ -76,17 +99,16 @@ class CsvParser {
   CsvParser& operator=(const CsvParser&) = delete;
   ~CsvParser() { csv_free(&parser_); }
 
-  void Feed(std::string_view bytes, RowCollector& collector) {
-    if (csv_parse(&parser_, bytes.data(), bytes.size(), TakeField, TakeRow, &collector) !=
-        bytes.size()) {
-      Refuse(collector.line);
+  void Feed(std::string_view text, RowCollector& collector) {
+    const std::size_t read =
+        csv_parse(&parser_, text.data(), text.size(), TakeField, TakeRow, &collector);
+    if (read != text.size()) {
+      Refuse(1 + static_cast<int>(std::count(text.begin(), text.begin() + read, '\n')));
     }
   }
   void Finish(RowCollector& collector) {
-    if (csv_fini(&parser_, TakeField, TakeRow, &collector) != 0) {
-      // A field still open at the end began after the last whole row.
-      Refuse(collector.lastRowLine + 1);
-    }
+    // A field still open at the end is in the row that began after the last line end.
+    if (csv_fini(&parser_, TakeField, TakeRow, &collector) != 0) Refuse(collector.line);
   }
 
  private:
@@ -124,18 +146,26 @@ char FindDelimiter(std::string_view text) {
   return semicolons > commas ? ';' : ',';
 }
 
-std::vector<CsvRow> SplitCsvRows(std::string_view text, char delimiter) {
+std::string_view CsvTable::Field(const CsvRow& row, int column) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= row.count) return {};
+  const auto [at, size] = fields[row.first + static_cast<std::size_t>(column)];
+  return std::string_view(*bytes).substr(at, size);
+}
+
+std::vector<std::string> CsvTable::Fields(const CsvRow& row) const {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < row.count; ++i) out.emplace_back(Field(row, static_cast<int>(i)));
+  return out;
+}
+
+CsvTable SplitCsvRows(std::string_view text, char delimiter) {
   RowCollector collector;
+  // Unquoting only drops bytes, so the fields fit in the text's size.
+  collector.table.bytes->reserve(text.size());
   CsvParser parser(delimiter);
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-    parser.Feed(text.substr(0, length), collector);
-    text.remove_prefix(length);
-    if (end != std::string_view::npos) ++collector.line;
-  }
+  parser.Feed(text, collector);
   parser.Finish(collector);
-  return std::move(collector.rows);
+  return std::move(collector.table);
 }
 
 }  // namespace lw

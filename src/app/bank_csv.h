@@ -2,9 +2,11 @@
 // on: the bytes decoded (UTF-8 when valid, Latin-1 otherwise), the delimiter found.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -19,8 +21,23 @@ class ImportRefusal : public std::runtime_error {
 };
 
 struct CsvRow {
-  int line = 0;                     // the line it begins on, from 1
-  std::vector<std::string> fields;  // UTF-8, blanks around them dropped
+  int line = 0;            // the line it begins on, from 1
+  std::size_t first = 0;   // its first field in its table
+  std::size_t count = 0;   // how many fields it has
+};
+
+// Rows of fields, the bytes of every field kept end to end in one buffer rather than a
+// string each: a statement has tens of thousands of them.
+struct CsvTable {
+  std::vector<CsvRow> rows;
+  // The fields' bytes, UTF-8, blanks around unquoted ones dropped; shared with what keeps
+  // views into them, and not changed once the table is read.
+  std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
+  std::vector<std::pair<std::size_t, std::size_t>> fields;  // where each is in `bytes`
+
+  // Field `column` (from 0) of `row`; empty when the row has fewer.
+  std::string_view Field(const CsvRow& row, int column) const;
+  std::vector<std::string> Fields(const CsvRow& row) const;
 };
 
 // The file's bytes as UTF-8: a byte order mark dropped, text that is not valid UTF-8 read
@@ -33,6 +50,6 @@ char FindDelimiter(std::string_view text);
 
 // The rows of UTF-8 `text`: quoted fields may hold delimiters, doubled quotes and line
 // ends; empty lines are left out; a quote out of place is refused with its line.
-std::vector<CsvRow> SplitCsvRows(std::string_view text, char delimiter);
+CsvTable SplitCsvRows(std::string_view text, char delimiter);
 
 }  // namespace lw

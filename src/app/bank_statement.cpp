@@ -106,9 +106,10 @@ std::string ListHeaders(const std::vector<std::string>& fields) {
   return list;
 }
 
-Columns FindColumnsByName(const CsvRow& header) {
+Columns FindColumnsByName(const CsvTable& table, const CsvRow& header) {
+  const std::vector<std::string> fields = table.Fields(header);
   std::vector<std::string> names;
-  for (const std::string& field : header.fields) names.push_back(NormalHeader(field));
+  for (const std::string& field : fields) names.push_back(NormalHeader(field));
   Columns columns;
   columns.date = FindColumn(names, kDateNames);
   columns.description = FindColumn(names, kDescriptionNames);
@@ -123,7 +124,7 @@ Columns FindColumnsByName(const CsvRow& header) {
     throw ImportRefusal(header.line,
                         std::string("the header names no ") +
                             (columns.date == kNone ? "date" : "amount (or debit and credit)") +
-                            " column; the headers found: " + ListHeaders(header.fields) +
+                            " column; the headers found: " + ListHeaders(fields) +
                             "\n  Name the columns by number with --columns "
                             "date,description,amount");
   }
@@ -143,20 +144,20 @@ Columns ColumnsByNumber(const std::vector<int>& numbers) {
   return columns;
 }
 
-std::string_view Field(const CsvRow& row, int column) {
-  if (column < 0 || static_cast<std::size_t>(column) >= row.fields.size()) return {};
-  return row.fields[static_cast<std::size_t>(column)];
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsSeparator(char c) {
+  return c == '.' || c == ',';
 }
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-int Number(std::string_view digits) {
-  int value = 0;
-  for (const char c : digits) value = value * 10 + (c - '0');
-  return value;
+bool HasDigitFrom(std::string_view text, std::size_t at) {
+  return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsDigit);
 }
 
 bool IsLeapYear(int year) {
@@ -172,45 +173,57 @@ std::optional<CivilDate> ValidDate(int year, int month, int day) {
   return CivilDate{month, day, year};
 }
 
-int FullYear(std::string_view digits) {
-  return digits.size() == 2 ? 2000 + Number(digits) : Number(digits);
-}
-
-// A date field's three numbers, a time after a blank left out.
+// A date field's three numbers with how many digits each is written with, a time after a
+// blank left out.
 struct DateParts {
-  std::string_view first, second, third;
+  std::array<int, 3> numbers{};
+  std::array<int, 3> digits{};
 };
 
+int FullYear(int number, int digits) {
+  return digits == 2 ? 2000 + number : number;
+}
+
+// Three runs of digits with one separator, '-', '/' or '.', between them, and that
+// separator once more at the end at most.
 std::optional<DateParts> SplitDate(std::string_view text) {
-  std::size_t end = 0;
-  while (end < text.size() && text[end] != ' ' && text[end] != 'T') ++end;
-  text = text.substr(0, end);
-  std::size_t a = 0;
-  while (a < text.size() && text[a] >= '0' && text[a] <= '9') ++a;
-  if (a == text.size() || (text[a] != '-' && text[a] != '/' && text[a] != '.')) return {};
-  const char separator = text[a];
-  const std::size_t b = text.find(separator, a + 1);
-  if (b == std::string_view::npos) return {};
-  DateParts parts{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
-  if (parts.third.ends_with(separator)) parts.third.remove_suffix(1);
-  if (!IsDigits(parts.first) || !IsDigits(parts.second) || !IsDigits(parts.third)) return {};
-  if (parts.first.size() > 4 || parts.second.size() > 2 || parts.third.size() > 4) return {};
+  constexpr std::array<int, 3> kMostDigits = {4, 2, 4};
+  DateParts parts;
+  std::size_t part = 0;
+  char separator = '\0';
+  for (std::size_t i = 0; i < text.size() && text[i] != ' ' && text[i] != 'T'; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (++parts.digits[part] > kMostDigits[part]) return {};
+      parts.numbers[part] = parts.numbers[part] * 10 + (c - '0');
+      continue;
+    }
+    if (separator == '\0' && (c == '-' || c == '/' || c == '.')) separator = c;
+    if (c != separator || parts.digits[part] == 0) return {};
+    if (part == 2) {
+      const bool last = i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == 'T';
+      if (!last) return {};
+    } else {
+      ++part;
+    }
+  }
+  if (part != 2 || parts.digits[2] == 0) return {};
   return parts;
 }
 
 bool IsIsoForm(const DateParts& parts) {
-  return parts.first.size() == 4;
+  return parts.digits[0] == 4;
 }
 
 std::optional<CivilDate> ReadDate(const DateParts& parts, DateOrder order) {
+  const auto& [first, second, third] = parts.numbers;
   if (IsIsoForm(parts) || order == DateOrder::kYmd) {
-    if (parts.third.size() > 2) return {};
-    return ValidDate(FullYear(parts.first), Number(parts.second), Number(parts.third));
+    if (parts.digits[2] > 2) return {};
+    return ValidDate(FullYear(first, parts.digits[0]), second, third);
   }
-  if (parts.third.size() != 2 && parts.third.size() != 4) return {};
-  const int year = FullYear(parts.third);
-  return order == DateOrder::kMdy ? ValidDate(year, Number(parts.first), Number(parts.second))
-                                  : ValidDate(year, Number(parts.second), Number(parts.first));
+  if (parts.digits[2] != 2 && parts.digits[2] != 4) return {};
+  const int year = FullYear(third, parts.digits[2]);
+  return order == DateOrder::kMdy ? ValidDate(year, first, second) : ValidDate(year, second, first);
 }
 
 bool SameDate(const std::optional<CivilDate>& a, const std::optional<CivilDate>& b) {
@@ -219,7 +232,7 @@ bool SameDate(const std::optional<CivilDate>& a, const std::optional<CivilDate>&
 
 // The order of the day-and-month dates: the one every date reads in; refused when both do
 // and some date means two days; otherwise the one more dates read in.
-DateOrder FindDateOrder(const std::vector<CsvRow>& rows,
+DateOrder FindDateOrder(const CsvTable& table, const std::vector<CsvRow>& rows,
                         const std::vector<std::optional<DateParts>>& dates, int column) {
   int mdyRead = 0;
   int dmyRead = 0;
@@ -238,7 +251,7 @@ DateOrder FindDateOrder(const std::vector<CsvRow>& rows,
   }
   if (mdyRead == total && dmyRead == total && twoWays != nullptr) {
     throw ImportRefusal(twoWays->line, "the dates read both month-first and day-first (\"" +
-                                           std::string(Field(*twoWays, column)) +
+                                           std::string(table.Field(*twoWays, column)) +
                                            "\"); say which with --date-order ymd|mdy|dmy");
   }
   return dmyRead > mdyRead ? DateOrder::kDmy : DateOrder::kMdy;
@@ -247,20 +260,19 @@ DateOrder FindDateOrder(const std::vector<CsvRow>& rows,
 // What the amount of a lone separator followed by three digits means: the decimal
 // separator that the amounts without that doubt use most, else the one the delimiter
 // suggests.
-char FindDecimalSeparator(const std::vector<CsvRow>& rows, const std::vector<int>& columns,
+char FindDecimalSeparator(const CsvTable& table, const std::vector<int>& columns,
                           char delimiter) {
   int commas = 0;
   int points = 0;
-  for (const CsvRow& row : rows) {
+  for (const CsvRow& row : table.rows) {
     for (const int column : columns) {
-      const std::string_view text = Field(row, column);
-      const std::size_t last = text.find_last_of(".,");
-      if (last == std::string_view::npos) continue;
-      const std::size_t digits = text.find_first_not_of("0123456789", last + 1);
-      const std::size_t after =
-          (digits == std::string_view::npos ? text.size() : digits) - last - 1;
-      if (after == 3 && text.find_first_of(".,") == last) continue;
-      (text[last] == ',' ? commas : points) += 1;
+      const std::string_view text = table.Field(row, column);
+      const auto last = std::find_if(text.rbegin(), text.rend(), IsSeparator).base();
+      if (last == text.begin()) continue;
+      const auto digitsEnd = std::find_if_not(last, text.end(), IsDigit);
+      const bool lone = std::find_if(text.begin(), text.end(), IsSeparator) == last - 1;
+      if (digitsEnd - last == 3 && lone) continue;
+      (last[-1] == ',' ? commas : points) += 1;
     }
   }
   if (commas != points) return commas > points ? ',' : '.';
@@ -320,14 +332,16 @@ std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
 
 std::optional<Money> ReadOptionalAmount(std::string_view text, char decimalSeparator,
                                         bool& present) {
-  present = text.find_first_of("0123456789") != std::string_view::npos;
+  present = HasDigitFrom(text, 0);
   if (text.find_first_not_of(" \t") == std::string_view::npos) return Money{};
   return ReadBankAmount(text, decimalSeparator);
 }
 
-bool IsEmptyRow(const CsvRow& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(),
-                     [](const std::string& field) { return TrimmedView(field).empty(); });
+bool IsEmptyRow(const CsvTable& table, const CsvRow& row) {
+  for (std::size_t i = 0; i < row.count; ++i) {
+    if (!TrimmedView(table.Field(row, static_cast<int>(i))).empty()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -340,24 +354,32 @@ std::optional<DateOrder> ParseDateOrder(std::string_view text) {
 }
 
 std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator) {
+  // Most amounts are digits and separators after a sign, read without a copy.
+  const bool signedPlain = !text.empty() && (text.front() == '-' || text.front() == '+');
+  const std::string_view plain = text.substr(signedPlain ? 1 : 0);
+  if (!plain.empty() && std::all_of(plain.begin(), plain.end(), [](char c) {
+        return IsDigit(c) || IsSeparator(c);
+      })) {
+    const std::optional<Money> value = ReadDigits(plain, decimalSeparator);
+    if (!value || text.front() != '-') return value;
+    return Money::FromRaw(-value->raw);
+  }
   std::string core;
   bool negative = false;
   bool parenthesis = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (text.substr(i).starts_with("\xE2\x88\x92")) {  // the minus sign
+    const std::string_view rest = byte >= 0x80 ? text.substr(i) : std::string_view();
+    if (rest.starts_with("\xE2\x88\x92")) {  // the minus sign
       negative = !negative;
       i += 2;
-    } else if (text.substr(i).starts_with("\xC2\xA0")) {  // a blank that does not break
+    } else if (rest.starts_with("\xC2\xA0")) {  // a blank that does not break
       ++i;
-    } else if (text.substr(i).starts_with("\xE2\x80\xAF")) {  // a narrow one
+    } else if (rest.starts_with("\xE2\x80\xAF")) {  // a narrow one
       i += 2;
     } else if (byte == '-') {
       // One sign, in front or behind: not between digits.
-      if (negative ||
-          (!core.empty() && text.find_first_of("0123456789", i) != std::string_view::npos)) {
-        return {};
-      }
+      if (negative || (!core.empty() && HasDigitFrom(text, i))) return {};
       negative = true;
     } else if (byte == '+' || byte == ' ' || byte == '\'' || byte == '\t') {
     } else if (byte == '(' || byte == ')') {
@@ -366,7 +388,7 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
     } else if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ',') {
       core += static_cast<char>(byte);
     } else if (!LooksLikeCurrency(byte) ||
-               (!core.empty() && text.find_first_of("0123456789", i) != std::string_view::npos)) {
+               (!core.empty() && HasDigitFrom(text, i))) {
       return {};
     }
   }
@@ -379,37 +401,41 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
   const std::string text = DecodeStatementText(bytes);
   const char delimiter = FindDelimiter(text);
-  std::vector<CsvRow> rows = SplitCsvRows(text, delimiter);
+  CsvTable table = SplitCsvRows(text, delimiter);
+  std::vector<CsvRow>& rows = table.rows;
   if (rows.empty()) throw ImportRefusal(0, "the statement holds no rows");
 
   Columns columns;
   std::size_t firstRow = 0;
   if (options.columns.empty()) {
-    columns = FindColumnsByName(rows.front());
+    columns = FindColumnsByName(table, rows.front());
     firstRow = 1;
   } else {
     columns = ColumnsByNumber(options.columns);
     // A header over numbered columns is the first row whose date does not read.
-    firstRow = SplitDate(Field(rows.front(), columns.date)) ? 0 : 1;
+    firstRow = SplitDate(table.Field(rows.front(), columns.date)) ? 0 : 1;
   }
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
-  std::erase_if(rows, IsEmptyRow);
+  std::erase_if(rows, [&table](const CsvRow& row) { return IsEmptyRow(table, row); });
 
   std::vector<std::optional<DateParts>> dates;
   dates.reserve(rows.size());
-  for (const CsvRow& row : rows) dates.push_back(SplitDate(TrimmedView(Field(row, columns.date))));
+  for (const CsvRow& row : rows) {
+    dates.push_back(SplitDate(TrimmedView(table.Field(row, columns.date))));
+  }
   const DateOrder order =
-      options.dateOrder ? *options.dateOrder : FindDateOrder(rows, dates, columns.date);
+      options.dateOrder ? *options.dateOrder : FindDateOrder(table, rows, dates, columns.date);
   const std::vector<int> amountColumns = columns.amount != kNone
                                              ? std::vector<int>{columns.amount}
                                              : std::vector<int>{columns.debit, columns.credit};
-  const char decimalSeparator = FindDecimalSeparator(rows, amountColumns, delimiter);
+  const char decimalSeparator = FindDecimalSeparator(table, amountColumns, delimiter);
 
   Statement statement;
+  statement.descriptions = table.bytes;
   statement.rows.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
-    const std::string_view dateText = TrimmedView(Field(row, columns.date));
+    const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
     const std::optional<DateParts>& parts = dates[i];
     const std::optional<CivilDate> date = parts ? ReadDate(*parts, order) : std::nullopt;
     if (!date) {
@@ -421,7 +447,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     std::optional<Money> amount;
     std::string_view amountText;
     if (columns.amount != kNone) {
-      amountText = TrimmedView(Field(row, columns.amount));
+      amountText = TrimmedView(table.Field(row, columns.amount));
       amount = ReadBankAmount(amountText, decimalSeparator);
       if (amountText.empty()) {
         statement.bad.push_back({row.line, "no amount"});
@@ -430,8 +456,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     } else {
       bool debitPresent = false;
       bool creditPresent = false;
-      const std::string_view debitText = TrimmedView(Field(row, columns.debit));
-      const std::string_view creditText = TrimmedView(Field(row, columns.credit));
+      const std::string_view debitText = TrimmedView(table.Field(row, columns.debit));
+      const std::string_view creditText = TrimmedView(table.Field(row, columns.credit));
       const std::optional<Money> debit =
           ReadOptionalAmount(debitText, decimalSeparator, debitPresent);
       const std::optional<Money> credit =
@@ -450,7 +476,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
           {row.line, "the amount \"" + std::string(amountText) + "\" does not read"});
       continue;
     }
-    statement.rows.push_back({row.line, *date, *amount, Trimmed(Field(row, columns.description))});
+    statement.rows.push_back(
+        {row.line, *date, *amount, TrimmedView(table.Field(row, columns.description))});
   }
   return statement;
 }

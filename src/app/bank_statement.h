@@ -3,6 +3,7 @@
 // separator found from the whole file.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct StatementRow {
   int line = 0;
   CivilDate date;
   Money amount;             // income above zero, an expense below
-  std::string description;  // UTF-8, blanks around it dropped
+  std::string_view description;  // UTF-8, blanks around it dropped; in the statement's bytes
 };
 
 struct BadRow {
@@ -36,6 +37,7 @@ struct BadRow {
 struct Statement {
   std::vector<StatementRow> rows;
   std::vector<BadRow> bad;
+  std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
 };
 
 // "ymd", "mdy" or "dmy".

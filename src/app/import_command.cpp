@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include "app/bank_csv.h"
@@ -109,22 +111,23 @@ void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::o
   err << ": " << refusal.what() << "\n";
 }
 
-// The note of a description: line ends and tabs as blanks, code page 437, trimmed, cut.
-std::string NoteOf(const std::string& description) {
+// The note of a description: line ends and tabs as blanks, code page 437, trimmed. The
+// description itself when it is plain, else the converted text in `converted`.
+std::string_view NoteOf(std::string_view description, std::string& converted) {
   const bool plain = std::all_of(description.begin(), description.end(), [](char c) {
     return static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 0x80;
   });
-  if (plain) return FitText(description, 40);  // the reader trimmed it already
+  if (plain) return description;  // the reader trimmed it already
   std::string flat;
   for (const char c : description) {
     if (c == '\r') continue;
     flat += c == '\n' || c == '\t' ? ' ' : c;
   }
-  std::string note = Utf8ToCp437(flat);
+  converted = Utf8ToCp437(flat);
+  const std::string_view note = converted;
   const std::size_t first = note.find_first_not_of(' ');
-  note = first == std::string::npos ? std::string() : note.substr(first);
-  note = note.substr(0, note.find_last_not_of(' ') + 1);
-  return FitText(note, 40);
+  if (first == std::string_view::npos) return {};
+  return note.substr(first, note.find_last_not_of(' ') - first + 1);
 }
 
 std::string EntryDateOf(const CivilDate& date, char dateOrder) {
@@ -147,20 +150,26 @@ class SameEntries {
     const std::size_t count = records.size() / EntryRecord::kSize;
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
-    slots_.assign(size, kEmpty);
-    for (std::size_t i = 0; i < count; ++i) slots_[FreeSlot(Hash(Record(i)))] = i;
+    slots_.assign(size, Slot{0, kEmpty});
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t hash = Hash(Record(i));
+      std::size_t at = hash & (size - 1);
+      while (slots_[at].record != kEmpty) at = (at + 1) & (size - 1);
+      slots_[at] = {Tag(hash), static_cast<std::uint32_t>(i)};
+    }
   }
 
   // True, using that entry up, when an unused entry of the year equals `encoded`.
   bool TakeEqual(std::string_view encoded) {
-    for (std::size_t at = Hash(encoded) & (slots_.size() - 1); slots_[at] != kEmpty;
+    const std::uint64_t hash = Hash(encoded);
+    for (std::size_t at = hash & (slots_.size() - 1); slots_[at].record != kEmpty;
          at = (at + 1) & (slots_.size() - 1)) {
-      const std::size_t i = slots_[at];
-      if (i == kUsed) continue;
-      const std::string_view record = Record(i);
+      Slot& slot = slots_[at];
+      if (slot.tag != Tag(hash) || slot.record == kUsed) continue;
+      const std::string_view record = Record(slot.record);
       if (record.substr(0, kCodeAt) == encoded.substr(0, kCodeAt) &&
           record.substr(kAmountAt) == encoded.substr(kAmountAt)) {
-        slots_[at] = kUsed;
+        slot.record = kUsed;
         return true;
       }
     }
@@ -168,32 +177,44 @@ class SameEntries {
   }
 
  private:
-  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kUsed = static_cast<std::size_t>(-2);
+  static constexpr std::uint32_t kEmpty = UINT32_MAX;
+  static constexpr std::uint32_t kUsed = UINT32_MAX - 1;
   static constexpr std::size_t kCodeAt = 8;
   static constexpr std::size_t kAmountAt = 10;
+
+  // Open addressing, linear probing. The tag, the hash's upper half, spares most
+  // comparisons of records that only share a slot.
+  struct Slot {
+    std::uint32_t tag;
+    std::uint32_t record;  // its number, kEmpty, or kUsed for one taken
+  };
 
   std::string_view Record(std::size_t i) const {
     return records_.substr(i * EntryRecord::kSize, EntryRecord::kSize);
   }
-  static std::size_t Hash(std::string_view record) {
-    const std::hash<std::string_view> hash;
-    return hash(record.substr(0, kCodeAt)) * 31 + hash(record.substr(kAmountAt));
+  // The date, amount and note, eight bytes at a time.
+  static std::uint64_t Hash(std::string_view record) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+    auto word = [record](std::size_t at) {
+      std::uint64_t value = 0;
+      std::memcpy(&value, record.data() + at, sizeof value);
+      return value;
+    };
+    std::uint64_t hash = word(0) * kMix;
+    for (std::size_t at = kAmountAt; at < EntryRecord::kSize; at += 8) {
+      hash = (hash ^ word(at)) * kMix;
+    }
+    return hash ^ (hash >> 29);
   }
-  std::size_t FreeSlot(std::size_t hash) const {
-    std::size_t at = hash & (slots_.size() - 1);
-    while (slots_[at] != kEmpty) at = (at + 1) & (slots_.size() - 1);
-    return at;
-  }
+  static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
   std::string_view records_;
-  // Open addressing, linear probing: a record number, kEmpty, or kUsed for one taken.
-  std::vector<std::size_t> slots_;
+  std::vector<Slot> slots_;
 };
 
 struct Planned {
   std::vector<int> lines;
-  std::vector<EntryRecord> entries;
+  std::string records;  // the entries, encoded end to end in the statement's order
 };
 
 struct Plan {
@@ -208,7 +229,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   Plan plan;
   plan.bad = statement.bad;
   plan.added.lines.reserve(statement.rows.size());
-  plan.added.entries.reserve(statement.rows.size());
+  plan.added.records.reserve(statement.rows.size() * EntryRecord::kSize);
   SameEntries existing(year.entries);
   // Every two-byte code, whether the category file has it.
   std::vector<bool> codes(1u << 16);
@@ -219,28 +240,37 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
        i += CategoryRecord::kSize) {
     known(std::string_view(year.categories).substr(i, 2)) = true;
   }
+  std::string converted;
+  ImportRuleMatcher matcher(rules);
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != choices.year) {
       plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
                                         year.year + " (choose the year with --year)"});
       continue;
     }
-    const ImportRule* rule = MatchImportRule(rules, row.description);
+    const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !choices.code) {
-      plan.bad.push_back(
-          {row.line, "no rule matches \"" + row.description + "\" (or give --code)"});
+      plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) +
+                                        "\" (or give --code)"});
       continue;
     }
-    EntryRecord entry{EntryDateOf(row.date, dateOrder), rule ? rule->code : *choices.code,
-                      row.amount, NoteOf(row.description)};
-    Planned& into = existing.TakeEqual(EncodeEntry(entry)) ? plan.skipped : plan.added;
-    if (&into == &plan.added && !known(entry.categoryCode)) {
-      known(entry.categoryCode) = true;
-      plan.newCategories.push_back(
-          {entry.categoryCode, FitText(rule ? Utf8ToCp437(rule->pattern) : "Imported", 16)});
+    const std::string& code = rule ? rule->code : *choices.code;
+    std::string& records = plan.added.records;
+    AppendEntry(records, EntryDateOf(row.date, dateOrder), code, row.amount,
+                NoteOf(row.description, converted));
+    const std::string_view entry = std::string_view(records).substr(records.size() - EntryRecord::kSize);
+    if (existing.TakeEqual(entry)) {
+      plan.skipped.records.append(entry);
+      plan.skipped.lines.push_back(row.line);
+      records.resize(records.size() - EntryRecord::kSize);
+      continue;
     }
-    into.lines.push_back(row.line);
-    into.entries.push_back(std::move(entry));
+    if (!known(code)) {
+      known(code) = true;
+      plan.newCategories.push_back(
+          {code, FitText(rule ? Utf8ToCp437(rule->pattern) : "Imported", 16)});
+    }
+    plan.added.lines.push_back(row.line);
   }
   std::sort(plan.bad.begin(), plan.bad.end(),
             [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
@@ -254,8 +284,8 @@ std::string SignedAmount(Money amount) {
 }
 
 void ListEntries(const Planned& planned, std::string_view verb, std::ostream& out) {
-  for (std::size_t i = 0; i < planned.entries.size(); ++i) {
-    const EntryRecord& entry = planned.entries[i];
+  for (std::size_t i = 0; i < planned.lines.size(); ++i) {
+    const EntryRecord entry = DecodeEntry(RecordAt(planned.records, EntryRecord::kSize, static_cast<int>(i + 1)));
     out << verb << " line " << planned.lines[i] << ": " << entry.entryDate << ' '
         << entry.categoryCode << ' ' << SignedAmount(entry.amount) << ' '
         << Cp437ToUtf8(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1)) << '\n';
@@ -272,7 +302,7 @@ void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, c
   const std::string dataFileName = year.year + "LWK.DAT";
   const std::string categoryFileName = year.year + "CATS.DAT";
   files.CheckWritable(dataFileName);
-  std::string records = RecordsWithEntriesInOrder(session, year.entries, plan.added.entries);
+  std::string records = RecordsWithRecordsInOrder(session, year.entries, plan.added.records);
   if (plan.newCategories.empty()) {
     files.ReplaceContents(dataFileName, scratch_names::kImportYear, records);
     return;
@@ -304,7 +334,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";
     return 1;
   }
-  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.entries.size();
+  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.lines.size();
   if (total > static_cast<std::size_t>(kMaxRecords)) {
     err << "ledgerwick: " << dataFileName << " would hold " << total << " entries, more than "
         << kMaxRecords << " a year holds; nothing imported\n";
@@ -318,9 +348,9 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
     out << (arguments.dryRun ? "new category " : "added category ") << category.code << ' '
         << Cp437ToUtf8(category.name.substr(0, category.name.find_last_not_of(' ') + 1)) << '\n';
   }
-  if (!arguments.dryRun && !plan.added.entries.empty()) WriteImport(files, *year, plan, dateOrder);
-  out << (arguments.dryRun ? "dry run, " : "") << dataFileName << ": " << plan.added.entries.size()
-      << (arguments.dryRun ? " to add, " : " added, ") << plan.skipped.entries.size()
+  if (!arguments.dryRun && !plan.added.lines.empty()) WriteImport(files, *year, plan, dateOrder);
+  out << (arguments.dryRun ? "dry run, " : "") << dataFileName << ": " << plan.added.lines.size()
+      << (arguments.dryRun ? " to add, " : " added, ") << plan.skipped.lines.size()
       << " already there, " << plan.bad.size() << " bad rows left out"
       << (arguments.dryRun ? "; nothing written" : "") << '\n';
   return 0;

@@ -8,8 +8,8 @@
 
 namespace lw {
 
-std::string FoldCase(std::string_view utf8) {
-  std::string out(utf8);
+void FoldCase(std::string_view utf8, std::string& out) {
+  out.assign(utf8);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const auto byte = static_cast<unsigned char>(out[i]);
     if (byte >= 'A' && byte <= 'Z') {
@@ -19,7 +19,6 @@ std::string FoldCase(std::string_view utf8) {
       if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i] = static_cast<char>(next + 0x20);
     }
   }
-  return out;
 }
 
 std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
@@ -49,16 +48,17 @@ std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
       throw ImportRefusal(
           line, "the code of a rule is two letters or digits, not \"" + std::string(code) + "\"");
     }
-    rules.push_back({std::string(pattern), UpperCode(code), FoldCase(pattern)});
+    ImportRule rule{std::string(pattern), UpperCode(code), {}};
+    FoldCase(pattern, rule.folded);
+    rules.push_back(std::move(rule));
   }
   return rules;
 }
 
-const ImportRule* MatchImportRule(const std::vector<ImportRule>& rules,
-                                  std::string_view description) {
-  const std::string folded = FoldCase(description);
-  for (const ImportRule& rule : rules) {
-    if (folded.find(rule.folded) != std::string::npos) return &rule;
+const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
+  FoldCase(description, folded_);
+  for (const ImportRule& rule : rules_) {
+    if (folded_.find(rule.folded) != std::string::npos) return &rule;
   }
   return nullptr;
 }

@@ -20,11 +20,19 @@ struct ImportRule {
 // raises ImportRefusal with its line.
 std::vector<ImportRule> ParseImportRules(std::string_view bytes);
 
-// The first rule whose pattern the description holds, capitals and small letters alike.
-const ImportRule* MatchImportRule(const std::vector<ImportRule>& rules,
-                                  std::string_view description);
+// Finds the rule of one description after another: the first rule whose pattern the
+// description holds, capitals and small letters alike.
+class ImportRuleMatcher {
+ public:
+  explicit ImportRuleMatcher(const std::vector<ImportRule>& rules) : rules_(rules) {}
+  const ImportRule* Match(std::string_view description);
 
-// ASCII and the Latin-1 letters of UTF-8 text in small letters.
-std::string FoldCase(std::string_view utf8);
+ private:
+  const std::vector<ImportRule>& rules_;
+  std::string folded_;  // the description being matched, kept for the next one's bytes
+};
+
+// ASCII and the Latin-1 letters of UTF-8 text in small letters, in `out`.
+void FoldCase(std::string_view utf8, std::string& out);
 
 }  // namespace lw

@@ -33,7 +33,6 @@ class RecordWriter {
     offset_ += width;
   }
   void Int16(std::int16_t value) { Integer(static_cast<std::uint16_t>(value), 2); }
-  void Int64(std::int64_t value) { Integer(static_cast<std::uint64_t>(value), 8); }
   std::string Finish() && { return std::move(bytes_); }
 
  private:
@@ -78,12 +77,22 @@ std::string FitText(std::string_view text, std::size_t width) {
 }
 
 std::string EncodeEntry(const EntryRecord& entry) {
-  RecordWriter out(kEntryBytes);
-  out.Text(entry.entryDate, 8);
-  out.Text(entry.categoryCode, 2);
-  out.Int64(entry.amount.raw);
-  out.Text(entry.note, 40);
-  return std::move(out).Finish();
+  std::string out;
+  out.reserve(kEntryBytes);
+  AppendEntry(out, entry.entryDate, entry.categoryCode, entry.amount, entry.note);
+  return out;
+}
+
+void AppendEntry(std::string& out, std::string_view date, std::string_view code, Money amount,
+                 std::string_view note) {
+  const std::size_t start = out.size();
+  out.resize(start + kEntryBytes, ' ');  // the text fields' padding
+  char* record = out.data() + start;
+  date.copy(record, 8);
+  code.copy(record + 8, 2);
+  const auto raw = static_cast<std::uint64_t>(amount.raw);
+  for (std::size_t i = 0; i < 8; ++i) record[10 + i] = static_cast<char>((raw >> (8 * i)) & 0xFF);
+  note.copy(record + 18, 40);
 }
 
 EntryRecord DecodeEntry(std::string_view bytes) {

@@ -65,6 +65,10 @@ struct SettingsRecord {
 };
 
 std::string EncodeEntry(const EntryRecord& entry);
+// The same record appended to `out`, from its fields as they stand: for many records at
+// once without a string per field.
+void AppendEntry(std::string& out, std::string_view date, std::string_view code, Money amount,
+                 std::string_view note);
 EntryRecord DecodeEntry(std::string_view bytes);  // shorter input reads as zero bytes
 std::string EncodeCategory(const CategoryRecord& category);
 CategoryRecord DecodeCategory(std::string_view bytes);

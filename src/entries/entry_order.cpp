@@ -2,6 +2,9 @@
 // entry and the lookup of a category's name by its code.
 #include "entries/entry_order.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "iface10/error_box.h"
@@ -37,10 +40,26 @@ class KeyReader {
   bool stopped_ = false;
 };
 
+bool IsDigit(char character) {
+  return character >= '0' && character <= '9';
+}
+
 // `date` holds at least 8 characters and `code` at least 2.
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::size_t month = dateOrder == 'E' ? 3 : 0;
   const std::size_t day = dateOrder == 'E' ? 0 : 3;
+  const std::array<char, 6> digits = {date[6],     date[7],   date[month],
+                                      date[month + 1], date[day], date[day + 1]};
+  if (std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    // A whole date, as most are: its number at once, then the codes' digits.
+    std::int64_t value = 0;
+    for (const char digit : digits) value = value * 10 + (digit - '0');
+    for (const char character : code.substr(0, 2)) {
+      const int number = static_cast<unsigned char>(character);
+      value = value * (number >= 100 ? 1000 : number >= 10 ? 100 : 10) + number;
+    }
+    return static_cast<double>(value);
+  }
   KeyReader key;
   key.Take(date[6]);
   key.Take(date[7]);

@@ -1,14 +1,18 @@
-// The ordered insertion of a whole macro, worked out in memory and written once.
+// The ordered insertion of many entries, worked out in memory and written once.
 //
 // One insertion puts an entry in front of the first record whose key is not above its
 // own, that is in front of the first record where the running minimum of the keys falls
 // to its key or below. An entry inserted earlier with a key at or below a later one's sits
 // at or after that later one's place, so every entry ends up just in front of the same
 // original record it would find alone; entries sharing that place stand in descending
-// key order, the later of equals first.
+// key order, the later of equals first. A higher key never finds a later place than a
+// lower one, so the entries in that descending order meet their places in file order.
 #include "entries/macro_insertion.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <cstdint>
 
 #include "entries/entry_order.h"
 #include "platform/scratch_names.h"
@@ -17,44 +21,50 @@ namespace lw {
 
 std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
                                       const std::vector<EntryRecord>& entries) {
-  const int n = static_cast<int>(records.size() / EntryRecord::kSize);
-  std::vector<double> runningMinimum(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) {
-    const double key = RecordSortKey(session, records, i);
-    runningMinimum[static_cast<std::size_t>(i - 1)] =
-        i == 1 ? key : std::min(key, runningMinimum[static_cast<std::size_t>(i - 2)]);
+  std::string added;
+  added.reserve(entries.size() * EntryRecord::kSize);
+  for (const EntryRecord& entry : entries) {
+    AppendEntry(added, entry.entryDate, entry.categoryCode, entry.amount, entry.note);
+  }
+  return RecordsWithRecordsInOrder(session, records, added);
+}
+
+std::string RecordsWithRecordsInOrder(const Session& session, std::string_view records,
+                                      std::string_view added) {
+  constexpr std::size_t kSize = EntryRecord::kSize;
+  const std::size_t n = records.size() / kSize;
+  const std::size_t m = added.size() / kSize;
+  std::vector<double> runningMinimum(n);
+  double minimum = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < n; ++i) {
+    minimum = std::min(minimum, RecordSortKey(session, records, static_cast<int>(i + 1)));
+    runningMinimum[i] = minimum;
   }
 
-  struct Placed {
-    std::size_t before;  // the original record (from 0) it stands in front of; n: the end
-    double key;
-    std::size_t index;
-  };
-  std::vector<Placed> placed;
-  placed.reserve(entries.size());
-  for (std::size_t j = 0; j < entries.size(); ++j) {
-    const double key = EntrySortKey(session, entries[j]);
-    const auto at = std::partition_point(runningMinimum.begin(), runningMinimum.end(),
-                                         [key](double minimum) { return minimum > key; });
-    placed.push_back({static_cast<std::size_t>(at - runningMinimum.begin()), key, j});
+  // A key is a whole number of at most twelve digits, below 2^40, so the key and the
+  // entry's place share one number that sorts them both, the later of equals first.
+  constexpr int kPlaceBits = 24;
+  static_assert(kMaxRecords < (1 << kPlaceBits));
+  std::vector<std::uint64_t> order(m);
+  for (std::size_t j = 0; j < m; ++j) {
+    const auto key = static_cast<std::uint64_t>(RecordSortKey(session, added, static_cast<int>(j + 1)));
+    order[j] = key << kPlaceBits | j;
   }
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-    if (a.before != b.before) return a.before < b.before;
-    if (a.key != b.key) return a.key > b.key;
-    return a.index > b.index;
-  });
+  std::sort(order.begin(), order.end(), std::greater<>());
 
   std::string out;
-  out.reserve(records.size() + entries.size() * EntryRecord::kSize);
+  out.reserve(records.size() + added.size());
+  std::size_t before = 0;  // the original record the next entry stands in front of
   std::size_t copied = 0;
-  for (const Placed& p : placed) {
-    out.append(
-        records.substr(copied * EntryRecord::kSize, (p.before - copied) * EntryRecord::kSize));
-    copied = p.before;
-    out += EncodeEntry(entries[p.index]);
+  for (const std::uint64_t packed : order) {
+    const auto key = static_cast<double>(packed >> kPlaceBits);
+    const std::size_t j = packed & ((1u << kPlaceBits) - 1);
+    while (before < n && runningMinimum[before] > key) ++before;
+    out.append(records.substr(copied * kSize, (before - copied) * kSize));
+    copied = before;
+    out.append(added.substr(j * kSize, kSize));
   }
-  out.append(records.substr(copied * EntryRecord::kSize,
-                            (static_cast<std::size_t>(n) - copied) * EntryRecord::kSize));
+  out.append(records.substr(copied * kSize, (n - copied) * kSize));
   return out;
 }
 

@@ -16,6 +16,9 @@ namespace lw {
 // its key, so equal keys end up newest first.
 std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
                                       const std::vector<EntryRecord>& entries);
+// The same with the entries as their encoded records, end to end.
+std::string RecordsWithRecordsInOrder(const Session& session, std::string_view records,
+                                      std::string_view added);
 
 // Writes the year file with `entries` inserted, as one complete replacement: a failure
 // leaves the year file as it was.

@@ -90,15 +90,53 @@ TEST(ReadStatement, NumberedColumnsAndAGivenDateOrder) {
   EXPECT_EQ(Dates(ReadStatement("2026/04/03,Tea,-1\n", {{1, 2, 3}, std::nullopt})), "1:2026-4-3 ");
 }
 
+// Each date follows a row that reads, so that it is never taken for a header.
+TEST(ReadStatement, ReadsTheDateFormsBanksWriteAndRefusesTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2026-04-03", "2026-4-3"},
+      {"2026/4/3", "2026-4-3"},
+      {"2026-04-03T10:15:00", "2026-4-3"},
+      {"2026-04-03 10:15", "2026-4-3"},
+      {"03.04.2026.", "2026-4-3"},  // a separator after the year as well
+      {"3.4.26", "2026-4-3"},
+      {"2024-02-29", "2024-2-29"},
+      {"2026-02-29", nullptr},
+      {"2026-04-", nullptr},
+      {"2026-04-03-01", nullptr},
+      {"2026-04-03--", nullptr},
+      {"20260-04-03", nullptr},
+      {"2026-004-03", nullptr},
+      {"2026.04/03", nullptr},
+      {"-2026-04-03", nullptr},
+      {"03.04.202", nullptr},
+      {"2026-4-3x", nullptr},
+  };
+  for (const auto& [date, expected] : cases) {
+    SCOPED_TRACE(date);
+    const Statement statement =
+        ReadStatement("2026-01-01,first,1\n" + std::string(date) + ",second,2\n",
+                      {{1, 2, 3}, DateOrder::kDmy});
+    ASSERT_EQ(statement.rows.size() + statement.bad.size(), 2u);
+    if (expected == nullptr) {
+      ASSERT_EQ(statement.bad.size(), 1u);
+      EXPECT_EQ(statement.bad[0].line, 2);
+    } else {
+      ASSERT_EQ(statement.rows.size(), 2u);
+      EXPECT_EQ(Dates(statement), "1:2026-1-1 2:" + std::string(expected) + " ");
+    }
+  }
+}
+
 TEST(SplitCsvRows, EveryRowKnowsTheLineItBeginsOn) {
-  const std::vector<CsvRow> rows =
+  const CsvTable table =
       SplitCsvRows("a,b\r\n\r\n\"two\r\nlines\",\"say \"\"hi\"\"\"\n\nlast,row", ',');
+  const std::vector<CsvRow>& rows = table.rows;
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].line, 1);
   EXPECT_EQ(rows[1].line, 3);
-  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"two\r\nlines", "say \"hi\""}));
+  EXPECT_EQ(table.Fields(rows[1]), (std::vector<std::string>{"two\r\nlines", "say \"hi\""}));
   EXPECT_EQ(rows[2].line, 6);
-  EXPECT_EQ(rows[2].fields, (std::vector<std::string>{"last", "row"}));
+  EXPECT_EQ(table.Fields(rows[2]), (std::vector<std::string>{"last", "row"}));
 }
 
 }  // namespace
