@@ -3,6 +3,9 @@
 // year and its category file written back in one change. The year is written back as
 // generated before every run.
 #include <benchmark/benchmark.h>
+#include <csv.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -65,6 +68,42 @@ void BM_ImportCsv(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ImportCsv)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Two floors the import is measured against, with none of the program's layers: the CSV
+// library over the same statement, its callbacks only counting, ...
+void BM_PlainCsvParse(benchmark::State& state) {
+  const std::string text = StatementText(static_cast<int>(state.range(0)));
+  std::size_t fields = 0;
+  for (auto _ : state) {
+    csv_parser parser{};
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser, ';');
+    auto field = [](void*, std::size_t, void* count) { ++*static_cast<std::size_t*>(count); };
+    csv_parse(&parser, text.data(), text.size(), field, nullptr, &fields);
+    csv_fini(&parser, field, nullptr, &fields);
+    csv_free(&parser);
+  }
+  benchmark::DoNotOptimize(fields);
+}
+BENCHMARK(BM_PlainCsvParse)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ... and the year of the import's size written whole to a new file, flushed and renamed
+// over the old one.
+void BM_PlainYearReplacement(benchmark::State& state) {
+  MaximalYear year({.entries = kYearEntries});
+  const std::string path = (year.Directory() / year.session.dataFileName).string();
+  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string bytes(static_cast<std::size_t>(state.range(0)) * EntryRecord::kSize, ' ');
+  for (auto _ : state) {
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(scratch.c_str(), path.c_str()) != 0) {
+      state.SkipWithError("the plain replacement failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PlainYearReplacement)->Arg(kYearEntries + 10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lw

@@ -286,18 +286,27 @@ bool LooksLikeCurrency(unsigned char byte) {
 
 // The digits of an amount with its separators, read exactly as a Money.
 std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
-  const std::size_t lastPoint = core.rfind('.');
-  const std::size_t lastComma = core.rfind(',');
-  char decimal = '\0';
-  if (lastPoint != std::string_view::npos && lastComma != std::string_view::npos) {
-    decimal = lastPoint > lastComma ? '.' : ',';
-  } else if (lastPoint != std::string_view::npos || lastComma != std::string_view::npos) {
-    const char separator = lastPoint != std::string_view::npos ? '.' : ',';
-    const std::size_t at = std::min(lastPoint, lastComma);
-    const bool once = core.find(separator) == at;
-    if (once && (core.size() - at - 1 != 3 || separator == decimalSeparator)) decimal = separator;
+  constexpr std::size_t kAbsent = std::string_view::npos;
+  std::size_t firstPoint = kAbsent, lastPoint = kAbsent, firstComma = kAbsent, lastComma = kAbsent;
+  for (std::size_t i = 0; i < core.size(); ++i) {
+    if (core[i] == '.') {
+      firstPoint = std::min(firstPoint, i);
+      lastPoint = i;
+    } else if (core[i] == ',') {
+      firstComma = std::min(firstComma, i);
+      lastComma = i;
+    }
   }
-  const std::size_t decimalAt = decimal == '\0' ? core.size() : core.rfind(decimal);
+  std::size_t decimalAt = core.size();
+  if (lastPoint != kAbsent && lastComma != kAbsent) {
+    decimalAt = std::max(lastPoint, lastComma);
+  } else if (lastPoint != kAbsent || lastComma != kAbsent) {
+    const bool point = lastPoint != kAbsent;
+    const std::size_t at = point ? lastPoint : lastComma;
+    const bool once = (point ? firstPoint : firstComma) == at;
+    const bool asDecimal = (point ? '.' : ',') == decimalSeparator;
+    if (once && (core.size() - at - 1 != 3 || asDecimal)) decimalAt = at;
+  }
   const std::string_view whole = core.substr(0, decimalAt);
   const std::string_view fraction =
       decimalAt == core.size() ? std::string_view() : core.substr(decimalAt + 1);
@@ -321,12 +330,10 @@ std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
   }
   if (grouped && group != 3) return {};
   if (digits == 0 && fraction.empty()) return {};
+  constexpr std::array<std::int64_t, 4> kPlaces = {1000, 100, 10, 1};
+  static_assert(Money::kScale == 10000);
   std::int64_t scaled = units * Money::kScale;
-  std::int64_t place = Money::kScale;
-  for (const char c : fraction) {
-    place /= 10;
-    scaled += (c - '0') * place;
-  }
+  for (std::size_t i = 0; i < fraction.size(); ++i) scaled += (fraction[i] - '0') * kPlaces[i];
   return Money::FromRaw(scaled);
 }
 

@@ -149,7 +149,7 @@ class SameEntries {
   explicit SameEntries(std::string_view records) : records_(records) {
     const std::size_t count = records.size() / EntryRecord::kSize;
     std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
+    while (size < count + count / 4) size *= 2;
     slots_.assign(size, Slot{0, kEmpty});
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint64_t hash = Hash(Record(i));

@@ -51,14 +51,17 @@ double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::array<char, 6> digits = {date[6],     date[7],   date[month],
                                       date[month + 1], date[day], date[day + 1]};
   if (std::all_of(digits.begin(), digits.end(), IsDigit)) {
-    // A whole date, as most are: its number at once, then the codes' digits.
-    std::int64_t value = 0;
-    for (const char digit : digits) value = value * 10 + (digit - '0');
-    for (const char character : code.substr(0, 2)) {
-      const int number = static_cast<unsigned char>(character);
-      value = value * (number >= 100 ? 1000 : number >= 10 ? 100 : 10) + number;
-    }
-    return static_cast<double>(value);
+    // A whole date, as most are: its number and the codes' digits at once, each part on
+    // its own so that they are worked out side by side.
+    auto pair = [](char tens, char ones) { return (tens - '0') * 10 + (ones - '0'); };
+    auto width = [](int number) { return number >= 100 ? 1000 : number >= 10 ? 100 : 10; };
+    const std::int64_t date6 =
+        (pair(digits[0], digits[1]) * 100 + pair(digits[2], digits[3])) * 100 +
+        pair(digits[4], digits[5]);
+    const int first = static_cast<unsigned char>(code[0]);
+    const int second = static_cast<unsigned char>(code[1]);
+    return static_cast<double>(date6 * (width(first) * width(second)) + first * width(second) +
+                               second);
   }
   KeyReader key;
   key.Take(date[6]);

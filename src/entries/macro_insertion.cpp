@@ -10,14 +10,34 @@
 #include "entries/macro_insertion.h"
 
 #include <algorithm>
-#include <functional>
-#include <limits>
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "entries/entry_order.h"
 #include "platform/scratch_names.h"
 
 namespace lw {
+
+namespace {
+
+// Highest first. A radix sort of eleven bits at a time: a statement brings thousands of
+// entries in no order, where a comparison sort spends most of its time in branches that
+// go either way.
+void SortDescending(std::vector<std::uint64_t>& values) {
+  constexpr int kBits = 11;
+  constexpr std::uint64_t kMask = (1u << kBits) - 1;
+  std::vector<std::uint64_t> sorted(values.size());
+  for (int shift = 0; shift < 64; shift += kBits) {
+    std::array<std::size_t, (1u << kBits) + 1> starts{};
+    for (const std::uint64_t value : values) ++starts[kMask - (value >> shift & kMask) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+    for (const std::uint64_t value : values) sorted[starts[kMask - (value >> shift & kMask)]++] = value;
+    values.swap(sorted);
+  }
+}
+
+}  // namespace
 
 std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
                                       const std::vector<EntryRecord>& entries) {
@@ -50,21 +70,24 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
     const auto key = static_cast<std::uint64_t>(RecordSortKey(session, added, static_cast<int>(j + 1)));
     order[j] = key << kPlaceBits | j;
   }
-  std::sort(order.begin(), order.end(), std::greater<>());
+  SortDescending(order);
 
-  std::string out;
-  out.reserve(records.size() + added.size());
+  std::string out((n + m) * kSize, '\0');
+  char* to = out.data();
+  auto copy = [&to](std::string_view from, std::size_t first, std::size_t count) {
+    to = std::copy_n(from.data() + first * kSize, count * kSize, to);
+  };
   std::size_t before = 0;  // the original record the next entry stands in front of
   std::size_t copied = 0;
   for (const std::uint64_t packed : order) {
     const auto key = static_cast<double>(packed >> kPlaceBits);
     const std::size_t j = packed & ((1u << kPlaceBits) - 1);
     while (before < n && runningMinimum[before] > key) ++before;
-    out.append(records.substr(copied * kSize, (before - copied) * kSize));
+    copy(records, copied, before - copied);
     copied = before;
-    out.append(added.substr(j * kSize, kSize));
+    copy(added, j, 1);
   }
-  out.append(records.substr(copied * kSize, (n - copied) * kSize));
+  copy(records, copied, n - copied);
   return out;
 }
 
