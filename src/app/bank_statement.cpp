@@ -166,11 +166,12 @@ bool IsLeapYear(int year) {
 
 constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::optional<CivilDate> ValidDate(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1) return {};
+// The date as one number, yyyymmdd, or 0 when there is no such day: a number comes back
+// in a register, where a returned structure would go through memory row after row.
+int DateNumber(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1) return 0;
   const int last = kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year));
-  if (day > last) return {};
-  return CivilDate{month, day, year};
+  return day > last ? 0 : (year * 100 + month) * 100 + day;
 }
 
 // A date field's three numbers with how many digits each is written with, a time after a
@@ -215,19 +216,17 @@ bool IsIsoForm(const DateParts& parts) {
   return parts.digits[0] == 4;
 }
 
-std::optional<CivilDate> ReadDate(const DateParts& parts, DateOrder order) {
+// As DateNumber gives it.
+int ReadDate(const DateParts& parts, DateOrder order) {
   const auto& [first, second, third] = parts.numbers;
   if (IsIsoForm(parts) || order == DateOrder::kYmd) {
-    if (parts.digits[2] > 2) return {};
-    return ValidDate(FullYear(first, parts.digits[0]), second, third);
+    if (parts.digits[2] > 2) return 0;
+    return DateNumber(FullYear(first, parts.digits[0]), second, third);
   }
-  if (parts.digits[2] != 2 && parts.digits[2] != 4) return {};
+  if (parts.digits[2] != 2 && parts.digits[2] != 4) return 0;
   const int year = FullYear(third, parts.digits[2]);
-  return order == DateOrder::kMdy ? ValidDate(year, first, second) : ValidDate(year, second, first);
-}
-
-bool SameDate(const std::optional<CivilDate>& a, const std::optional<CivilDate>& b) {
-  return a && b && a->year == b->year && a->month == b->month && a->day == b->day;
+  return order == DateOrder::kMdy ? DateNumber(year, first, second)
+                                  : DateNumber(year, second, first);
 }
 
 // The order of the day-and-month dates: the one every date reads in; refused when both do
@@ -243,11 +242,11 @@ DateOrder FindDateOrder(const CsvTable& table, const std::vector<CsvRow>& rows,
     const std::optional<DateParts>& parts = dates[i];
     if (!parts || IsIsoForm(*parts)) continue;
     ++total;
-    const std::optional<CivilDate> mdy = ReadDate(*parts, DateOrder::kMdy);
-    const std::optional<CivilDate> dmy = ReadDate(*parts, DateOrder::kDmy);
-    mdyRead += mdy.has_value();
-    dmyRead += dmy.has_value();
-    if (mdy && dmy && !SameDate(mdy, dmy) && twoWays == nullptr) twoWays = &row;
+    const int mdy = ReadDate(*parts, DateOrder::kMdy);
+    const int dmy = ReadDate(*parts, DateOrder::kDmy);
+    mdyRead += mdy != 0;
+    dmyRead += dmy != 0;
+    if (mdy != 0 && dmy != 0 && mdy != dmy && twoWays == nullptr) twoWays = &row;
   }
   if (mdyRead == total && dmyRead == total && twoWays != nullptr) {
     throw ImportRefusal(twoWays->line, "the dates read both month-first and day-first (\"" +
@@ -284,8 +283,10 @@ bool LooksLikeCurrency(unsigned char byte) {
          byte >= 0x80;
 }
 
-// The digits of an amount with its separators, read exactly as a Money.
-std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
+// The digits of an amount with its separators, read exactly as a Money's raw value. A
+// flag and an out value rather than an optional: this runs for every row, and an optional
+// returned through memory stalls the load that reads it back.
+bool ReadDigits(std::string_view core, char decimalSeparator, std::int64_t& raw) {
   constexpr std::size_t kAbsent = std::string_view::npos;
   std::size_t firstPoint = kAbsent, lastPoint = kAbsent, firstComma = kAbsent, lastComma = kAbsent;
   for (std::size_t i = 0; i < core.size(); ++i) {
@@ -310,8 +311,8 @@ std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
   const std::string_view whole = core.substr(0, decimalAt);
   const std::string_view fraction =
       decimalAt == core.size() ? std::string_view() : core.substr(decimalAt + 1);
-  if (!IsDigits(fraction) && !fraction.empty()) return {};
-  if (fraction.size() > 4) return {};
+  if (!IsDigits(fraction) && !fraction.empty()) return false;
+  if (fraction.size() > 4) return false;
   // The whole part: digits, grouped in threes when separators stand in it.
   std::int64_t units = 0;
   int digits = 0;
@@ -321,20 +322,21 @@ std::optional<Money> ReadDigits(std::string_view core, char decimalSeparator) {
     if (c >= '0' && c <= '9') {
       units = units * 10 + (c - '0');
       ++group;
-      if (++digits > 14) return {};
+      if (++digits > 14) return false;
     } else {
-      if (group == 0 || (grouped && group != 3) || (!grouped && group > 3)) return {};
+      if (group == 0 || (grouped && group != 3) || (!grouped && group > 3)) return false;
       grouped = true;
       group = 0;
     }
   }
-  if (grouped && group != 3) return {};
-  if (digits == 0 && fraction.empty()) return {};
+  if (grouped && group != 3) return false;
+  if (digits == 0 && fraction.empty()) return false;
   constexpr std::array<std::int64_t, 4> kPlaces = {1000, 100, 10, 1};
   static_assert(Money::kScale == 10000);
   std::int64_t scaled = units * Money::kScale;
   for (std::size_t i = 0; i < fraction.size(); ++i) scaled += (fraction[i] - '0') * kPlaces[i];
-  return Money::FromRaw(scaled);
+  raw = scaled;
+  return true;
 }
 
 std::optional<Money> ReadOptionalAmount(std::string_view text, char decimalSeparator,
@@ -367,9 +369,9 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
   if (!plain.empty() && std::all_of(plain.begin(), plain.end(), [](char c) {
         return IsDigit(c) || IsSeparator(c);
       })) {
-    const std::optional<Money> value = ReadDigits(plain, decimalSeparator);
-    if (!value || text.front() != '-') return value;
-    return Money::FromRaw(-value->raw);
+    std::int64_t raw = 0;
+    if (!ReadDigits(plain, decimalSeparator, raw)) return {};
+    return Money::FromRaw(text.front() == '-' ? -raw : raw);
   }
   std::string core;
   bool negative = false;
@@ -400,9 +402,9 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
     }
   }
   if (parenthesis || core.empty()) return {};
-  const std::optional<Money> value = ReadDigits(core, decimalSeparator);
-  if (!value) return {};
-  return negative ? Money::FromRaw(-value->raw) : *value;
+  std::int64_t raw = 0;
+  if (!ReadDigits(core, decimalSeparator, raw)) return {};
+  return Money::FromRaw(negative ? -raw : raw);
 }
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
@@ -444,8 +446,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     const CsvRow& row = rows[i];
     const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
     const std::optional<DateParts>& parts = dates[i];
-    const std::optional<CivilDate> date = parts ? ReadDate(*parts, order) : std::nullopt;
-    if (!date) {
+    const int date = parts ? ReadDate(*parts, order) : 0;
+    if (date == 0) {
       statement.bad.push_back({row.line, dateText.empty() ? "no date"
                                                           : "the date \"" + std::string(dateText) +
                                                                 "\" does not read"});
@@ -483,8 +485,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
           {row.line, "the amount \"" + std::string(amountText) + "\" does not read"});
       continue;
     }
-    statement.rows.push_back(
-        {row.line, *date, *amount, TrimmedView(table.Field(row, columns.description))});
+    statement.rows.push_back({row.line, CivilDate{date / 100 % 100, date % 100, date / 10000},
+                              *amount, TrimmedView(table.Field(row, columns.description))});
   }
   return statement;
 }

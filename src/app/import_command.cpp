@@ -192,7 +192,7 @@ class SameEntries {
   std::string_view Record(std::size_t i) const {
     return records_.substr(i * EntryRecord::kSize, EntryRecord::kSize);
   }
-  // The date, amount and note, eight bytes at a time.
+  // The date, amount and note, eight bytes at a time in two lanes that run side by side.
   static std::uint64_t Hash(std::string_view record) {
     constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
     auto word = [record](std::size_t at) {
@@ -200,10 +200,10 @@ class SameEntries {
       std::memcpy(&value, record.data() + at, sizeof value);
       return value;
     };
-    std::uint64_t hash = word(0) * kMix;
-    for (std::size_t at = kAmountAt; at < EntryRecord::kSize; at += 8) {
-      hash = (hash ^ word(at)) * kMix;
-    }
+    static_assert(kAmountAt + 6 * 8 == EntryRecord::kSize);
+    const std::uint64_t first = ((word(0) * kMix ^ word(18)) * kMix ^ word(34)) * kMix;
+    const std::uint64_t second = ((word(10) * kMix ^ word(26)) * kMix ^ word(42)) * kMix;
+    const std::uint64_t hash = (first ^ (second >> 7) ^ word(50)) * kMix;
     return hash ^ (hash >> 29);
   }
   static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }

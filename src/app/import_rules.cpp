@@ -55,12 +55,25 @@ std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
   return rules;
 }
 
+ImportRuleMatcher::ImportRuleMatcher(const std::vector<ImportRule>& rules) : rules_(rules) {
+  // A rules file never gives an empty pattern; one made otherwise matches nothing.
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (rules[i].folded.empty()) continue;
+    startingWith_[static_cast<unsigned char>(rules[i].folded.front())].push_back(i);
+  }
+}
+
 const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
   FoldCase(description, folded_);
-  for (const ImportRule& rule : rules_) {
-    if (folded_.find(rule.folded) != std::string::npos) return &rule;
+  const std::string_view text = folded_;
+  std::size_t first = rules_.size();
+  for (std::size_t at = 0; at < text.size() && first > 0; ++at) {
+    for (const std::size_t i : startingWith_[static_cast<unsigned char>(text[at])]) {
+      if (i >= first) break;
+      if (text.substr(at).starts_with(rules_[i].folded)) first = i;
+    }
   }
-  return nullptr;
+  return first < rules_.size() ? &rules_[first] : nullptr;
 }
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 // anywhere in the description whatever its case, the first rule that matches winning.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,14 @@ std::vector<ImportRule> ParseImportRules(std::string_view bytes);
 // description holds, capitals and small letters alike.
 class ImportRuleMatcher {
  public:
-  explicit ImportRuleMatcher(const std::vector<ImportRule>& rules) : rules_(rules) {}
+  explicit ImportRuleMatcher(const std::vector<ImportRule>& rules);
   const ImportRule* Match(std::string_view description);
 
  private:
   const std::vector<ImportRule>& rules_;
+  // By its first byte, the rules whose patterns begin with it, in their order: one pass
+  // over a description tries every rule where it can begin.
+  std::array<std::vector<std::size_t>, 256> startingWith_;
   std::string folded_;  // the description being matched, kept for the next one's bytes
 };
 

@@ -72,10 +72,10 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
   }
   SortDescending(order);
 
-  std::string out((n + m) * kSize, '\0');
-  char* to = out.data();
-  auto copy = [&to](std::string_view from, std::size_t first, std::size_t count) {
-    to = std::copy_n(from.data() + first * kSize, count * kSize, to);
+  std::string out;
+  out.reserve((n + m) * kSize);
+  auto copy = [&out](std::string_view from, std::size_t first, std::size_t count) {
+    out.append(from.data() + first * kSize, count * kSize);
   };
   std::size_t before = 0;  // the original record the next entry stands in front of
   std::size_t copied = 0;

@@ -193,8 +193,8 @@ TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothi
   EXPECT_TRUE(LeftNothingBehind());
 }
 
-// The first rule that matches wins, capitals or not; a code the file has keeps its name;
-// --code takes the rows no rule matches.
+// The first rule that matches wins, capitals or not, wherever in the description each
+// one stands; a code the file has keeps its name; --code takes the rows no rule matches.
 TEST_F(StatementImportTest, TheFirstMatchingRuleGivesTheCategory) {
   WriteSettings('A');
   WriteEntries({});
@@ -204,7 +204,8 @@ TEST_F(StatementImportTest, TheFirstMatchingRuleGivesTheCategory) {
                                                  "2026-04-01,SUPERMARKET COFFEE BAR,-5.00\n"
                                                  "2026-04-02,Corner coffee,-2.50\n"
                                                  "2026-04-03,\xC3\x96lwechsel Garage,-80.00\n"
-                                                 "2026-04-04,Cinema,-9.00\n"));
+                                                 "2026-04-04,Cinema,-9.00\n"
+                                                 "2026-04-05,Coffee at the Supermarket,-4.00\n"));
   arguments.rules = Place("rules.txt",
                           "supermarket GR\n"
                           "Coffee co\n"
@@ -212,7 +213,7 @@ TEST_F(StatementImportTest, TheFirstMatchingRuleGivesTheCategory) {
   arguments.code = "MI";
 
   ASSERT_EQ(Import(arguments), 0) << err.str();
-  EXPECT_EQ(EntryCodes(), (std::vector<std::string>{"MI", "CA", "CO", "GR"}));
+  EXPECT_EQ(EntryCodes(), (std::vector<std::string>{"GR", "MI", "CA", "CO", "GR"}));
   EXPECT_EQ(CategoriesOnDisk(), (std::vector<std::string>{"CA \x94lwechsel", "CO Coffee",
                                                           "GR Groceries", "MI Imported"}));
 }
