@@ -146,12 +146,6 @@ char FindDelimiter(std::string_view text) {
   return semicolons > commas ? ';' : ',';
 }
 
-std::string_view CsvTable::Field(const CsvRow& row, int column) const {
-  if (column < 0 || static_cast<std::size_t>(column) >= row.count) return {};
-  const auto [at, size] = fields[row.first + static_cast<std::size_t>(column)];
-  return std::string_view(*bytes).substr(at, size);
-}
-
 std::vector<std::string> CsvTable::Fields(const CsvRow& row) const {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < row.count; ++i) out.emplace_back(Field(row, static_cast<int>(i)));

@@ -35,8 +35,13 @@ struct CsvTable {
   std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
   std::vector<std::pair<std::size_t, std::size_t>> fields;  // where each is in `bytes`
 
-  // Field `column` (from 0) of `row`; empty when the row has fewer.
-  std::string_view Field(const CsvRow& row, int column) const;
+  // Field `column` (from 0) of `row`; empty when the row has fewer. Here, to be inlined:
+  // it runs several times for every row of a statement.
+  std::string_view Field(const CsvRow& row, int column) const {
+    if (column < 0 || static_cast<std::size_t>(column) >= row.count) return {};
+    const auto [at, size] = fields[row.first + static_cast<std::size_t>(column)];
+    return {bytes->data() + at, size};
+  }
   std::vector<std::string> Fields(const CsvRow& row) const;
 };
 

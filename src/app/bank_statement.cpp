@@ -179,6 +179,7 @@ int DateNumber(int year, int month, int day) {
 struct DateParts {
   std::array<int, 3> numbers{};
   std::array<int, 3> digits{};
+  bool read = false;  // whether the field held such numbers at all
 };
 
 int FullYear(int number, int digits) {
@@ -186,30 +187,31 @@ int FullYear(int number, int digits) {
 }
 
 // Three runs of digits with one separator, '-', '/' or '.', between them, and that
-// separator once more at the end at most.
-std::optional<DateParts> SplitDate(std::string_view text) {
+// separator once more at the end at most. Written into `parts`, which the caller keeps,
+// rather than returned: a returned structure is copied through memory row after row.
+bool SplitDate(std::string_view text, DateParts& parts) {
   constexpr std::array<int, 3> kMostDigits = {4, 2, 4};
-  DateParts parts;
+  parts = DateParts{};
   std::size_t part = 0;
   char separator = '\0';
   for (std::size_t i = 0; i < text.size() && text[i] != ' ' && text[i] != 'T'; ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
-      if (++parts.digits[part] > kMostDigits[part]) return {};
+      if (++parts.digits[part] > kMostDigits[part]) return false;
       parts.numbers[part] = parts.numbers[part] * 10 + (c - '0');
       continue;
     }
     if (separator == '\0' && (c == '-' || c == '/' || c == '.')) separator = c;
-    if (c != separator || parts.digits[part] == 0) return {};
+    if (c != separator || parts.digits[part] == 0) return false;
     if (part == 2) {
       const bool last = i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == 'T';
-      if (!last) return {};
+      if (!last) return false;
     } else {
       ++part;
     }
   }
-  if (part != 2 || parts.digits[2] == 0) return {};
-  return parts;
+  parts.read = part == 2 && parts.digits[2] > 0;
+  return parts.read;
 }
 
 bool IsIsoForm(const DateParts& parts) {
@@ -232,18 +234,18 @@ int ReadDate(const DateParts& parts, DateOrder order) {
 // The order of the day-and-month dates: the one every date reads in; refused when both do
 // and some date means two days; otherwise the one more dates read in.
 DateOrder FindDateOrder(const CsvTable& table, const std::vector<CsvRow>& rows,
-                        const std::vector<std::optional<DateParts>>& dates, int column) {
+                        const std::vector<DateParts>& dates, int column) {
   int mdyRead = 0;
   int dmyRead = 0;
   int total = 0;
   const CsvRow* twoWays = nullptr;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
-    const std::optional<DateParts>& parts = dates[i];
-    if (!parts || IsIsoForm(*parts)) continue;
+    const DateParts& parts = dates[i];
+    if (!parts.read || IsIsoForm(parts)) continue;
     ++total;
-    const int mdy = ReadDate(*parts, DateOrder::kMdy);
-    const int dmy = ReadDate(*parts, DateOrder::kDmy);
+    const int mdy = ReadDate(parts, DateOrder::kMdy);
+    const int dmy = ReadDate(parts, DateOrder::kDmy);
     mdyRead += mdy != 0;
     dmyRead += dmy != 0;
     if (mdy != 0 && dmy != 0 && mdy != dmy && twoWays == nullptr) twoWays = &row;
@@ -422,15 +424,15 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   } else {
     columns = ColumnsByNumber(options.columns);
     // A header over numbered columns is the first row whose date does not read.
-    firstRow = SplitDate(table.Field(rows.front(), columns.date)) ? 0 : 1;
+    DateParts parts;
+    firstRow = SplitDate(table.Field(rows.front(), columns.date), parts) ? 0 : 1;
   }
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
   std::erase_if(rows, [&table](const CsvRow& row) { return IsEmptyRow(table, row); });
 
-  std::vector<std::optional<DateParts>> dates;
-  dates.reserve(rows.size());
-  for (const CsvRow& row : rows) {
-    dates.push_back(SplitDate(TrimmedView(table.Field(row, columns.date))));
+  std::vector<DateParts> dates(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SplitDate(TrimmedView(table.Field(rows[i], columns.date)), dates[i]);
   }
   const DateOrder order =
       options.dateOrder ? *options.dateOrder : FindDateOrder(table, rows, dates, columns.date);
@@ -445,8 +447,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
     const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
-    const std::optional<DateParts>& parts = dates[i];
-    const int date = parts ? ReadDate(*parts, order) : 0;
+    const int date = dates[i].read ? ReadDate(dates[i], order) : 0;
     if (date == 0) {
       statement.bad.push_back({row.line, dateText.empty() ? "no date"
                                                           : "the date \"" + std::string(dateText) +
@@ -485,8 +486,12 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
           {row.line, "the amount \"" + std::string(amountText) + "\" does not read"});
       continue;
     }
-    statement.rows.push_back({row.line, CivilDate{date / 100 % 100, date % 100, date / 10000},
-                              *amount, TrimmedView(table.Field(row, columns.description))});
+    // Filled in place: a row built aside would be copied through memory.
+    StatementRow& read = statement.rows.emplace_back();
+    read.line = row.line;
+    read.date = CivilDate{date / 100 % 100, date % 100, date / 10000};
+    read.amount = *amount;
+    read.description = TrimmedView(table.Field(row, columns.description));
   }
   return statement;
 }

@@ -151,8 +151,12 @@ class SameEntries {
     std::size_t size = 16;
     while (size < count + count / 4) size *= 2;
     slots_.assign(size, Slot{0, kEmpty});
+    // The hashes first, then the slots: the slots' loop then waits on many cache misses at
+    // once instead of one at a time after each hash.
+    std::vector<std::uint64_t> hashes(count);
+    for (std::size_t i = 0; i < count; ++i) hashes[i] = Hash(Record(i));
     for (std::size_t i = 0; i < count; ++i) {
-      const std::uint64_t hash = Hash(Record(i));
+      const std::uint64_t hash = hashes[i];
       std::size_t at = hash & (size - 1);
       while (slots_[at].record != kEmpty) at = (at + 1) & (size - 1);
       slots_[at] = {Tag(hash), static_cast<std::uint32_t>(i)};

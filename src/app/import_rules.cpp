@@ -10,13 +10,17 @@ namespace lw {
 
 void FoldCase(std::string_view utf8, std::string& out) {
   out.assign(utf8);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(out[i]);
+  // Through a plain pointer: a store through the string itself could change the string, so
+  // the compiler would read its size and data back at every byte.
+  char* const text = out.data();
+  const std::size_t size = out.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 'A' && byte <= 'Z') {
-      out[i] = static_cast<char>(byte + 32);
-    } else if (byte == 0xC3 && i + 1 < out.size()) {
-      const auto next = static_cast<unsigned char>(out[++i]);
-      if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i] = static_cast<char>(next + 0x20);
+      text[i] = static_cast<char>(byte + 32);
+    } else if (byte == 0xC3 && i + 1 < size) {
+      const auto next = static_cast<unsigned char>(text[++i]);
+      if (next >= 0x80 && next <= 0x9E && next != 0x97) text[i] = static_cast<char>(next + 0x20);
     }
   }
 }
@@ -59,7 +63,9 @@ ImportRuleMatcher::ImportRuleMatcher(const std::vector<ImportRule>& rules) : rul
   // A rules file never gives an empty pattern; one made otherwise matches nothing.
   for (std::size_t i = 0; i < rules.size(); ++i) {
     if (rules[i].folded.empty()) continue;
-    startingWith_[static_cast<unsigned char>(rules[i].folded.front())].push_back(i);
+    const auto byte = static_cast<unsigned char>(rules[i].folded.front());
+    startingWith_[byte].push_back(i);
+    startsSome_[byte] = true;
   }
 }
 
@@ -68,7 +74,9 @@ const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
   const std::string_view text = folded_;
   std::size_t first = rules_.size();
   for (std::size_t at = 0; at < text.size() && first > 0; ++at) {
-    for (const std::size_t i : startingWith_[static_cast<unsigned char>(text[at])]) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (!startsSome_[byte]) continue;
+    for (const std::size_t i : startingWith_[byte]) {
       if (i >= first) break;
       if (text.substr(at).starts_with(rules_[i].folded)) first = i;
     }

@@ -33,6 +33,7 @@ class ImportRuleMatcher {
   // By its first byte, the rules whose patterns begin with it, in their order: one pass
   // over a description tries every rule where it can begin.
   std::array<std::vector<std::size_t>, 256> startingWith_;
+  std::array<bool, 256> startsSome_{};  // whether the byte's list has a rule
   std::string folded_;  // the description being matched, kept for the next one's bytes
 };
 
