@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
@@ -85,6 +86,45 @@ double RecordSortKey(const Session& session, std::string_view records, int k) {
   const std::string_view record =
       records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
   return SortKeyOf(session.dateOrder, record.substr(0, 8), record.substr(8, 2));
+}
+
+std::vector<double> RecordSortKeys(const Session& session, std::string_view records) {
+  std::vector<double> keys(records.size() / EntryRecord::kSize);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
+    keys[i] = SortKeyOf(session.dateOrder, record.substr(0, 8), record.substr(8, 2));
+  }
+  return keys;
+}
+
+// Equal keys keep their order, as the neighbour exchanges of a bubble sort never swap them.
+// Keys are whole numbers of at most twelve digits (below 2^40), so a stable radix sort of
+// three 14-bit digits orders them, several times faster than a comparison sort on a full
+// year.
+std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
+  constexpr int kDigitBits = 14;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  constexpr std::uint64_t kTop = (std::uint64_t{1} << (3 * kDigitBits)) - 1;
+  // Descending order is ascending order of the complement.
+  std::vector<std::uint64_t> rank(sortKeys.size());
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    rank[i] = kTop - static_cast<std::uint64_t>(sortKeys[i]);
+  }
+  std::vector<std::size_t> order(sortKeys.size());
+  std::vector<std::size_t> next(sortKeys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<std::uint32_t> start(kBuckets);  // below the size the allocator maps apart
+  for (int pass = 0; pass < 3; ++pass) {
+    const int shift = pass * kDigitBits;
+    const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
+    std::fill(start.begin(), start.end(), 0);
+    for (const std::size_t at : order) ++start[digit(at)];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& bucket : start) sum += std::exchange(bucket, sum);
+    for (const std::size_t at : order) next[start[digit(at)]++] = at;
+    order.swap(next);
+  }
+  return order;
 }
 
 void InsertEntryInOrder(Session& session, const EntryRecord& entry) {

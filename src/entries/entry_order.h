@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records.h"
 #include "iface10/session.h"
@@ -14,6 +15,10 @@ namespace lw {
 double EntrySortKey(const Session& session, const EntryRecord& entry);
 // The same key of record k (from 1) of a year file's bytes, without decoding the record.
 double RecordSortKey(const Session& session, std::string_view records, int k);
+// The keys of all the whole records in `records`, in their order.
+std::vector<double> RecordSortKeys(const Session& session, std::string_view records);
+// Positions from 0 in descending key order, equal keys in their order.
+std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys);
 void InsertEntryInOrder(Session& session, const EntryRecord& entry);
 // True, after the message box, when the year file already holds the most entries it can.
 bool RefuseFullYear(Session& session);

@@ -10,34 +10,11 @@
 #include "entries/macro_insertion.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <limits>
 
 #include "entries/entry_order.h"
 #include "platform/scratch_names.h"
 
 namespace lw {
-
-namespace {
-
-// Highest first. A radix sort of eleven bits at a time: a statement brings thousands of
-// entries in no order, where a comparison sort spends most of its time in branches that
-// go either way.
-void SortDescending(std::vector<std::uint64_t>& values) {
-  constexpr int kBits = 11;
-  constexpr std::uint64_t kMask = (1u << kBits) - 1;
-  std::vector<std::uint64_t> sorted(values.size());
-  for (int shift = 0; shift < 64; shift += kBits) {
-    std::array<std::size_t, (1u << kBits) + 1> starts{};
-    for (const std::uint64_t value : values) ++starts[kMask - (value >> shift & kMask) + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-    for (const std::uint64_t value : values) sorted[starts[kMask - (value >> shift & kMask)]++] = value;
-    values.swap(sorted);
-  }
-}
-
-}  // namespace
 
 std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
                                       const std::vector<EntryRecord>& entries) {
@@ -54,23 +31,14 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
   constexpr std::size_t kSize = EntryRecord::kSize;
   const std::size_t n = records.size() / kSize;
   const std::size_t m = added.size() / kSize;
-  std::vector<double> runningMinimum(n);
-  double minimum = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < n; ++i) {
-    minimum = std::min(minimum, RecordSortKey(session, records, static_cast<int>(i + 1)));
-    runningMinimum[i] = minimum;
+  std::vector<double> runningMinimum = RecordSortKeys(session, records);
+  for (std::size_t i = 1; i < n; ++i) {
+    runningMinimum[i] = std::min(runningMinimum[i], runningMinimum[i - 1]);
   }
-
-  // A key is a whole number of at most twelve digits, below 2^40, so the key and the
-  // entry's place share one number that sorts them both, the later of equals first.
-  constexpr int kPlaceBits = 24;
-  static_assert(kMaxRecords < (1 << kPlaceBits));
-  std::vector<std::uint64_t> order(m);
-  for (std::size_t j = 0; j < m; ++j) {
-    const auto key = static_cast<std::uint64_t>(RecordSortKey(session, added, static_cast<int>(j + 1)));
-    order[j] = key << kPlaceBits | j;
-  }
-  SortDescending(order);
+  // The later of equal keys first: the stable order of the keys taken from the last.
+  std::vector<double> keys = RecordSortKeys(session, added);
+  std::reverse(keys.begin(), keys.end());
+  const std::vector<std::size_t> order = OrderByKey(keys);
 
   std::string out;
   out.reserve((n + m) * kSize);
@@ -79,9 +47,9 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
   };
   std::size_t before = 0;  // the original record the next entry stands in front of
   std::size_t copied = 0;
-  for (const std::uint64_t packed : order) {
-    const auto key = static_cast<double>(packed >> kPlaceBits);
-    const std::size_t j = packed & ((1u << kPlaceBits) - 1);
+  for (const std::size_t reversed : order) {
+    const double key = keys[reversed];
+    const std::size_t j = m - 1 - reversed;
     while (before < n && runningMinimum[before] > key) ++before;
     copy(records, copied, before - copied);
     copied = before;

@@ -3,12 +3,10 @@
 #include "entries/sort_entries.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -34,43 +32,6 @@ void ShowPhase(Session& session, int n, int phase) {
   ShowWorking(session, 25, 2);
 }
 
-std::vector<double> ReadSortKeys(const Session& session, std::string_view records, int n) {
-  std::vector<double> sortKeys(static_cast<std::size_t>(n));
-  for (int k = 1; k <= n; ++k)
-    sortKeys[static_cast<std::size_t>(k - 1)] = RecordSortKey(session, records, k);
-  return sortKeys;
-}
-
-// Record positions from 0 in descending key order; equal keys keep their order, as the
-// neighbour exchanges of a bubble sort never swap them. Keys are whole numbers of at most
-// twelve digits (below 2^40), so a stable radix sort of three 14-bit digits orders them,
-// several times faster than a comparison sort on a full year.
-std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  constexpr int kDigitBits = 14;
-  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-  constexpr std::uint64_t kTop = (std::uint64_t{1} << (3 * kDigitBits)) - 1;
-  // Descending order is ascending order of the complement.
-  std::vector<std::uint64_t> rank(sortKeys.size());
-  for (std::size_t i = 0; i < rank.size(); ++i) {
-    rank[i] = kTop - static_cast<std::uint64_t>(sortKeys[i]);
-  }
-  std::vector<std::size_t> order(sortKeys.size());
-  std::vector<std::size_t> next(sortKeys.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::vector<std::size_t> start(kBuckets);
-  for (int pass = 0; pass < 3; ++pass) {
-    const int shift = pass * kDigitBits;
-    const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
-    std::fill(start.begin(), start.end(), 0);
-    for (const std::size_t at : order) ++start[digit(at)];
-    std::size_t sum = 0;
-    for (std::size_t& bucket : start) sum += std::exchange(bucket, sum);
-    for (const std::size_t at : order) next[start[digit(at)]++] = at;
-    order.swap(next);
-  }
-  return order;
-}
-
 std::string Reordered(std::string_view records, const std::vector<std::size_t>& order,
                       std::string_view tail) {
   std::string sorted;
@@ -92,7 +53,7 @@ bool SortYearFile(Session& session) {
   // Bytes past the counted records stay behind the sorted ones.
   std::string tail;
   const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
-  const std::vector<double> sortKeys = ReadSortKeys(session, records, n);
+  const std::vector<double> sortKeys = RecordSortKeys(session, records);
   ShowPhase(session, n, 1);
   if (EscapeRequested(session)) return false;
 
