@@ -1,0 +1,89 @@
+// A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
+// data, dates and amounts of every shape. Either is read or refused, never more.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/bank_csv.h"
+#include "app/bank_statement.h"
+#include "app/import_rules.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using lw::fuzz::Require;
+
+bool IsDate(const lw::CivilDate& date) {
+  constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= kDays[date.month - 1] && date.year >= 0 && date.year <= 9999;
+}
+
+// The first rule whose pattern the folded description holds, the plain way.
+const lw::ImportRule* FirstMatch(const std::vector<lw::ImportRule>& rules,
+                                 std::string_view description) {
+  std::string folded;
+  lw::FoldCase(description, folded);
+  for (const lw::ImportRule& rule : rules) {
+    if (folded.find(rule.folded) != std::string::npos) return &rule;
+  }
+  return nullptr;
+}
+
+void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
+                    const std::vector<lw::ImportRule>& rules) {
+  lw::Statement statement;
+  try {
+    statement = lw::ReadStatement(bytes, options);
+  } catch (const lw::ImportRefusal& refusal) {
+    Require(refusal.line >= 0, "a refusal names a line or the whole file");
+    return;
+  }
+  const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  int last = 0;
+  for (const lw::StatementRow& row : statement.rows) {
+    Require(row.line >= 1 && row.line <= lines, "a row begins on a line of the file");
+    Require(row.line >= last, "rows come in the order of their lines");
+    last = row.line;
+    Require(IsDate(row.date), "a row's date is a day of the calendar");
+    const std::string_view kept = *statement.descriptions;
+    Require(row.description.empty() ||
+                (row.description.data() >= kept.data() &&
+                 row.description.data() + row.description.size() <= kept.data() + kept.size()),
+            "a description lies in the statement's own bytes");
+    Require(lw::ImportRuleMatcher(rules).Match(row.description) ==
+                FirstMatch(rules, row.description),
+            "the matcher finds the first rule whose pattern the description holds");
+  }
+  for (const lw::BadRow& bad : statement.bad) {
+    Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
+    Require(!bad.reason.empty(), "a bad row says what is wrong");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  lw::fuzz::FuzzInput input(data, size);
+  const std::uint8_t control = input.Byte();
+  lw::StatementOptions options;
+  if ((control & 1) != 0) options.columns = {1, 2, 3};
+  if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
+  if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
+  if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
+
+  std::vector<lw::ImportRule> rules;
+  try {
+    rules = lw::ParseImportRules(input.Text());
+  } catch (const lw::ImportRefusal& refusal) {
+    Require(refusal.line >= 1, "a bad rule names its line");
+  }
+  for (const lw::ImportRule& rule : rules) {
+    Require(rule.code.size() == 2, "a rule's code has two characters");
+    Require(!rule.folded.empty(), "a rule has a pattern");
+  }
+  CheckStatement(input.Rest(), options, rules);
+  return 0;
+}
