@@ -53,9 +53,9 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
                 (row.description.data() >= kept.data() &&
                  row.description.data() + row.description.size() <= kept.data() + kept.size()),
             "a description lies in the statement's own bytes");
-    Require(lw::ImportRuleMatcher(rules).Match(row.description) ==
-                FirstMatch(rules, row.description),
-            "the matcher finds the first rule whose pattern the description holds");
+    Require(
+        lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
+        "the matcher finds the first rule whose pattern the description holds");
   }
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");

@@ -46,8 +46,9 @@ bool CheckTextBytes(std::string_view text) {
     control |= static_cast<unsigned char>(IsControlByte(bytes[i]));
   }
   if (control != 0) {
-    const auto at = std::find_if(text.begin(), text.end(),
-                                 [](char c) { return IsControlByte(static_cast<unsigned char>(c)); });
+    const auto at = std::find_if(text.begin(), text.end(), [](char c) {
+      return IsControlByte(static_cast<unsigned char>(c));
+    });
     const auto line = 1 + std::count(text.begin(), at, '\n');
     throw ImportRefusal(static_cast<int>(line),
                         "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +

@@ -21,9 +21,9 @@ class ImportRefusal : public std::runtime_error {
 };
 
 struct CsvRow {
-  int line = 0;            // the line it begins on, from 1
-  std::size_t first = 0;   // its first field in its table
-  std::size_t count = 0;   // how many fields it has
+  int line = 0;           // the line it begins on, from 1
+  std::size_t first = 0;  // its first field in its table
+  std::size_t count = 0;  // how many fields it has
 };
 
 // Rows of fields, the bytes of every field kept end to end in one buffer rather than a

@@ -261,8 +261,7 @@ DateOrder FindDateOrder(const CsvTable& table, const std::vector<CsvRow>& rows,
 // What the amount of a lone separator followed by three digits means: the decimal
 // separator that the amounts without that doubt use most, else the one the delimiter
 // suggests.
-char FindDecimalSeparator(const CsvTable& table, const std::vector<int>& columns,
-                          char delimiter) {
+char FindDecimalSeparator(const CsvTable& table, const std::vector<int>& columns, char delimiter) {
   int commas = 0;
   int points = 0;
   for (const CsvRow& row : table.rows) {
@@ -368,9 +367,8 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
   // Most amounts are digits and separators after a sign, read without a copy.
   const bool signedPlain = !text.empty() && (text.front() == '-' || text.front() == '+');
   const std::string_view plain = text.substr(signedPlain ? 1 : 0);
-  if (!plain.empty() && std::all_of(plain.begin(), plain.end(), [](char c) {
-        return IsDigit(c) || IsSeparator(c);
-      })) {
+  if (!plain.empty() && std::all_of(plain.begin(), plain.end(),
+                                    [](char c) { return IsDigit(c) || IsSeparator(c); })) {
     std::int64_t raw = 0;
     if (!ReadDigits(plain, decimalSeparator, raw)) return {};
     return Money::FromRaw(text.front() == '-' ? -raw : raw);
@@ -398,8 +396,7 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
       if (byte == ')') negative = !negative;
     } else if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ',') {
       core += static_cast<char>(byte);
-    } else if (!LooksLikeCurrency(byte) ||
-               (!core.empty() && HasDigitFrom(text, i))) {
+    } else if (!LooksLikeCurrency(byte) || (!core.empty() && HasDigitFrom(text, i))) {
       return {};
     }
   }

@@ -25,7 +25,7 @@ struct StatementOptions {
 struct StatementRow {
   int line = 0;
   CivilDate date;
-  Money amount;             // income above zero, an expense below
+  Money amount;                  // income above zero, an expense below
   std::string_view description;  // UTF-8, blanks around it dropped; in the statement's bytes
 };
 

@@ -254,15 +254,16 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
     }
     const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !choices.code) {
-      plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) +
-                                        "\" (or give --code)"});
+      plan.bad.push_back(
+          {row.line, "no rule matches \"" + std::string(row.description) + "\" (or give --code)"});
       continue;
     }
     const std::string& code = rule ? rule->code : *choices.code;
     std::string& records = plan.added.records;
     AppendEntry(records, EntryDateOf(row.date, dateOrder), code, row.amount,
                 NoteOf(row.description, converted));
-    const std::string_view entry = std::string_view(records).substr(records.size() - EntryRecord::kSize);
+    const std::string_view entry =
+        std::string_view(records).substr(records.size() - EntryRecord::kSize);
     if (existing.TakeEqual(entry)) {
       plan.skipped.records.append(entry);
       plan.skipped.lines.push_back(row.line);
@@ -289,7 +290,8 @@ std::string SignedAmount(Money amount) {
 
 void ListEntries(const Planned& planned, std::string_view verb, std::ostream& out) {
   for (std::size_t i = 0; i < planned.lines.size(); ++i) {
-    const EntryRecord entry = DecodeEntry(RecordAt(planned.records, EntryRecord::kSize, static_cast<int>(i + 1)));
+    const EntryRecord entry =
+        DecodeEntry(RecordAt(planned.records, EntryRecord::kSize, static_cast<int>(i + 1)));
     out << verb << " line " << planned.lines[i] << ": " << entry.entryDate << ' '
         << entry.categoryCode << ' ' << SignedAmount(entry.amount) << ' '
         << Cp437ToUtf8(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1)) << '\n';

@@ -49,7 +49,7 @@ bool IsDigit(char character) {
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::size_t month = dateOrder == 'E' ? 3 : 0;
   const std::size_t day = dateOrder == 'E' ? 0 : 3;
-  const std::array<char, 6> digits = {date[6],     date[7],   date[month],
+  const std::array<char, 6> digits = {date[6],         date[7],   date[month],
                                       date[month + 1], date[day], date[day + 1]};
   if (std::all_of(digits.begin(), digits.end(), IsDigit)) {
     // A whole date, as most are: its number and the codes' digits at once, each part on
@@ -113,7 +113,7 @@ std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
   std::vector<std::size_t> order(sortKeys.size());
   std::vector<std::size_t> next(sortKeys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::vector<std::uint32_t> start(kBuckets);  // below the size the allocator maps apart
+  std::vector<std::uint32_t> start(kBuckets);  // a year holds far fewer than 2^32 records
   for (int pass = 0; pass < 3; ++pass) {
     const int shift = pass * kDigitBits;
     const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };

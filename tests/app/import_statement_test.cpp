@@ -113,9 +113,8 @@ TEST(ReadStatement, ReadsTheDateFormsBanksWriteAndRefusesTheRest) {
   };
   for (const auto& [date, expected] : cases) {
     SCOPED_TRACE(date);
-    const Statement statement =
-        ReadStatement("2026-01-01,first,1\n" + std::string(date) + ",second,2\n",
-                      {{1, 2, 3}, DateOrder::kDmy});
+    const Statement statement = ReadStatement(
+        "2026-01-01,first,1\n" + std::string(date) + ",second,2\n", {{1, 2, 3}, DateOrder::kDmy});
     ASSERT_EQ(statement.rows.size() + statement.bad.size(), 2u);
     if (expected == nullptr) {
       ASSERT_EQ(statement.bad.size(), 1u);
