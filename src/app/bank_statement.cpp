@@ -443,9 +443,9 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   statement.rows.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
-    const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
     const int date = dates[i].read ? ReadDate(dates[i], order) : 0;
     if (date == 0) {
+      const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
       statement.bad.push_back({row.line, dateText.empty() ? "no date"
                                                           : "the date \"" + std::string(dateText) +
                                                                 "\" does not read"});

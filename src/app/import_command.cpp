@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/records.h"
 #include "entries/macro_insertion.h"
+#include "iface10/blanks.h"
 #include "platform/cp437.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"
@@ -123,11 +124,8 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
     if (c == '\r') continue;
     flat += c == '\n' || c == '\t' ? ' ' : c;
   }
-  converted = Utf8ToCp437(flat);
-  const std::string_view note = converted;
-  const std::size_t first = note.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return note.substr(first, note.find_last_not_of(' ') - first + 1);
+  converted = TrimBlanks(Utf8ToCp437(flat));
+  return converted;
 }
 
 std::string EntryDateOf(const CivilDate& date, char dateOrder) {
@@ -283,9 +281,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
 }
 
 std::string SignedAmount(Money amount) {
-  std::string text = FormatAmount(amount);
-  text = text.substr(text.find_first_not_of(' '));
-  return (amount.raw < 0 ? "-" : "") + text;
+  return (amount.raw < 0 ? "-" : "") + TrimBlanks(FormatAmount(amount));
 }
 
 void ListEntries(const Planned& planned, std::string_view verb, std::ostream& out) {
@@ -294,7 +290,7 @@ void ListEntries(const Planned& planned, std::string_view verb, std::ostream& ou
         DecodeEntry(RecordAt(planned.records, EntryRecord::kSize, static_cast<int>(i + 1)));
     out << verb << " line " << planned.lines[i] << ": " << entry.entryDate << ' '
         << entry.categoryCode << ' ' << SignedAmount(entry.amount) << ' '
-        << Cp437ToUtf8(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1)) << '\n';
+        << Cp437ToUtf8(TrimTrailingBlanks(entry.note)) << '\n';
   }
 }
 
@@ -352,7 +348,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   }
   for (const CategoryRecord& category : plan.newCategories) {
     out << (arguments.dryRun ? "new category " : "added category ") << category.code << ' '
-        << Cp437ToUtf8(category.name.substr(0, category.name.find_last_not_of(' ') + 1)) << '\n';
+        << Cp437ToUtf8(TrimTrailingBlanks(category.name)) << '\n';
   }
   if (!arguments.dryRun && !plan.added.lines.empty()) WriteImport(files, *year, plan, dateOrder);
   out << (arguments.dryRun ? "dry run, " : "") << dataFileName << ": " << plan.added.lines.size()
