@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/bank_csv.h"
+#include "core/ascii_digit.h"
 
 namespace lw {
 
@@ -142,10 +143,6 @@ Columns ColumnsByNumber(const std::vector<int>& numbers) {
     columns.credit = numbers[3] - 1;
   }
   return columns;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 bool IsSeparator(char c) {

@@ -1,6 +1,7 @@
 // Numbers typed by the user, read digit by digit and rounded exactly in decimal.
 #include <limits>
 
+#include "core/ascii_digit.h"
 #include "core/decimal_digits.h"
 #include "core/number_text.h"
 #include "platform/failure.h"
@@ -8,10 +9,6 @@
 namespace lw {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Leading blanks, an optional "-", digits with at most one "."; stops at anything else.
 DecimalText ScanLiteral(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ascii_digit.h"
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
@@ -40,10 +41,6 @@ class KeyReader {
   double value_ = 0;
   bool stopped_ = false;
 };
-
-bool IsDigit(char character) {
-  return character >= '0' && character <= '9';
-}
 
 // `date` holds at least 8 characters and `code` at least 2.
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {

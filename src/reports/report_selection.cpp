@@ -1,6 +1,7 @@
 // Month numbers, entry months and the records a report walks over.
 #include "reports/report_selection.h"
 
+#include "core/ascii_digit.h"
 #include "core/number_text.h"
 
 namespace lw {
@@ -8,10 +9,6 @@ namespace lw {
 namespace {
 
 constexpr std::int64_t kWhole = Money::kScale;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 }  // namespace
 
