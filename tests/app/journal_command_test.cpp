@@ -187,7 +187,7 @@ TEST_P(JournalCommandTest, LedgerBalancesEveryCategoryAsTheReportTotalsIt) {
   EXPECT_EQ(balances, ReportTotals());
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, JournalCommandTest, ::testing::ValuesIn(kGoldens));
+INSTANTIATE_TEST_SUITE_P(Golden, JournalCommandTest, ::testing::ValuesIn(kGoldens), GoldenCaseName);
 
 }  // namespace
 }  // namespace lw

@@ -55,7 +55,8 @@ TEST_P(MonthlyGoldenTest, WritesTheGoldenTableUnder132ColumnsAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, MonthlyGoldenTest,
                          ::testing::Values("monthly_small.txt", "monthly_small_csv.txt",
-                                           "monthly_wide.txt"));
+                                           "monthly_wide.txt"),
+                         GoldenCaseName);
 
 // Both read-only forms of a year, with --year as given.
 struct YearForm {

@@ -54,7 +54,8 @@ TEST_P(ReportCommandGoldenTest, WritesTheReportFileLinesWithoutTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, ReportCommandGoldenTest,
                          ::testing::Values("summary_month_first.txt", "empty_section.txt",
-                                           "equal_totals.txt", "summary_whole_year.txt"));
+                                           "equal_totals.txt", "summary_whole_year.txt"),
+                         GoldenCaseName);
 
 class ExportCommandGoldenTest : public CommandTest,
                                 public ::testing::WithParamInterface<const char*> {};
@@ -73,7 +74,8 @@ TEST_P(ExportCommandGoldenTest, WritesTheLinesTheExportAppends) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExportCommandGoldenTest,
                          ::testing::Values("export_amounts.txt", "export_no_entry.txt",
-                                           "export_whole_year.txt"));
+                                           "export_whole_year.txt"),
+                         GoldenCaseName);
 
 struct BadArguments {
   ReportArguments arguments;

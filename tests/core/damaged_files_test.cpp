@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -205,16 +206,17 @@ TEST_F(DamagedFilesTest, TheSortOfACutOrRandomYearKeepsEveryRecordAndTheCutTail)
 // A damaged file and what the user does with it around.
 struct Target {
   const char* file;
+  const char* label;  // in the test's name
   const std::vector<Damage>& (*damages)();
   std::vector<std::size_t> walks;  // into ReadingWalks()
 };
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"2026LWK.DAT", YearDamages, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"2026CATS.DAT", CategoryDamages, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {"PERSONAL.DAT", SettingsDamages, {0, 6}},
-      {"2026_LWK.NTS", NotesDamages, {7, 5}},
+      {"2026LWK.DAT", "Year", YearDamages, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"2026CATS.DAT", "Categories", CategoryDamages, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"PERSONAL.DAT", "Settings", SettingsDamages, {0, 6}},
+      {"2026_LWK.NTS", "Notes", NotesDamages, {7, 5}},
   };
   return targets;
 }
@@ -261,7 +263,29 @@ TEST_P(DamagedWalkTest, LeavesTheDamagedFileAndTheOthersAsTheyWere) {
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedWalkTest, ::testing::ValuesIn(EveryDamagedWalk()));
+// "cut after 57 bytes" as "CutAfter57Bytes": a test name holds only letters and digits.
+std::string CamelCase(std::string_view words) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : words) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
+
+std::string DamagedWalkName(const ::testing::TestParamInfo<DamagedWalk>& info) {
+  const Target& target = Targets()[info.param.target];
+  return std::string(target.label) + "_" + CamelCase(target.damages()[info.param.damage].name) +
+         "_" + CamelCase(ReadingWalks()[info.param.walk].name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedWalkTest, ::testing::ValuesIn(EveryDamagedWalk()),
+                         DamagedWalkName);
 
 }  // namespace
 }  // namespace lw

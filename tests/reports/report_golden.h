@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -54,6 +55,17 @@ struct Golden {
     return which == 0 ? begin : end;
   }
 };
+
+// A golden case's test name: its file name without ".txt", as a test name may hold only
+// letters, digits and underscores.
+inline std::string GoldenCaseName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  if (name.ends_with(".txt")) name.resize(name.size() - 4);
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
 
 inline std::string GoldenPath(const std::string& name) {
   return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/reports/golden/" + name;
