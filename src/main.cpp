@@ -157,6 +157,7 @@ int RunOptions(int argc, char** argv) {
   } else if (version) {
     std::cout << kVersion << '\n';
   } else if (!import.file.empty()) {
+    import.year = year;
     lw::FileSystem files(std::filesystem::current_path());
     return WithUsage(lw::RunImportCommand(import, files, SystemToday(), std::cout, std::cerr));
   } else if (!report.empty() || !exported.empty() || journal || monthlyTable) {

@@ -1,6 +1,7 @@
 # A bank statement imported into the year the cash book made: refused while the cash book
 # holds the folder, then added once, the year file holding the expected records, a second
-# import adding nothing, and the entries on the main screen at the next start.
+# import adding nothing, another year chosen with --year, and the entries on the main
+# screen at the next start.
 source "$(dirname "$0")/lib.sh"
 
 YEAR=$(date +%Y)
@@ -49,6 +50,29 @@ grep -qxF "${YEAR}LWK.DAT: 0 added, 3 already there, 0 bad rows left out" "$E2E_
   e2e_fail "the second import said: $(cat "$E2E_DIR/second.out")"
 cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" || e2e_fail "the second import changed the year"
 [[ -z "$(cd "$E2E_DIR" && ls -A | grep -F '$$$')" ]] || e2e_fail "scratch files left: $(ls -A "$E2E_DIR")"
+
+# --year takes another year than the clock's: refused while that year has no file, then
+# its rows go into that year's file and the clock's year is left as it was.
+LAST=$((YEAR - 1))
+cat >"$E2E_DIR/last_year.csv" <<CSV
+Date,Description,Amount
+$LAST-11-30,Bookshop,-12.00
+CSV
+import_last() { (cd "$E2E_DIR" && "$E2E_PROGRAM" --import-csv last_year.csv --code MI --year "$LAST"); }
+import_last >"$E2E_DIR/last.out" 2>"$E2E_DIR/last.err"
+status=$?
+[[ $status == 1 ]] || e2e_fail "an import into a year without its file exited $status"
+grep -qF "there is no year $LAST " "$E2E_DIR/last.err" ||
+  e2e_fail "the import into $LAST said: $(cat "$E2E_DIR/last.err")"
+: >"$E2E_DIR/${LAST}LWK.DAT"
+import_last >"$E2E_DIR/last.out" 2>"$E2E_DIR/last.err" ||
+  e2e_fail "the import into $LAST exited $?: $(cat "$E2E_DIR/last.err")"
+grep -qxF "${LAST}LWK.DAT: 1 added, 0 already there, 0 bad rows left out" "$E2E_DIR/last.out" ||
+  e2e_fail "the import into $LAST said: $(cat "$E2E_DIR/last.out")"
+record "30-11-${LAST: -2}" MI -120000 "Bookshop" >"$E2E_DIR/expected_last.dat"
+cmp -s "$E2E_DIR/expected_last.dat" "$E2E_DIR/${LAST}LWK.DAT" ||
+  e2e_fail "the year $LAST differs: $(od -c "$E2E_DIR/${LAST}LWK.DAT" | head -20)"
+cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" || e2e_fail "the import into $LAST changed $YEAR"
 
 rm -f "$E2E_DIR/program.status"
 e2e_tmux kill-server
