@@ -46,9 +46,9 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
     return {};
   }
   if (arguments.code) {
-    if (arguments.code->size() != 2 || arguments.code->find_first_of(" \t") != std::string::npos) {
-      err << "ledgerwick: --code takes a two-character category code, not \"" << *arguments.code
-          << "\"\n";
+    if (!IsImportCode(*arguments.code)) {
+      err << "ledgerwick: --code takes a category code of two letters or digits, not \""
+          << *arguments.code << "\"\n";
       return {};
     }
     choices.code = UpperCode(*arguments.code);

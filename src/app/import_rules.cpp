@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/bank_csv.h"
+#include "core/ascii_digit.h"
 #include "core/category_file.h"
 
 namespace lw {
@@ -23,6 +24,12 @@ void FoldCase(std::string_view utf8, std::string& out) {
       if (next >= 0x80 && next <= 0x9E && next != 0x97) text[i] = static_cast<char>(next + 0x20);
     }
   }
+}
+
+bool IsImportCode(std::string_view code) {
+  return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
+           return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
 }
 
 std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
@@ -45,10 +52,7 @@ std::vector<ImportRule> ParseImportRules(std::string_view bytes) {
     const std::string_view code = content.substr(split + 1);
     std::string_view pattern = content.substr(0, split);
     pattern = pattern.substr(0, pattern.find_last_not_of(" \t") + 1);
-    const bool printable = std::all_of(code.begin(), code.end(), [](char c) {
-      return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x7F;
-    });
-    if (code.size() != 2 || !printable) {
+    if (!IsImportCode(code)) {
       throw ImportRefusal(
           line, "the code of a rule is two letters or digits, not \"" + std::string(code) + "\"");
     }

@@ -12,12 +12,15 @@ namespace lw {
 
 struct ImportRule {
   std::string pattern;  // UTF-8 as written
-  std::string code;     // two characters, capitals
+  std::string code;     // two letters or digits, capitals
   std::string folded;   // the pattern as it is matched
 };
 
+// Whether `code` is a category code that an import may give: two ASCII letters or digits.
+bool IsImportCode(std::string_view code);
+
 // The rules of a rules file's text, UTF-8 or Latin-1. Empty lines and lines that begin
-// with '#' or an apostrophe are left out; a line without a pattern and a two-character code
+// with '#' or an apostrophe are left out; a line without a pattern and such a code
 // raises ImportRefusal with its line.
 std::vector<ImportRule> ParseImportRules(std::string_view bytes);
 

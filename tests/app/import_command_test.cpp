@@ -236,6 +236,36 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   EXPECT_EQ(EntryCodes(), std::vector<std::string>{"CO"});
 }
 
+// --code takes what a rules file takes: two letters or digits, of either case.
+TEST_F(StatementImportTest, TheCodeOptionTakesTwoLettersOrDigits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7x", "7X"},     {"GR", "GR"},    {"\xC3\xA9", nullptr}, {"A", nullptr},
+      {"ABC", nullptr}, {"A ", nullptr}, {" A", nullptr},       {"A-", nullptr},
+      {"$1", nullptr},  {"", nullptr},   {"\t1", nullptr},
+  };
+  for (const auto& [code, taken] : cases) {
+    SCOPED_TRACE(code);
+    WriteSettings('A');
+    WriteEntries({});
+    std::filesystem::remove(dir / "2026CATS.DAT");
+    ImportArguments arguments = ArgumentsFor(Place("statement.csv", kTwoCoffees));
+    arguments.code = code;
+    if (taken == nullptr) {
+      EXPECT_EQ(Import(arguments), 2);
+      EXPECT_EQ(err.str(),
+                "ledgerwick: --code takes a category code of two letters or digits, "
+                "not \"" +
+                    std::string(code) + "\"\n");
+      EXPECT_EQ(YearBytes(), "");
+      EXPECT_FALSE(files.Exists("2026CATS.DAT"));
+    } else {
+      ASSERT_EQ(Import(arguments), 0) << err.str();
+      EXPECT_EQ(EntryCodes(), std::vector<std::string>(3, taken));
+      EXPECT_EQ(CategoriesOnDisk(), std::vector<std::string>{std::string(taken) + " Imported"});
+    }
+  }
+}
+
 TEST_F(StatementImportTest, AStatementThatWouldPassTheLimitIsRefusedBeforeAnythingIsWritten) {
   WriteSettings('A');
   std::string bytes;
@@ -366,6 +396,9 @@ const std::vector<BadInput>& BadInputs() {
       {"RulesCodeTooLong", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
        "rules.txt line 1: the code of a rule is two letters or digits, not \"COF\"",
        "coffee COF\n"},
+      {"RulesCodeOfPunctuation", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
+       "rules.txt line 2: the code of a rule is two letters or digits, not \"C$\"",
+       "tea TE\ncoffee C$\n"},
       TenMegabytes(),
   };
   return inputs;
