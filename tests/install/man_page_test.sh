@@ -31,3 +31,23 @@ if ((${#missing[@]})); then
   echo "FAIL: the man page does not name ${missing[*]}, which --help lists" >&2
   exit 1
 fi
+
+# The synopsis shows each form of --help's usage as it is there, capitals or not (the
+# help's own form is written differently), so that options taken together are not shown
+# as alternatives.
+forms() {
+  awk '{ sub(/^Usage:/, ""); gsub(/[ \t]+/, " "); sub(/^ /, ""); sub(/ $/, "") }
+    $1 == "ledgerwick" { if (form != "") print tolower(form); form = $0; next }
+    NF { form = form " " $0 }
+    END { if (form != "") print tolower(form) }'
+}
+synopsis=$(sed -n '/^ *SYNOPSIS$/,/^ *DESCRIPTION$/p' <<<"$text" | sed '1d;$d' | forms)
+[[ -n "$synopsis" ]] || { echo "FAIL: the man page shows no synopsis" >&2; exit 1; }
+while read -r form; do
+  [[ "$form" == *--version* ]] && continue
+  grep -qxF -- "$form" <<<"$synopsis" || {
+    echo "FAIL: the man page's synopsis lacks \"$form\", which --help shows; it has:" >&2
+    echo "$synopsis" >&2
+    exit 1
+  }
+done < <("$program" --help | sed -n '/^Usage:/,/^$/p' | forms)
