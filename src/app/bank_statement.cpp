@@ -107,6 +107,24 @@ std::string ListHeaders(const std::vector<std::string>& fields) {
   return list;
 }
 
+constexpr std::string_view kColumnsByNumber =
+    "\n  Name the columns by number with --columns date,description,amount";
+
+// A column taken whose name another column has too: which one is meant is unknown, so
+// both are named.
+void RefuseNameTwice(const std::vector<std::string>& fields, const std::vector<std::string>& names,
+                     int column, std::string_view what, int line) {
+  if (column == kNone) return;
+  const auto taken = static_cast<std::size_t>(column);
+  for (std::size_t i = taken + 1; i < names.size(); ++i) {
+    if (names[i] != names[taken]) continue;
+    throw ImportRefusal(line, "the header names the " + std::string(what) + " twice: \"" +
+                                  fields[taken] + "\" (column " + std::to_string(taken + 1) +
+                                  ") and \"" + fields[i] + "\" (column " + std::to_string(i + 1) +
+                                  ")" + std::string(kColumnsByNumber));
+  }
+}
+
 Columns FindColumnsByName(const CsvTable& table, const CsvRow& header) {
   const std::vector<std::string> fields = table.Fields(header);
   std::vector<std::string> names;
@@ -126,9 +144,15 @@ Columns FindColumnsByName(const CsvTable& table, const CsvRow& header) {
                         std::string("the header names no ") +
                             (columns.date == kNone ? "date" : "amount (or debit and credit)") +
                             " column; the headers found: " + ListHeaders(fields) +
-                            "\n  Name the columns by number with --columns "
-                            "date,description,amount");
+                            std::string(kColumnsByNumber));
   }
+  const std::pair<int, std::string_view> taken[] = {{columns.date, "date"},
+                                                    {columns.description, "description"},
+                                                    {columns.amount, "amount"},
+                                                    {columns.debit, "debit"},
+                                                    {columns.credit, "credit"}};
+  for (const auto& [column, what] : taken)
+    RefuseNameTwice(fields, names, column, what, header.line);
   return columns;
 }
 

@@ -384,6 +384,15 @@ const std::vector<BadInput>& BadInputs() {
       {"AmountAfterATwoLineField",
        "Date,Description,Amount\n2026-03-01,\"two\nlines\",-1.00\n2026-03-02,Coffee,abc\n",
        "line 4: the amount \"abc\" does not read"},
+      {"TwoAmountColumns", "Date,Description,Amount,Amount\n2026-03-01,Coffee,-1.00,-1.00\n",
+       "line 1: the header names the amount twice: \"Amount\" (column 3) and \"Amount\" "
+       "(column 4)\n  Name the columns by number with --columns date,description,amount"},
+      {"TwoDateColumnsOfOneName",
+       "Datum;Betrag;Text;DATUM (Valuta)\n01.03.2026;-1,00;Coffee;02.03.2026\n",
+       "line 1: the header names the date twice: \"Datum\" (column 1) and \"DATUM (Valuta)\" "
+       "(column 4)"},
+      {"TwoCreditColumns", "Date,Memo,Debit,Credit,credit\n2026-03-01,Coffee,1.00,,\n",
+       "the header names the credit twice: \"Credit\" (column 4) and \"credit\" (column 5)"},
       {"NoDate", "Date,Description,Amount\n,Coffee,-1.00\n", "line 2: no date"},
       {"DateThatDoesNotRead", "Date,Description,Amount\n2026-02-30,Coffee,-1.00\n",
        "line 2: the date \"2026-02-30\" does not read"},
