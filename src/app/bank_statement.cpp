@@ -132,10 +132,15 @@ Columns FindColumnsByName(const CsvTable& table, const CsvRow& header) {
   Columns columns;
   columns.date = FindColumn(names, kDateNames);
   columns.description = FindColumn(names, kDescriptionNames);
-  columns.amount = FindColumn(names, kAmountNames);
+  // A header that names a date is no amount, though it begins like one ("Value date").
+  std::vector<std::string> moneyNames = names;
+  for (std::string& name : moneyNames) {
+    if (NamesOneOf(name, kDateNames)) name.clear();
+  }
+  columns.amount = FindColumn(moneyNames, kAmountNames);
   if (columns.amount == kNone) {
-    columns.debit = FindColumn(names, kDebitNames);
-    columns.credit = FindColumn(names, kCreditNames);
+    columns.debit = FindColumn(moneyNames, kDebitNames);
+    columns.credit = FindColumn(moneyNames, kCreditNames);
   }
   const bool amountFound =
       columns.amount != kNone || (columns.debit != kNone && columns.credit != kNone);

@@ -126,6 +126,17 @@ TEST(ReadStatement, ReadsTheDateFormsBanksWriteAndRefusesTheRest) {
   }
 }
 
+// Two date columns under different names are no doubt: the first is the date, and the
+// other, though its name begins like an amount's, is not the amount.
+TEST(ReadStatement, TakesTheFirstOfTwoDateColumnsAndNeitherAsTheAmount) {
+  const Statement statement = ReadStatement(
+      "Booking date,Value date,Description,Amount\n2026-03-01,2026-03-04,Coffee,-1.00\n", {});
+  EXPECT_EQ(Dates(statement), "2:2026-3-1 ");
+  ASSERT_EQ(statement.rows.size(), 1u);
+  EXPECT_EQ(statement.rows[0].amount.raw, -10000);
+  EXPECT_EQ(statement.rows[0].description, "Coffee");
+}
+
 TEST(SplitCsvRows, EveryRowKnowsTheLineItBeginsOn) {
   const CsvTable table =
       SplitCsvRows("a,b\r\n\r\n\"two\r\nlines\",\"say \"\"hi\"\"\"\n\nlast,row", ',');
