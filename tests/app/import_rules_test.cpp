@@ -1,0 +1,116 @@
+// The rules file's lines and comments, the rule that a description gets, and the delimiter
+// that a statement's first line gives.
+#include "app/import_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "app/bank_csv.h"
+
+namespace lw {
+namespace {
+
+std::vector<std::string> PatternsAndCodes(const std::vector<ImportRule>& rules) {
+  std::vector<std::string> out;
+  for (const ImportRule& rule : rules) out.push_back(rule.pattern + "=" + rule.code);
+  return out;
+}
+
+// '#' and the apostrophe of the macro files begin a comment, after blanks too; anywhere
+// else they are part of a pattern.
+TEST(ParseImportRules, LeavesOutEmptyLinesAndCommentsAndKeepsTheRest) {
+  const std::vector<ImportRule> rules = ParseImportRules(
+      "# groceries\n"
+      "rewe GR\n"
+      "' the apostrophe as in macros\n"
+      "\n"
+      "   # indented\n"
+      "\t' indented too\n"
+      " \t \r\n"
+      "Shop #12 sh\r\n"
+      "O'Brien's Pub pu\n"
+      "  padded   pa  \n");
+  EXPECT_EQ(PatternsAndCodes(rules),
+            (std::vector<std::string>{"rewe=GR", "Shop #12=SH", "O'Brien's Pub=PU", "padded=PA"}));
+}
+
+TEST(ParseImportRules, AnUncommentedLineThatIsNoRuleIsRefusedWithItsLine) {
+  try {
+    ParseImportRules("# one\n' two\nrewe GR\n;not a comment\n");
+    FAIL() << "no refusal";
+  } catch (const ImportRefusal& refusal) {
+    EXPECT_EQ(refusal.line, 4);
+  }
+}
+
+struct MatchCase {
+  const char* name;
+  const char* description;
+  const char* code;  // nullptr when no rule matches
+};
+
+// Rules that overlap, so that which of several matching rules wins shows: the first in
+// the file, wherever in the description the others stand.
+TEST(ImportRuleMatcher, TheFirstMatchingRuleWinsOverEveryLaterOne) {
+  const std::vector<ImportRule> rules = ParseImportRules(
+      "rent R1\n"
+      "salary S2\n"
+      "coffee C3\n"
+      "coffee bar C4\n"
+      "bar B5\n"
+      "co C6\n"
+      "caf\xC3\xA9 K7\n");
+  const MatchCase cases[] = {
+      {"ThirdAndTwoLaterOnes", "Coffee Bar", "C3"},
+      {"LaterRuleEarlierInText", "bar and coffee", "C3"},
+      {"ShorterLaterRuleSameStart", "COFFEE", "C3"},
+      {"OnlyALaterOne", "Barbershop", "B5"},
+      {"OnlyTheLastButOne", "Cocoa", "C6"},
+      {"FirstOverAll", "coffee bar rent", "R1"},
+      {"SecondOverLater", "bar salary co", "S2"},
+      {"FoldedLatin1", "CAF\xC3\x89 Central", "K7"},
+      {"NoneMatches", "Cinema", nullptr},
+  };
+  ImportRuleMatcher matcher(rules);
+  for (const MatchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportRule* rule = matcher.Match(c.description);
+    if (c.code == nullptr) {
+      EXPECT_EQ(rule, nullptr);
+    } else {
+      ASSERT_NE(rule, nullptr);
+      EXPECT_EQ(rule->code, c.code);
+    }
+  }
+}
+
+struct DelimiterCase {
+  const char* name;
+  const char* text;
+  char delimiter;
+};
+
+// Only what stands outside quotes on the first line that holds any counts; as many
+// semicolons as commas is a comma-delimited file.
+TEST(FindDelimiter, CountsTheFirstLineOutsideQuotes) {
+  const DelimiterCase cases[] = {
+      {"Commas", "Date,Text,Amount\n", ','},
+      {"Semicolons", "Date;Text;Amount\n", ';'},
+      {"SemicolonsInQuotes", "\"Date;of;the;booking\",Amount\n", ','},
+      {"CommasInQuotes", "\"Text, long, with, commas\";Date;Amount\n", ';'},
+      {"DoubledQuotesStayInside", "\"say \"\";\"\" ;;\",x\n", ','},
+      {"TieIsComma", "Date;Text,Amount\n", ','},
+      {"TieOfTwoEach", "a;b;c,d,e\n", ','},
+      {"OneMoreSemicolon", "a;b;c;d,e,f\n", ';'},
+      {"OnlyTheFirstLine", "a;b\nc,d,e,f\n", ';'},
+      {"FirstLineWithAny", "\n\nDate\nx;y\n", ';'},
+      {"QuotedLineEnd", "\"two\nlines,\";a;b\n", ';'},
+      {"NoDelimiterAtAll", "Date\n2026-03-01\n", ','},
+  };
+  for (const DelimiterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindDelimiter(c.text), c.delimiter);
+  }
+}
+
+}  // namespace
+}  // namespace lw
