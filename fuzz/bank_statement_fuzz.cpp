@@ -81,7 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(refusal.line >= 1, "a bad rule names its line");
   }
   for (const lw::ImportRule& rule : rules) {
-    Require(rule.code.size() == 2, "a rule's code has two characters");
+    Require(
+        rule.code.size() == 2 &&
+            std::all_of(rule.code.begin(), rule.code.end(),
+                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }),
+        "a rule's code is two capitals or digits");
     Require(!rule.folded.empty(), "a rule has a pattern");
   }
   CheckStatement(input.Rest(), options, rules);
