@@ -36,5 +36,8 @@ $expected"
     cmp "$source_dir/examples/$macro" "$root/share/ledgerwick/examples/$macro" ||
       fail "examples/$macro differs"
   done
+  cmp "$source_dir/packaging/debian/copyright" "$root/share/doc/ledgerwick/copyright" ||
+    fail "the copyright file differs"
   check_compressed_copy "$root/share/man/man1/ledgerwick.1.gz" "$source_dir/docs/ledgerwick.1"
+  check_compressed_copy "$root/share/doc/ledgerwick/changelog.gz" "$source_dir/packaging/debian/changelog"
 }
