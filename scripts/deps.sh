@@ -27,8 +27,8 @@ ledgerwick_require_packages() {
 LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcsv-dev)
 # What the tests use beyond the build: tmux drives the end-to-end tests, groff checks the man page.
 LEDGERWICK_TEST_PACKAGES=(tmux groff-base)
-# Read back the journal of --journal; installed where they can be, and the tests that need
-# them skip where they are missing.
-LEDGERWICK_OPTIONAL_TEST_PACKAGES=(hledger ledger)
+# Read back the journal of --journal, and make and check the Debian package; installed where
+# they can be, and the tests that need them skip where they are missing.
+LEDGERWICK_OPTIONAL_TEST_PACKAGES=(hledger ledger dpkg-dev lintian)
 # Only scripts/fuzz.sh needs these: clang with libFuzzer and the sanitizer runtimes.
 LEDGERWICK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

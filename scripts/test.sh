@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/deps.sh"
 ledgerwick_require_packages "${LEDGERWICK_BUILD_PACKAGES[@]}" "${LEDGERWICK_TEST_PACKAGES[@]}"
 ledgerwick_require_packages "${LEDGERWICK_OPTIONAL_TEST_PACKAGES[@]}" ||
-  echo "Going on without ${LEDGERWICK_OPTIONAL_TEST_PACKAGES[*]}: the journal read-back tests skip." >&2
+  echo "Going on without ${LEDGERWICK_OPTIONAL_TEST_PACKAGES[*]}: the tests that need them skip." >&2
 build="$root/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then

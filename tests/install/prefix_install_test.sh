@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix puts exactly the program, the manual, the example
-# macros and the man page in place, and the installed program, away from the build tree,
-# opens that manual from its help page (when tmux is here to drive it).
+# `cmake --install` into a temporary prefix puts exactly the files of installed_files.txt in
+# place, and the installed program, away from the build tree, opens the manual from its help
+# page (when tmux is here to drive it).
 # Arguments: the build directory and the source directory.
 set -euo pipefail
 build=$1
@@ -9,35 +9,13 @@ source_dir=$(realpath "$2")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$source_dir/tests/install/installed_files.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+check_installed_files "$prefix" "$source_dir"
 
-expected="bin/ledgerwick
-share/ledgerwick/examples/standard.mcr
-share/ledgerwick/examples/template.mcr
-share/ledgerwick/lwkdos.txt
-share/man/man1/ledgerwick.1.gz"
-actual=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-[[ "$actual" == "$expected" ]] || fail "installed files:
-$actual
-expected:
-$expected"
-
-[[ -x "$prefix/bin/ledgerwick" ]] || fail "bin/ledgerwick is not executable"
 version=$("$prefix/bin/ledgerwick" --version) || fail "the installed program's --version failed"
 [[ "$version" == "Ledgerwick "* ]] || fail "the installed program's --version printed: $version"
-
-cmp "$source_dir/lwkdos.txt" "$prefix/share/ledgerwick/lwkdos.txt" || fail "the manual differs"
-for macro in standard.mcr template.mcr; do
-  cmp "$source_dir/examples/$macro" "$prefix/share/ledgerwick/examples/$macro" ||
-    fail "examples/$macro differs"
-done
-gzip -dc "$prefix/share/man/man1/ledgerwick.1.gz" | cmp - "$source_dir/docs/ledgerwick.1" ||
-  fail "the man page differs"
 
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: the installed program's help page was not opened"
