@@ -1,9 +1,10 @@
-// The currency symbol and an amount in the colour of its sign.
+// The currency symbol and an amount in the colour of its sign, and the amount field.
 #include "entries/amount_line.h"
 
 #include <string>
 
 #include "core/number_text.h"
+#include "iface10/edit_field.h"
 
 namespace lw {
 
@@ -13,6 +14,21 @@ void ShowSignedAmount(Session& session, int row, int column, Money amount, int f
   console.SetColor(session.Color(amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive), bg);
   console.Print(row, column + 1, FormatAmount(amount));
   console.SetColor(fg, bg);
+}
+
+bool EditAmountField(Session& session, std::string& text, int row, int column) {
+  Console& console = session.console;
+  const int fg = console.Foreground();
+  const int bg = console.Background();
+  int exitCode = 1;
+  bool overflowed = false;
+  EditField(session, 1, text, row, column, kAmountFieldWidth, exitCode, overflowed);
+  if (!overflowed) return true;
+  console.SetColor(session.Color(ColorRole::kWarningFg), session.Color(ColorRole::kWarningBg));
+  console.Print(row, column, "The amount does not fit: press a key");
+  console.ReadKey();
+  console.SetColor(fg, bg);
+  return false;
 }
 
 }  // namespace lw

@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "entries/amount_line.h"
 #include "entries/entry_order.h"
+#include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
@@ -62,10 +63,15 @@ void EditCategoryCode(Session& session, EntryRecord& entry) {
 
 void EditAmount(Session& session, EntryRecord& entry) {
   UseMainScreenColors(session);
-  session.console.Print(11, 14, std::string(1, session.currencySymbol) + std::string(15, ' '));
-  std::string text = NumberString(entry.amount);
-  int exitCode = 1;
-  EditField(session, 1, text, 11, 16, 10, exitCode);
+  // As wide as the box showed the amount, which a large one passes.
+  const std::size_t shownWidth = std::max<std::size_t>(15, FormatAmount(entry.amount).size());
+  session.console.Print(11, 14,
+                        std::string(1, session.currencySymbol) + std::string(shownWidth, ' '));
+  const std::string whole = NumberString(entry.amount);
+  std::string text = whole;
+  if (!EditAmountField(session, text, 11, 16)) return;
+  // An amount wider than the field shows cut; left as it was, it is kept whole.
+  if (text == TrimTrailingBlanks(whole.substr(0, kAmountFieldWidth))) return;
   entry.amount = ReadAmount(text);
 }
 

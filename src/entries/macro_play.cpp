@@ -88,9 +88,12 @@ std::string EntriesWere(std::size_t count) {
   return count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
 }
 
+// Both counts in words as short as this keep the message inside its box for any count a
+// macro can hold.
 std::string FullYearMessage(std::size_t inserted, std::size_t left) {
   if (inserted == 0) return "The year is full: no entry was inserted";
-  return "The year is full: the last " + EntriesWere(left) + " not inserted";
+  return "The year is full: " + std::to_string(inserted) + " inserted, " + std::to_string(left) +
+         " left out";
 }
 
 // The entries a play inserts, each shown with the progress as it is taken; a year that

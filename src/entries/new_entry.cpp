@@ -98,10 +98,11 @@ void NewEntry(Session& session) {
   std::string date;
   EnterDate(session, 10, 13, date);
 
-  console.Print(11, 13, "Amount            press ENTER for open item");
   std::string amountText;
-  int amountExit = 1;
-  EditField(session, 1, amountText, 11, 20, 10, amountExit);
+  do {
+    amountText.clear();
+    console.Print(11, 13, "Amount            press ENTER for open item");
+  } while (!EditAmountField(session, amountText, 11, 20));
 
   console.Print(12, 13, std::string(39, ' '));
   console.Print(12, 13, "Note");

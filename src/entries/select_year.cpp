@@ -43,6 +43,11 @@ int ChooseYear(Session& session, int year) {
   }
 }
 
+bool YearExists(Session& session) {
+  const std::string& name = session.categoryFileName;
+  return session.files.Exists(name) && session.files.Open(name, CategoryRecord::kSize).Length() > 0;
+}
+
 enum class NewYearAnswer { kCreated, kClockYear, kSameYear };
 
 NewYearAnswer AskNewYear(Session& session, const std::string& digits,
@@ -53,9 +58,11 @@ NewYearAnswer AskNewYear(Session& session, const std::string& digits,
   console.Print(14, 22, "create new data files? (y/n)");
   const Key key = console.ReadKey();
   if (IsLetterKey(key, 'Y')) {
-    // A year opened without a category file has nothing to hand on: the new one stays empty.
+    // A year opened without a category file has nothing to hand on: the new one is empty.
     if (session.files.Exists(previousCategories)) {
       session.files.CopyFile(previousCategories, session.categoryFileName);
+    } else {
+      session.files.Open(session.categoryFileName, CategoryRecord::kSize);
     }
     return NewYearAnswer::kCreated;
   }
@@ -76,8 +83,9 @@ void SelectYear(Session& session) {
     session.categoryFileName = digits + "CATS.DAT";
     NewYearAnswer answer = NewYearAnswer::kSameYear;
     try {
-      // A year exists when its category file holds anything; opening creates it empty.
-      if (session.files.Open(session.categoryFileName, CategoryRecord::kSize).Length() > 0) return;
+      // A year exists when its category file holds anything. A missing one is not created
+      // here: a year the user declines must leave no file behind.
+      if (YearExists(session)) return;
       answer = AskNewYear(session, digits, previousCategories);
     } catch (const Failure& failure) {
       ShowErrorBox(session, failure);

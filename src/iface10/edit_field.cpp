@@ -18,6 +18,8 @@ struct Field {
   std::string buffer;
   int position = 1;  // 1..width, the character under the cursor
   bool insert = false;
+  bool filled = false;  // the last key typed a character on the last place
+  bool overflowed = false;
 
   char& At(int pos) { return buffer[static_cast<std::size_t>(pos - 1)]; }
 
@@ -45,6 +47,8 @@ struct Field {
 
   void TypeCharacter(char c) {
     console.SetCursorVisible(false);
+    if (insert ? buffer.back() != ' ' : filled) overflowed = true;
+    filled = position == width;
     if (insert) {
       buffer.insert(static_cast<std::size_t>(position - 1), 1, c);
       buffer.pop_back();
@@ -96,16 +100,23 @@ std::optional<int> ExitCodeOf(Key key) {
   }
 }
 
-void Finish(Console& console, const std::string& buffer, std::string& text) {
-  text = TrimTrailingBlanks(buffer);
-  console.SetCursorVisible(false);
-  console.SetCursorShape(CursorShape::kThin);
+void Finish(const Field& field, std::string& text, bool& overflowed) {
+  text = TrimTrailingBlanks(field.buffer);
+  overflowed = field.overflowed;
+  field.console.SetCursorVisible(false);
+  field.console.SetCursorShape(CursorShape::kThin);
 }
 
 }  // namespace
 
 void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
                int& exitCode) {
+  bool overflowed = false;
+  EditField(session, mode, text, row, column, width, exitCode, overflowed);
+}
+
+void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+               int& exitCode, bool& overflowed) {
   Console& console = session.console;
   const int fieldWidth = std::max(width, 1);
   std::string buffer = text.substr(0, static_cast<std::size_t>(fieldWidth));
@@ -123,8 +134,9 @@ void EditField(Session& session, int mode, std::string& text, int row, int colum
     const Key key = console.ReadKey();
     if (const auto code = ExitCodeOf(key)) {
       exitCode = *code;
-      return Finish(console, field.buffer, text);
+      return Finish(field, text, overflowed);
     }
+    if (!IsTypable(key)) field.filled = false;
     switch (key) {
       case keys::kBackspace:
         field.Backspace();
@@ -149,7 +161,7 @@ void EditField(Session& session, int mode, std::string& text, int row, int colum
         break;
       default:
         // Any other key ends the edit and the caller's exitCode stands.
-        if (!IsTypable(key)) return Finish(console, field.buffer, text);
+        if (!IsTypable(key)) return Finish(field, text, overflowed);
         if (TakesCharacter(mode, key)) field.TypeCharacter(static_cast<char>(key));
     }
     // Typing on the last place keeps overwriting it.

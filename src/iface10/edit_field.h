@@ -19,6 +19,10 @@ constexpr int kDown = 11;
 // blanks and `exitCode` 13, 27, 10 or 11, or unchanged when another key ended the edit.
 void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
                int& exitCode);
+// The same; `overflowed` tells whether a character was lost off the field's end: typed
+// again on the last place right after filling it, or pushed out by an insert.
+void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+               int& exitCode, bool& overflowed);
 
 // Takes four digits and returns the eight-character entry date in `date`.
 void EnterDate(Session& session, int row, int column, std::string& date);

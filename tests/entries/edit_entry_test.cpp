@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/category_register.h"
 #include "entries/entries_fixture.h"
 #include "iface10/toolkit_fixture.h"
 #include "platform/failure.h"
@@ -97,8 +99,8 @@ TEST_F(EditEntryTest, TheAmountIsEditedInItsShortestFormWithoutAChangeOfSign) {
       {-125000, "-12.5     ", {keys::kEnter}, -125000},
       {1000000, " 100      ", {keys::kEnter}, 1000000},
       {0, " 0        ", {keys::kEnter}, 0},
-      // Longer than the field: cut at 10 characters.
-      {-12345678900, "-1234567.8", {keys::kEnter}, -12345678000},
+      // Longer than the field: shown cut at 10 characters, kept whole when left as it was.
+      {-12345678900, "-1234567.8", {keys::kEnter}, -12345678900},
       {-125000, "-12.5     ", {keys::kDel, keys::kEnter}, 125000},
       {1000000, " 100      ", {'5', keys::kEsc}, 51000000},
       {1000000, " 100      ", {keys::kEnd, '.', '2', '5', keys::kTab}, 1002500},
@@ -113,6 +115,90 @@ TEST_F(EditEntryTest, TheAmountIsEditedInItsShortestFormWithoutAChangeOfSign) {
     Run(1, keys);
     EXPECT_EQ(Before(fieldKey, 11, 14, 12), "$ " + c.fieldShows);
     EXPECT_EQ(ReadEntries().at(0).amount.raw, c.expectedRaw);
+  }
+}
+
+struct UnchangedCase {
+  std::string name;
+  std::int64_t raw;
+  std::string fieldShows;
+};
+
+// Enter on the amount line and the field left as it was, ended by Enter, Esc or Down.
+TEST_F(EditEntryTest, AnAmountLeftAsItWasIsSavedExactlyAsItWas) {
+  const std::vector<UnchangedCase> cases = {
+      {"small expense", -125000, "-12.5     "},
+      {"a ten-thousandth", 1, " .0001    "},
+      {"widest expense that fits", -1234567800, "-123456.78"},
+      {"widest income that fits", 1234567890000, " 123456789"},
+      {"expense of 1,234,567.89", -12345678900, "-1234567.8"},
+      {"income of 1,234,567.89", 12345678900, " 1234567.8"},
+      {"income of 99,999,999,999,999", 999999999999990000, " 999999999"},
+      {"expense of 99,999,999,999,999", -999999999999990000, "-999999999"},
+      {"the largest amount", std::numeric_limits<std::int64_t>::max(), " 922337203"},
+  };
+  for (const Key end : {keys::kEnter, keys::kEsc, keys::kDown}) {
+    for (const UnchangedCase& c : cases) {
+      SCOPED_TRACE(c.name + " ended by key " + std::to_string(end));
+      WriteEntries({MakeEntry("03-15-26", "FO", c.raw, "item")});
+      const std::string before = YearBytes();
+      const std::size_t fieldKey = console.KeysRead() + 3;
+      Run(1, {keys::kDown, keys::kDown, keys::kEnter, end, keys::kF2});
+      // The whole amount the box showed is cleared for the field.
+      EXPECT_EQ(Before(fieldKey, 11, 14, 26), "$ " + c.fieldShows + std::string(14, ' '));
+      EXPECT_EQ(YearBytes(), before);
+    }
+  }
+}
+
+// The register opens the same editor on the entry's record in the year file.
+TEST_F(EditEntryTest, AnAmountOpenedFromTheCategoryRegisterIsSavedExactly) {
+  session.screens.editEntry = EditEntry;
+  for (const std::int64_t raw : {std::int64_t{-12345678900}, std::int64_t{999999999999990000}}) {
+    SCOPED_TRACE(raw);
+    WriteEntries(
+        {MakeEntry("03-16-26", "GR", -5000, "bread"), MakeEntry("03-15-26", "FO", raw, "large")});
+    const std::string before = YearBytes();
+    // The save's one pause shows that F2 wrote the entry back.
+    const int pauses = console.Pauses();
+    console.PushKeys({keys::kEnter, keys::kDown, keys::kDown, keys::kEnter, keys::kEnter, keys::kF2,
+                      keys::kEsc});
+    ShowCategoryRegister(session, FitText("Food", 16), "FO");
+    EXPECT_EQ(console.PendingKeys(), 0u);
+    EXPECT_EQ(console.Pauses(), pauses + 1);
+    EXPECT_EQ(YearBytes(), before);
+  }
+}
+
+struct TooLongCase {
+  std::string name;
+  std::int64_t raw;
+  std::vector<Key> keys;
+};
+
+// A typed amount that would lose a character off the field's end is refused on the
+// amount line; the entry keeps its amount and the editor goes on.
+TEST_F(EditEntryTest, ATypedAmountThatDoesNotFitIsRefusedWithAMessage) {
+  using namespace keys;
+  const std::vector<TooLongCase> cases = {
+      {"eleven digits over a small amount",
+       -125000,
+       {kDel, kDel, kDel, kDel, kDel, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1',
+        kEnter}},
+      {"a digit inserted into a full field", -12345678900, {kIns, '5', kEnter}},
+      {"typed on past a cut amount", -12345678900, {kEnd, '9', '9', kEsc}},
+  };
+  for (const TooLongCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteEntries({MakeEntry("03-15-26", "FO", c.raw, "item")});
+    std::vector<Key> keys = {kDown, kDown, kEnter};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    const std::size_t messageKey = console.KeysRead() + keys.size();
+    // The message's key, then the note line edited, so the editor is seen to go on.
+    keys.insert(keys.end(), {' ', kUp, kEnter, 'X', kEnter, kF2});
+    Run(1, keys);
+    EXPECT_EQ(Before(messageKey, 11, 14, 38), "$ The amount does not fit: press a key");
+    EXPECT_EQ(YearBytes(), EncodeEntry(MakeEntry("03-15-26", "FO", c.raw, "Xtem")));
   }
 }
 

@@ -260,7 +260,7 @@ TEST_F(MacroPlayTest, AYearThatFillsUpTakesTheEntriesUpToItsLimitThenSaysHowMany
   console.PushKeys({keys::kEnter, keys::kEnter, keys::kEnter});
   PlayMacro(session, "standard.mcr");
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_NE(console.RowBefore(2, 12).find("The year is full: the last 2 entries were not inserted"),
+  EXPECT_NE(console.RowBefore(2, 12).find("The year is full: 2 inserted, 2 left out"),
             std::string::npos)
       << console.RowBefore(2, 12);
   EXPECT_EQ(files.CountRecords("2026LWK.DAT", EntryRecord::kSize), kMaxRecords);
@@ -268,6 +268,42 @@ TEST_F(MacroPlayTest, AYearThatFillsUpTakesTheEntriesUpToItsLimitThenSaysHowMany
   EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.begin() + 2),
             (std::vector<std::string>{"m2", "m1"}));
   EXPECT_TRUE(ScratchFilesLeft().empty());
+}
+
+struct FullYearCase {
+  std::string name;
+  int before;  // entries in the year
+  int played;  // entries in the macro
+  std::string message;
+};
+
+// The message box runs from column 12 to 68; its text stays between the borders.
+TEST_F(MacroPlayTest, TheFullYearMessageStaysInsideItsBox) {
+  const std::vector<FullYearCase> cases = {
+      {"one left out", kMaxRecords - 1, 2, "The year is full: 1 inserted, 1 left out"},
+      {"two-digit counts", kMaxRecords - 12, 25, "The year is full: 12 inserted, 13 left out"},
+      {"five-digit counts", 0, kMaxRecords + 10000,
+       "The year is full: 32767 inserted, 10000 left out"},
+  };
+  const std::string record = EncodeEntry(MakeEntry("06-01-26", "FO", -1, "old"));
+  for (const FullYearCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string year;
+    for (int i = 0; i < c.before; ++i) year += record;
+    WriteBytes(YearPath(), year);
+    std::string macro;
+    for (int i = 0; i < c.played; ++i) macro += "AA\r\n1\r\nm\r\n";
+    WriteMacro(macro);
+    CaseSession run(files);
+    run.console.PushKeys({keys::kEnter, keys::kEnter, keys::kEnter});
+    PlayMacro(run.session, "standard.mcr");
+    EXPECT_EQ(run.console.PendingKeys(), 0u);
+    const std::string row = run.console.RowBefore(2, 12);
+    EXPECT_EQ(Cells(row, 12, 1), "│") << row;
+    EXPECT_EQ(Cells(row, 68, 1), "│") << row;
+    EXPECT_NE(Cells(row, 13, 55).find(c.message), std::string::npos) << row;
+    EXPECT_EQ(files.CountRecords("2026LWK.DAT", EntryRecord::kSize), kMaxRecords);
+  }
 }
 
 TEST_F(MacroPlayTest, AFullYearTakesNoEntryAndSaysSoOnce) {

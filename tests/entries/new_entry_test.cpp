@@ -73,6 +73,9 @@ TEST_F(NewEntryTest, ReadsTheAmountAndGivesItTheSignOfItsKind) {
       {keys::kEnter, Typed("1-2"), -10000},
       {keys::kEnter, Typed("0.00006"), -1},
       {keys::kEnter, Typed("2.00004"), -20000},
+      // The widest amounts the field holds.
+      {keys::kEnter, Typed("9999999999"), -99999999990000},
+      {'i', Typed("-123456.78"), -1234567800},
   };
   for (const AmountCase& c : cases) {
     SCOPED_TRACE(std::string(c.amountKeys.begin(), c.amountKeys.end()) + " kind " +
@@ -85,6 +88,32 @@ TEST_F(NewEntryTest, ReadsTheAmountAndGivesItTheSignOfItsKind) {
     EXPECT_EQ(entries[0].entryDate, "03-15-26");
     EXPECT_EQ(entries[0].categoryCode, "FO");
     EXPECT_EQ(entries[0].note, FitText("lunch", 40));
+  }
+}
+
+struct TooLongCase {
+  std::string name;
+  std::vector<Key> keys;
+};
+
+// Refused with a message on the amount line, then asked again on an empty field.
+TEST_F(NewEntryTest, ATypedAmountThatDoesNotFitIsRefusedAndAskedAgain) {
+  const std::vector<TooLongCase> cases = {
+      {"eleven digits", Typed("12345678901")},
+      {"an insert into a full field", Join({Typed("1234567890"), {keys::kHome, keys::kIns, '5'}})},
+  };
+  for (const TooLongCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteEntries({});
+    const std::size_t messageKey = console.KeysRead() + 6 + c.keys.size() + 1;
+    Run(keys::kEnter, Join({c.keys, {keys::kEnter, ' '}, Typed("7")}), Typed("lunch"));
+    EXPECT_EQ(Cells(console.RowBefore(messageKey, 11), 13, 43),
+              "Amount The amount does not fit: press a key");
+    EXPECT_EQ(Cells(console.RowBefore(messageKey + 1, 11), 13, 43),
+              "Amount            press ENTER for open item");
+    const std::vector<EntryRecord> entries = ReadEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].amount.raw, -70000);
   }
 }
 

@@ -136,34 +136,67 @@ struct RefuseCase {
   int yearShownAfter;
 };
 
-TEST_F(SelectYearTest, RefusingANewYearLeavesItsEmptyCategoryFileAndAsksAgain) {
+// Notes before every key read whether 2028 has a category file on disk.
+class WatchingConsole : public ScreenRecorder {
+ public:
+  explicit WatchingConsole(const FileSystem& files) : files_(files) {}
+  Key ReadKey() override {
+    onDisk.push_back(files_.Exists("2028CATS.DAT"));
+    return ScreenRecorder::ReadKey();
+  }
+  std::vector<bool> onDisk;
+
+ private:
+  const FileSystem& files_;
+};
+
+TEST_F(SelectYearTest, RefusingANewYearWritesNothingAndAsksAgain) {
   const std::string categories = BytesOf("2026CATS.DAT");
   const std::vector<RefuseCase> cases = {
       {'n', 2026}, {'N', 2026}, {'x', 2028}, {keys::kEsc, 2028}, {kEnter, 2028}};
   for (const RefuseCase& c : cases) {
     SCOPED_TRACE("answer key " + std::to_string(c.answer));
     std::filesystem::remove(dir / "2028CATS.DAT");
-    CaseSession run(files);
-    ScreenRecorder& caseConsole = run.console;
-    Session& caseSession = run.session;
+    WatchingConsole caseConsole(files);
+    Session watched(caseConsole, files);
+    watched.dataFileName = "2026LWK.DAT";
+    watched.categoryFileName = "2026CATS.DAT";
+    SetDefaultColors(watched.colors);
     // Refuse, look at the year offered again, then Enter; a refused 2028 is asked
     // once more and created, copying from the year open before the refusal.
     caseConsole.PushKeys({kUp, kUp, kEnter, c.answer, kEnter});
     if (c.yearShownAfter == 2028) caseConsole.PushKey('y');
 
-    SelectYear(caseSession);
+    SelectYear(watched);
 
     EXPECT_EQ(Cells(caseConsole.RowBefore(4, 13), 25, 23),
               " Look at year ->  " + std::to_string(c.yearShownAfter) + " ");
     // The question's box is cleared before the year is shown again.
     EXPECT_EQ(Cells(caseConsole.RowBefore(4, 14), 19, 35), std::string(35, ' '));
+    // Until the yes, nothing of the refused year is on disk.
+    EXPECT_EQ(caseConsole.onDisk, std::vector<bool>(caseConsole.KeysRead(), false));
     const std::string digits = std::to_string(c.yearShownAfter);
-    EXPECT_EQ(caseSession.dataFileName, digits + "LWK.DAT");
-    EXPECT_EQ(caseSession.categoryFileName, digits + "CATS.DAT");
-    EXPECT_TRUE(files.Exists("2028CATS.DAT"));
-    EXPECT_EQ(BytesOf("2028CATS.DAT"), c.yearShownAfter == 2028 ? categories : std::string());
+    EXPECT_EQ(watched.dataFileName, digits + "LWK.DAT");
+    EXPECT_EQ(watched.categoryFileName, digits + "CATS.DAT");
+    if (c.yearShownAfter == 2028) {
+      EXPECT_EQ(Cells(caseConsole.RowBefore(5, 13), 22, 28), "you have no records for 2028");
+      EXPECT_EQ(BytesOf("2028CATS.DAT"), categories);
+    } else {
+      EXPECT_FALSE(files.Exists("2028CATS.DAT"));
+    }
+    EXPECT_FALSE(files.Exists("2028LWK.DAT"));
     EXPECT_EQ(caseConsole.PendingKeys(), 0u);
   }
+}
+
+TEST_F(SelectYearTest, YesWithoutCategoriesToCopyStartsTheYearEmpty) {
+  std::filesystem::remove(dir / "2026CATS.DAT");
+  console.PushKeys({kUp, kEnter, 'y'});
+  SelectYear(session);
+  EXPECT_EQ(session.categoryFileName, "2027CATS.DAT");
+  EXPECT_TRUE(files.Exists("2027CATS.DAT"));
+  EXPECT_EQ(files.Length("2027CATS.DAT"), 0u);
+  EXPECT_FALSE(files.Exists("2026CATS.DAT"));
 }
 
 TEST_F(SelectYearTest, AFailedCopyShowsTheErrorAndStaysOnTheSelection) {
@@ -181,7 +214,7 @@ TEST_F(SelectYearTest, AFailedCopyShowsTheErrorAndStaysOnTheSelection) {
   EXPECT_EQ(session.dataFileName, "2026LWK.DAT");
   EXPECT_EQ(session.categoryFileName, "2026CATS.DAT");
   EXPECT_EQ(BytesOf("2026CATS.DAT"), categories);
-  EXPECT_EQ(files.Length("2027CATS.DAT"), 0u);
+  EXPECT_FALSE(files.Exists("2027CATS.DAT"));
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 

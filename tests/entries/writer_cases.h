@@ -226,12 +226,8 @@ inline std::vector<WriterCase> YearWriters() {
        NoPreparation,
        {kUp, kEnter, 'y'},
        [](Session& s) { SelectYear(s); },
-       // The new year's category file is there, empty, while its question is asked.
-       [](const Folder& old, const Folder&, const Folder& left) {
-         Folder asked = old;
-         asked["2027CATS.DAT"] = "";
-         return left == asked;
-       },
+       // Nothing of the new year is on disk before the yes.
+       nullptr,
        // The selection stays up after a failure: back to 2026 and Enter.
        "",
        false,

@@ -151,6 +151,71 @@ TEST_F(EditFieldTest, OtherKeysEndTheEditAndKeepThePresetExitCode) {
   }
 }
 
+struct OverflowCase {
+  std::string name;
+  int mode;
+  std::string text;
+  int width;
+  std::vector<Key> keys;
+  std::string expected;
+  bool overflowed;
+};
+
+// The field's behaviour stays as above; the caller learns whether it lost a character.
+TEST_F(EditFieldTest, TellsWhetherACharacterWasLostOffTheEnd) {
+  using namespace keys;
+  const OverflowCase cases[] = {
+      {"filling the field exactly", 0, "", 3, {'a', 'b', 'c', kEnter}, "abc", false},
+      {"one more than fits", 0, "", 3, {'a', 'b', 'c', 'd', kEnter}, "abd", true},
+      {"the last place corrected after a move", 0, "abc", 3, {kEnd, 'x', kEnter}, "abx", false},
+      {"the last place typed twice", 0, "abc", 3, {kEnd, 'x', 'y', kEnter}, "aby", true},
+      {"a move between filling and typing",
+       0,
+       "",
+       3,
+       {'a', 'b', 'c', kLeft, kRight, 'd', kEnter},
+       "abd",
+       false},
+      {"backspace after filling", 0, "", 3, {'a', 'b', 'c', kBackspace, 'd', kEnter}, "adc", false},
+      {"a lost character stays lost when mended",
+       0,
+       "",
+       3,
+       {'a', 'b', 'c', 'd', kBackspace, kEnter},
+       "a d",
+       true},
+      {"insert on a full field", 0, "ABCDE", 5, {kIns, 'x', kEnter}, "xABCD", true},
+      {"insert into a trailing blank", 0, "ABCD", 5, {kIns, 'x', kEnter}, "xABCD", false},
+      {"a long text cut on entry", 0, "ABCDEFGH", 5, {kEnter}, "ABCDE", false},
+      {"a character the numeric field ignores",
+       1,
+       "",
+       3,
+       {'1', '2', '3', 'a', kEnter},
+       "123",
+       false},
+      {"a digit after the numeric field is full",
+       1,
+       "",
+       3,
+       {'1', '2', '3', 'a', '4', kEnter},
+       "124",
+       true},
+      {"another key ending the edit", 0, "", 2, {'a', 'b', 'c', kTab}, "ac", true},
+  };
+  for (const OverflowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Key key : c.keys) console.PushKey(key);
+    std::string text = c.text;
+    int exitCode = 1;
+    bool overflowed = !c.overflowed;
+    EditField(session, c.mode, text, 5, 20, c.width, exitCode, overflowed);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(overflowed, c.overflowed);
+    EXPECT_EQ(console.PendingKeys(), 0u);
+  }
+}
+
 TEST_F(EditFieldTest, DrawsInTheCallersColoursWithoutTouchingTheRestOfTheRow) {
   FillScreen('.');
   console.SetColor(14, 1);
