@@ -322,7 +322,8 @@ inline std::vector<WriterCase> OtherWriters() {
          std::string name = kNoteFile;
          ImportText(s, name);
        },
-       // The import's warning box gives the code alone.
+       // The import's warning box names a read-only file in words of its own, not the
+       // failure's text.
        nullptr, "", false, FailureShown::kNumber},
       // The backup folder of drive B holds older copies of the two year files.
       {"Backup",
