@@ -189,9 +189,13 @@ ScratchFile::~ScratchFile() {
 }
 
 void ScratchFile::Release() {
+  KeepThroughSignals();
+  path_.clear();
+}
+
+void ScratchFile::KeepThroughSignals() {
   if (slot_ >= 0) scratchInUse[slot_].store(false);
   slot_ = -1;
-  path_.clear();
 }
 
 void RemoveScratchFilesInSignal() {

@@ -61,7 +61,8 @@ class RecordFile {
 };
 
 // A scratch file that is removed when the object goes away, unless it has been renamed
-// over the file it replaces. While it lives, a fatal signal removes it too.
+// over the file it replaces. While it lives, a fatal signal removes it too, unless it is
+// kept through signals.
 class ScratchFile {
  public:
   explicit ScratchFile(std::filesystem::path path);
@@ -70,6 +71,9 @@ class ScratchFile {
   ~ScratchFile();
   const std::filesystem::path& Path() const { return path_; }
   void Release();  // the file is gone or renamed: nothing left to remove
+  // A fatal signal leaves the file from now on, for the next start to use or remove; the
+  // object still removes it when it goes away.
+  void KeepThroughSignals();
 
  private:
   std::filesystem::path path_;

@@ -91,6 +91,10 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
     lines.push_back(
         {replacement.scratchName, files.Resolve(replacement.target).filename().string()});
   }
+  // A signal from the journal's rename on must leave the files it names for the next
+  // start to finish; one before it leaves them as stale scratch files, which the start
+  // removes.
+  for (auto& scratch : scratches) scratch->KeepThroughSignals();
   bool committed = false;
   try {
     files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
