@@ -5,6 +5,7 @@
 
 #include "app/failure_report.h"
 #include "core/settings_file.h"
+#include "platform/joint_replacement.h"
 
 namespace lw {
 
@@ -19,12 +20,18 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // The counted records of an existing file: its length over the record size with halves
 // to even, a partial last record counted filled with zero bytes.
-std::string ReadCountedRecords(const FileSystem& files, std::string_view name, int recordSize) {
-  std::string bytes = files.ReadWhole(name);
-  bytes.resize(static_cast<std::size_t>(files.CountRecords(name, recordSize)) *
+std::string ReadCountedRecords(const FileSystem& files, const std::string& path, int recordSize) {
+  std::string bytes = files.ReadWhole(path);
+  bytes.resize(static_cast<std::size_t>(files.CountRecords(path, recordSize)) *
                    static_cast<std::size_t>(recordSize),
                '\0');
   return bytes;
+}
+
+// A change cut off by a kill is read as the next start will finish it, never half of it;
+// the folder is left for that start to put right.
+std::string AsFinished(const FileSystem& files, std::string_view name) {
+  return AsTheChangeLeavesIt(files, name).string();
 }
 
 }  // namespace
@@ -64,12 +71,15 @@ std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, st
   const std::string categoryFileName = read.year + "CATS.DAT";
   const std::string where = files.WorkingDir().string();
   try {
-    if (!files.Exists(kSettingsFileName)) {
+    const std::string settingsPath = AsFinished(files, kSettingsFileName);
+    const std::string dataPath = AsFinished(files, dataFileName);
+    const std::string categoryPath = AsFinished(files, categoryFileName);
+    if (!files.Exists(settingsPath)) {
       err << "ledgerwick: no settings file " << kSettingsFileName << " in " << where
           << "\n  Start ledgerwick in this folder once to make one.\n";
       return {};
     }
-    const std::string settings = files.ReadWhole(kSettingsFileName);
+    const std::string settings = files.ReadWhole(settingsPath);
     if (LacksDateOrder(settings)) {
       err << "ledgerwick: the settings file " << kSettingsFileName << " in " << where
           << " is cut short before its date order\n  Start ledgerwick in this folder once to "
@@ -77,14 +87,14 @@ std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, st
       return {};
     }
     read.settings = CompleteSettings(settings, 'A', "01-01-2000");
-    if (!files.Exists(dataFileName)) {
+    if (!files.Exists(dataPath)) {
       err << "ledgerwick: there is no year " << read.year << " in " << where << " (no file "
           << dataFileName << ")\n";
       return {};
     }
-    read.entries = ReadCountedRecords(files, dataFileName, EntryRecord::kSize);
-    if (files.Exists(categoryFileName)) {
-      read.categories = ReadCountedRecords(files, categoryFileName, CategoryRecord::kSize);
+    read.entries = ReadCountedRecords(files, dataPath, EntryRecord::kSize);
+    if (files.Exists(categoryPath)) {
+      read.categories = ReadCountedRecords(files, categoryPath, CategoryRecord::kSize);
     }
   } catch (const Failure& failure) {
     err << DescribeFailure(failure);

@@ -30,7 +30,10 @@ void RemoveStaleScratchInScratchPath(const FileSystem& files) {
     if (path.empty()) return;
     for (const std::string_view name : scratch_names::kInScratchPath) {
       const fs::path stale = files.Resolve(path + std::string(name));
-      if (fs::is_regular_file(stale, ec)) files.Remove(stale);
+      // A link there goes too, itself and not what it points at: a later run would write
+      // through it.
+      const fs::file_status status = fs::symlink_status(stale, ec);
+      if (fs::is_regular_file(status) || fs::is_symlink(status)) files.Remove(stale);
     }
   } catch (const Failure&) {
   }

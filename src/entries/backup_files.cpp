@@ -1,5 +1,5 @@
-// The backup screen: the warning, the drive letter, one copy per file into the folder the
-// letter names, and a last line that says whether every file was copied.
+// The backup screen: the warning, the drive letter, one copy per data, macro and notes file
+// into the folder the letter names, and a last line that says whether every file was copied.
 #include "entries/backup_files.h"
 
 #include <algorithm>
@@ -95,9 +95,9 @@ void ShowIntroduction(Session& session) {
   DrawBox(session, 1, 1, 24, 80, 176, 0, fg, bg, 0);
   DrawBox(session, 6, 4, 16, 76, 0, 2, fg, bg, 1);
   const std::vector<std::pair<int, std::string>> lines = {
-      {7, "Ready to copy all .DAT and .MCR files to the target drive for backup."},
-      {9, "Any existing backup .DAT and .MCR files on the target drive will be"},
-      {10, "over-written without warning!"},
+      {7, "Ready to copy all .DAT, .MCR and .NTS files to the target drive."},
+      {9, "Any existing backup .DAT, .MCR and .NTS files on the target drive"},
+      {10, "will be over-written without warning!"},
       {12, "Insert a floppy disk in the target drive,"},
       {13, "and press the drive letter..."},
       {15, "Target drive? (A, B, etc.) (ESC to abort)"},
@@ -157,6 +157,7 @@ void BackupFiles(Session& session) {
   log.Add("working...");
   int failed = CopyFilesEndingIn(session, log, target, ".dat");
   failed += CopyFilesEndingIn(session, log, target, ".mcr");
+  failed += CopyFilesEndingIn(session, log, target, ".nts");
   if (failed == 0) {
     log.Add("Done!");
     session.console.Pause(2);

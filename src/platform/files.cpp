@@ -189,9 +189,13 @@ ScratchFile::~ScratchFile() {
 }
 
 void ScratchFile::Release() {
+  KeepThroughSignals();
+  path_.clear();
+}
+
+void ScratchFile::KeepThroughSignals() {
   if (slot_ >= 0) scratchInUse[slot_].store(false);
   slot_ = -1;
-  path_.clear();
 }
 
 void RemoveScratchFilesInSignal() {
@@ -256,11 +260,15 @@ RecordFile FileSystem::Open(std::string_view name, int recordSize) const {
 }
 
 RecordFile FileSystem::CreateEmpty(const fs::path& path, int recordSize) const {
+  // A leftover of the name goes first, the name itself and never what a link there points
+  // at; the file is then made new, so nothing is ever written through a planted link.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) Remove(path);
   Before(FileOp::kCreate, path);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateMode);
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
   if (fd < 0) ThrowFromErrno(errno, true, path);
-  // A leftover of the same name keeps its old bits through O_TRUNC; scratch files are
-  // private whatever was there before.
+  // Private whatever the umask takes away.
   if (::fchmod(fd, kPrivateMode) != 0) {
     const int err = errno;
     ::close(fd);

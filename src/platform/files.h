@@ -61,7 +61,8 @@ class RecordFile {
 };
 
 // A scratch file that is removed when the object goes away, unless it has been renamed
-// over the file it replaces. While it lives, a fatal signal removes it too.
+// over the file it replaces. While it lives, a fatal signal removes it too, unless it is
+// kept through signals.
 class ScratchFile {
  public:
   explicit ScratchFile(std::filesystem::path path);
@@ -70,6 +71,9 @@ class ScratchFile {
   ~ScratchFile();
   const std::filesystem::path& Path() const { return path_; }
   void Release();  // the file is gone or renamed: nothing left to remove
+  // A fatal signal leaves the file from now on, for the next start to use or remove; the
+  // object still removes it when it goes away.
+  void KeepThroughSignals();
 
  private:
   std::filesystem::path path_;
@@ -98,7 +102,8 @@ class FileSystem {
 
   // Opens a record file for reading and writing, creating it empty when missing.
   RecordFile Open(std::string_view name, int recordSize) const;
-  // Creates a scratch record file empty, replacing any leftover of that name.
+  // Creates a scratch record file new and empty, after removing any leftover of that name
+  // (a link there is removed, never followed).
   RecordFile CreateEmpty(const std::filesystem::path& path, int recordSize) const;
 
   // Puts a complete scratch file in the place of `target` in one step: flushes it,
@@ -107,8 +112,8 @@ class FileSystem {
   // is refused with failure 75 and nothing changes.
   void ReplaceWithScratch(ScratchFile& scratch, std::string_view target) const;
   // Writes `contents` to the scratch file `scratchName` in the target's folder and puts it
-  // in the place of `target` (made if missing) as ReplaceWithScratch does. A read-only target raises
-  // failure 75 before anything is written; the scratch file is gone on every way out.
+  // in the place of `target` (made if missing) as ReplaceWithScratch does. A read-only target
+  // raises failure 75 before anything is written; the scratch file is gone on every way out.
   void ReplaceContents(std::string_view target, std::string_view scratchName,
                        std::string_view contents) const;
   // The steps of a replacement, for changes that put several files in place together:

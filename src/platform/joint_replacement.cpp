@@ -62,15 +62,17 @@ void FinishJournal(const FileSystem& files, const std::vector<JournalLine>& line
   files.FlushFolder(files.WorkingDir());
 }
 
-bool IsScratchName(std::string_view name) {
+bool SameNameBlindToCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool IsScratchName(std::string_view name) {
   return std::any_of(scratch_names::kAll.begin(), scratch_names::kAll.end(),
-                     [&](std::string_view scratch) {
-                       return std::equal(name.begin(), name.end(), scratch.begin(), scratch.end(),
-                                         [&](char a, char b) { return lower(a) == lower(b); });
-                     });
+                     [&](std::string_view scratch) { return SameNameBlindToCase(name, scratch); });
 }
 
 }  // namespace
@@ -91,6 +93,10 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
     lines.push_back(
         {replacement.scratchName, files.Resolve(replacement.target).filename().string()});
   }
+  // A signal from the journal's rename on must leave the files it names for the next
+  // start to finish; one before it leaves them as stale scratch files, which the start
+  // removes.
+  for (auto& scratch : scratches) scratch->KeepThroughSignals();
   bool committed = false;
   try {
     files.ReplaceContents(kJournalName, scratch_names::kJournal, JournalText(lines));
@@ -108,6 +114,22 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
     FinishJournal(files, lines, files.Resolve(kJournalName));
     throw;
   }
+}
+
+fs::path AsTheChangeLeavesIt(const FileSystem& files, std::string_view name) {
+  const fs::path path = files.Resolve(name);
+  if (path.parent_path() != files.WorkingDir() || !files.Exists(kJournalName)) return path;
+  // The start renames every scratch file of a whole journal that is still there, and
+  // nothing for one it cannot read.
+  const auto lines = ParseJournal(files.ReadWhole(kJournalName));
+  if (!lines) return path;
+  for (const JournalLine& line : *lines) {
+    if (!SameNameBlindToCase(line.target, path.filename().native())) continue;
+    const fs::path scratch = files.WorkingDir() / line.scratchName;
+    std::error_code ec;
+    if (fs::exists(scratch, ec)) return scratch;
+  }
+  return path;
 }
 
 void FinishInterruptedChange(const FileSystem& files) {

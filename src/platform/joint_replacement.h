@@ -2,7 +2,9 @@
 // either all of them old or all of them new.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,6 +25,11 @@ struct FileReplacement {
 // file over its target and removes the journal. A failure before the journal is in place
 // leaves every target as it was; after that, FinishInterruptedChange completes it.
 void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>& replacements);
+
+// For the read-only forms, which take no lock and change nothing: the file that holds what
+// `name` holds once an unfinished committed change is finished (the scratch file the
+// journal names for it, while it is there), or the file of `name` itself.
+std::filesystem::path AsTheChangeLeavesIt(const FileSystem& files, std::string_view name);
 
 // For the start, while the folder's lock is held: completes a joint change whose journal
 // is in place, then removes every scratch file that a killed run left behind.

@@ -25,6 +25,8 @@ inline constexpr std::string_view kImportYear = "impyear.$$$";
 inline constexpr std::string_view kImportCategories = "impcats.$$$";
 // Beside the new note file, which is put in place whole with its heading.
 inline constexpr std::string_view kNoteFile = "tempnote.$$$";
+// Beside a notes file that an import puts in place whole with its new lines.
+inline constexpr std::string_view kNoteImport = "tempimp.$$$";
 // Beside a new export file, which appears whole.
 inline constexpr std::string_view kExport = "tempexp.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
@@ -39,7 +41,7 @@ inline constexpr std::array kAll = {
     kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
     kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
     kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
-    kImportCategories, kExport};
+    kImportCategories, kNoteImport,      kExport};
 
 // The names written in the settings' scratch path rather than the working directory.
 inline constexpr std::array kInScratchPath = {kReportSelection, kReport,          kReportIncome,

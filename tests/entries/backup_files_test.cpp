@@ -56,7 +56,7 @@ class BackupFilesTest : public EntriesTest {
   TempDirectory target;
 };
 
-TEST_F(BackupFilesTest, CopiesEveryDataAndMacroFileWhateverTheCaseWithALineForEach) {
+TEST_F(BackupFilesTest, CopiesEveryDataMacroAndNotesFileWhateverTheCaseWithALineForEach) {
   WriteWorking("2026LWK.DAT", std::string(116, 'e'));
   WriteWorking("2026cats.dat", "FOFood            ");
   WriteWorking("PERSONAL.DAT", std::string(690, 's'));
@@ -68,17 +68,19 @@ TEST_F(BackupFilesTest, CopiesEveryDataAndMacroFileWhateverTheCaseWithALineForEa
 
   Run('b');  // the letter in lower case names LEDGERWICK_DRIVE_B
 
-  EXPECT_EQ(target.Listing(), "2026LWK.DAT 2026cats.dat PERSONAL.DAT Rent.MCR standard.mcr");
-  for (const std::string name :
-       {"2026LWK.DAT", "2026cats.dat", "PERSONAL.DAT", "Rent.MCR", "standard.mcr"}) {
+  EXPECT_EQ(target.Listing(),
+            "2026LWK.DAT 2026_LWK.NTS 2026cats.dat PERSONAL.DAT Rent.MCR standard.mcr");
+  for (const std::string name : {"2026LWK.DAT", "2026cats.dat", "PERSONAL.DAT", "Rent.MCR",
+                                 "standard.mcr", "2026_LWK.NTS"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(target.ReadFile(name), files.ReadWhole(name));
     EXPECT_EQ(ModeOf(target / name), 0600u);
   }
-  EXPECT_EQ(Rows(11),
+  EXPECT_EQ(Rows(13),
             (std::vector<std::string>{"", "working...", "2026LWK.DAT", "2026cats.dat",
                                       "PERSONAL.DAT", "        3 file(s) copied", "Rent.MCR",
-                                      "standard.mcr", "        2 file(s) copied", "Done!", ""}));
+                                      "standard.mcr", "        2 file(s) copied", "2026_LWK.NTS",
+                                      "        1 file(s) copied", "Done!", ""}));
   EXPECT_EQ(console.PauseSeconds(), std::vector<int>{2});
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
@@ -97,12 +99,12 @@ TEST_F(BackupFilesTest, ReplacesTheOldBackupInItsSpellingAndModeAndLeavesOtherFi
   EXPECT_EQ(target.ReadFile("1999LWK.DAT"), "an older year");
 }
 
-TEST_F(BackupFilesTest, WithoutMacroFilesTheSecondCopyFindsNoneAndTheBackupIsDone) {
+TEST_F(BackupFilesTest, WithoutMacroOrNotesFilesTheirCopiesFindNoneAndTheBackupIsDone) {
   WriteWorking("2026LWK.DAT", std::string(58, 'n'));
   Run('b');
-  EXPECT_EQ(Rows(7),
-            (std::vector<std::string>{"", "working...", "2026LWK.DAT", "        1 file(s) copied",
-                                      "        0 file(s) copied", "Done!", ""}));
+  EXPECT_EQ(Rows(8), (std::vector<std::string>{
+                         "", "working...", "2026LWK.DAT", "        1 file(s) copied",
+                         "        0 file(s) copied", "        0 file(s) copied", "Done!", ""}));
   EXPECT_EQ(target.Listing(), "2026LWK.DAT");
 }
 
@@ -169,7 +171,8 @@ TEST_F(BackupFilesTest, AReadOnlyTargetFolderFailsEachCopyAndSaysSo) {
       ::testing::ExitedWithCode(0),
       "working\\.\\.\\. *\n2026LWK\\.DAT  Error 75 Path/File access error *\n"
       " *0 file\\(s\\) copied *\nstandard\\.mcr  Error 75 Path/File access error *\n"
-      " *0 file\\(s\\) copied *\n2 files were not copied *\n\\(press a key to continue\\)");
+      " *0 file\\(s\\) copied *\n *0 file\\(s\\) copied *\n2 files were not copied *\n"
+      "\\(press a key to continue\\)");
   EXPECT_EQ(target.Listing(), "");
 }
 
@@ -198,7 +201,7 @@ TEST_F(BackupFilesTest, AFailedCopyLeavesTheOldBackupWholeAndTheRestIsCopied) {
     EXPECT_EQ(target.ReadFile("2026LWK.DAT"), "old backup");
     EXPECT_EQ(target.ReadFile("standard.mcr"), "RE\r\n");
     EXPECT_EQ(run.console.Text(3, 1, 34), "2026LWK.DAT  Error 61 Disk full   ");
-    EXPECT_EQ(run.console.Text(7, 1, 22), "1 file was not copied ");
+    EXPECT_EQ(run.console.Text(8, 1, 22), "1 file was not copied ");
     EXPECT_EQ(run.console.PendingKeys(), 0u);
   }
 }
@@ -215,10 +218,30 @@ TEST_F(BackupFilesTest, AFileThatVanishesDuringTheBackupIsCountedAsNotCopied) {
   console.PushKeys({'b', keys::kEnter});
   BackupFiles(session);
   EXPECT_EQ(target.Listing(), "2026LWK.DAT");
-  EXPECT_EQ(Rows(8), (std::vector<std::string>{
-                         "", "working...", "2026LWK.DAT", "PERSONAL.DAT  Error 53 File not found",
-                         "        1 file(s) copied", "        0 file(s) copied",
-                         "1 file was not copied", "(press a key to continue)"}));
+  EXPECT_EQ(Rows(9),
+            (std::vector<std::string>{
+                "", "working...", "2026LWK.DAT", "PERSONAL.DAT  Error 53 File not found",
+                "        1 file(s) copied", "        0 file(s) copied", "        0 file(s) copied",
+                "1 file was not copied", "(press a key to continue)"}));
+}
+
+TEST_F(BackupFilesTest, TheWarningNamesTheNotesFilesAmongThoseCopied) {
+  Run(keys::kEsc);
+  for (const auto& [row, text] : std::vector<std::pair<int, std::string>>{
+           {7, "Ready to copy all .DAT, .MCR and .NTS files to the target drive."},
+           {9, "Any existing backup .DAT, .MCR and .NTS files on the target drive"}}) {
+    const std::string shown = console.RowBefore(0, row);
+    EXPECT_NE(shown.find(text), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("║░░░░")) << shown;
+  }
+}
+
+// A scratch copy a killed backup left in the backup folder goes at the next backup.
+TEST_F(BackupFilesTest, AStaleScratchCopyInTheBackupFolderIsRemoved) {
+  WriteWorking("2026LWK.DAT", std::string(58, 'n'));
+  target.WriteFile("tempcopy.$$$", "left by a kill");
+  Run('b');
+  EXPECT_EQ(target.Listing(), "2026LWK.DAT");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +151,19 @@ inline std::vector<Key> Downs(int n) {
 }
 
 inline void NoPreparation(const std::filesystem::path&) {}
+
+// The writer's keys queued, then its call.
+inline void PlayWriter(const WriterCase& writer, Session& session, VirtualConsole& console) {
+  for (const Key key : writer.keys) console.PushKey(key);
+  writer.call(session);
+}
+
+// The permission bits of a file, through a link.
+inline unsigned ModeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
 
 // Every file of `left` as `old` or `finished` has it: each file replaced whole or not at all.
 inline bool EachFileOldOrNew(const Folder& old, const Folder& finished, const Folder& left) {
@@ -304,7 +318,8 @@ inline std::vector<WriterCase> OtherWriters() {
          std::string name = kNoteFile;
          ImportText(s, name);
        },
-       // The import's warning box gives the code alone.
+       // The import's warning box names a read-only file in words of its own, not the
+       // failure's text.
        nullptr, "", false, FailureShown::kNumber},
       // The backup folder of drive B holds older copies of the two year files.
       {"Backup",

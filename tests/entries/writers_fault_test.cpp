@@ -92,6 +92,15 @@ Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, in
   return outcome;
 }
 
+// The names of the files that were there before and that the writer changes.
+std::vector<std::string> ChangedFiles(const Folder& old, const Folder& finished) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : old) {
+    if (finished.at(name) != bytes) changed.push_back(name);
+  }
+  return changed;
+}
+
 class WritersFaultTest : public WriterTest {
  protected:
   // The folder before and after the writer runs with nothing failing.
@@ -100,6 +109,27 @@ class WritersFaultTest : public WriterTest {
     old = ReadFolder(dir);
     ASSERT_EQ(RunFailing(GetParam(), dir, 0, 0).escaped, "");
     finished = ReadFolder(dir);
+  }
+
+  // Runs the writer on a fresh folder whose files `readOnly` have no write bits: the refusal
+  // is shown, nothing is reported done, and every file stays as it was, its bits too.
+  void ExpectRefusedBy(const Folder& old, const Folder& finished,
+                       const std::vector<std::string>& readOnly) {
+    const WriterCase& writer = GetParam();
+    const fs::path dir = StartingFolder();
+    for (const std::string& name : readOnly) fs::permissions(dir / name, fs::perms(0444));
+    const Outcome outcome = RunFailing(writer, dir, 0, failures::kPathFileAccessError);
+    EXPECT_EQ(outcome.escaped, "");
+    EXPECT_TRUE(outcome.showedFailure) << "the refusal was not shown";
+    EXPECT_FALSE(outcome.showedDone) << "reported done: " << writer.doneText;
+    const Folder left = ReadFolder(dir);
+    // A backup goes on with the files it may write.
+    EXPECT_TRUE(left == old || (writer.shownOnTheWay && writer.shownOnTheWay(old, finished, left)));
+    for (const std::string& name : readOnly) {
+      EXPECT_EQ(left.at(name), old.at(name)) << name;
+      EXPECT_EQ(fs::status(dir / name).permissions(), fs::perms(0444)) << name;
+      fs::permissions(dir / name, fs::perms(0600));
+    }
   }
 };
 
@@ -134,32 +164,22 @@ TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
   std::printf("[ fault points ] %s: %d\n", writer.name.c_str(), points);
 }
 
-// The files a writer changes, made read-only, refuse it, even for root: the failure is
-// shown and every file stays as it was, its bits too.
+// The files a writer changes, all or any one of them made read-only, refuse it, even for
+// root: the failure is shown and every file stays as it was, its bits too.
 TEST_P(WritersFaultTest, ReadOnlyFilesItChangesRefuseItAndStayAsTheyWere) {
   const WriterCase& writer = GetParam();
   Folder old;
   Folder finished;
   ASSERT_NO_FATAL_FAILURE(RunUndisturbed(old, finished));
-  std::vector<std::string> changed;
-  for (const auto& [name, bytes] : old) {
-    if (finished.at(name) != bytes) changed.push_back(name);
-  }
+  const std::vector<std::string> changed = ChangedFiles(old, finished);
   if (changed.empty()) GTEST_SKIP() << "the writer changes no file that was there before";
-
-  const fs::path dir = StartingFolder();
-  for (const std::string& name : changed) fs::permissions(dir / name, fs::perms(0444));
-  const Outcome outcome = RunFailing(writer, dir, 0, failures::kPathFileAccessError);
-  EXPECT_EQ(outcome.escaped, "");
-  EXPECT_TRUE(outcome.showedFailure) << "the refusal was not shown";
-  EXPECT_FALSE(outcome.showedDone) << "reported done: " << writer.doneText;
-  const Folder left = ReadFolder(dir);
-  // A backup goes on with the files it may write.
-  EXPECT_TRUE(left == old || (writer.shownOnTheWay && writer.shownOnTheWay(old, finished, left)));
+  ExpectRefusedBy(old, finished, changed);
+  // One of the files it changes together is enough: nothing changes, the files it could
+  // write neither (a recode with only the year file locked).
+  if (changed.size() < 2) return;
   for (const std::string& name : changed) {
-    EXPECT_EQ(left.at(name), old.at(name)) << name;
-    EXPECT_EQ(fs::status(dir / name).permissions(), fs::perms(0444)) << name;
-    fs::permissions(dir / name, fs::perms(0600));
+    SCOPED_TRACE(name + " alone read-only");
+    ExpectRefusedBy(old, finished, {name});
   }
 }
 

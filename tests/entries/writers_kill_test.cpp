@@ -38,8 +38,7 @@ using WritersKillTest = WriterTest;
 TEST_P(WritersKillTest, LeavesEveryFileOldOrNewAndNoScratch) {
   const WriterCase& writer = GetParam();
   const Operation operation = [&writer](Session& session, VirtualConsole& console) {
-    for (const Key key : writer.keys) console.PushKey(key);
-    writer.call(session);
+    PlayWriter(writer, session, console);
   };
   const fs::path referenceDir = StartingFolder();
   const Folder old = ReadFolder(referenceDir);

@@ -35,12 +35,6 @@ bool InScratchList(const std::string& name) {
       [&](std::string_view known) { return Lower(std::string(known)) == Lower(name); });
 }
 
-unsigned ModeOf(const fs::path& path) {
-  struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
-}
-
 class WritersPrivateFilesTest : public WriterTest {
  protected:
   WritersPrivateFilesTest() : oldMask(::umask(0)) {}

@@ -2,8 +2,18 @@
 // that leave the browsed file as it was.
 #include "utilities/text_import.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "app/data_folder.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
 #include "utilities/browser_fixture.h"
 
 namespace lw {
@@ -53,6 +63,10 @@ TEST_F(ImportTest, FailuresBeepAndShowTheirCodeInTheWarningBox) {
   dir.WriteFile("more.txt", "more\n");
   std::filesystem::permissions(dir / "readonly.txt", std::filesystem::perms::owner_read);
   std::filesystem::create_directory(dir / "folder");
+  // A pipe with a writer and nothing in it: a read of it would find no line, not wait.
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const int pipeWriter = ::open((dir / "pipe").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(pipeWriter, 0);
   const struct {
     const char* what;
     std::string browsed;
@@ -69,10 +83,12 @@ TEST_F(ImportTest, FailuresBeepAndShowTheirCodeInTheWarningBox) {
        "Make sure the file exists, try again."},
       {"a read-only target", "readonly.txt", "more.txt", " ( 75 ) ", "File : READONLY.TXT",
        "is read-only! Can't add text to it."},
-      {"a folder typed", "target.txt", "folder", " ( 75 ) ", "File : TARGET.TXT",
-       "is read-only! Can't add text to it."},
-      {"the browsed file itself", "target.txt", "Target.txt", " ( 55 ) ", "Can't find : Target.txt",
-       "Make sure the file exists, try again."},
+      {"a folder typed", "target.txt", "folder", " ( 54 ) ", "Bad file mode : folder",
+       "Nothing was added; the file is as it was."},
+      {"a named pipe typed", "target.txt", "pipe", " ( 54 ) ", "Bad file mode : pipe",
+       "Nothing was added; the file is as it was."},
+      {"the browsed file itself", "target.txt", "Target.txt", " ( 55 ) ",
+       "File already open : Target.txt", "Nothing was added; the file is as it was."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,8 +106,65 @@ TEST_F(ImportTest, FailuresBeepAndShowTheirCodeInTheWarningBox) {
     EXPECT_EQ(Cells(RowBefore(box, 18), 10, 49), "║ " + Padded(c.row18) + "║");
     EXPECT_EQ(Cells(RowBefore(box, 19), 10, 49), "╚" + Repeat("═", 33) + " press a key ═╝");
   }
+  ::close(pipeWriter);
   EXPECT_EQ(dir.ReadFile("target.txt"), "Target\r\nline\r\n");
   EXPECT_EQ(dir.ReadFile("readonly.txt"), "Locked\r\n");
+}
+
+// A full disk at any write or rename of the import names itself in the box and leaves the
+// browsed file whole as it was.
+TEST_F(ImportTest, AFullDiskIsShownByItsTextAndLeavesTheFileAsItWas) {
+  dir.WriteFile("target.txt", "Target\r\nline\r\n");
+  dir.WriteFile("more.txt", "more\n");
+  for (const FileOp failing : {FileOp::kWrite, FileOp::kRename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    console.screens.clear();
+    files.SetFaultHook([failing](FileOp op, const std::filesystem::path& path) {
+      // The browser's own work file is written on.
+      if (op == failing && path.filename() != scratch_names::kBrowserText)
+        throw Failure(failures::kDiskFull, path, ENOSPC);
+    });
+    Import("more.txt");
+    console.PushKey(' ');
+    Browse("target.txt");
+    files.SetFaultHook({});
+    const std::size_t box = ImportReads("more.txt");
+    EXPECT_EQ(Cells(RowBefore(box, 17), 10, 49), "║ " + Padded("Disk full : more.txt") + "║");
+    EXPECT_EQ(Cells(RowBefore(box, 18), 10, 49),
+              "║ " + Padded("Nothing was added; the file is as it was.") + "║");
+    EXPECT_EQ(dir.ReadFile("target.txt"), "Target\r\nline\r\n");
+    EXPECT_EQ(dir.Listing(), "more.txt target.txt");
+  }
+}
+
+// The process is killed by the file size limit part-way through writing a large import:
+// the next start finds the notes file whole as it was and nothing else left behind.
+TEST_F(ImportTest, AKillPartWayThroughALargeImportLeavesTheNotesFileAsItWas) {
+  const std::string notes = "2026 notes\r\nold line\r\n";
+  dir.WriteFile("2026_LWK.NTS", notes);
+  std::string large;
+  for (int k = 0; k < 4000; ++k)
+    large += "an imported line of some length, number " + std::to_string(k) + "\n";
+  dir.WriteFile("large.txt", large);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const rlim_t limit = notes.size() + large.size() / 2;
+    const struct rlimit size = {limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    console.Type("large.txt");
+    console.PushKey(keys::kEnter);
+    console.PushKey(' ');
+    std::string name = "2026_LWK.NTS";
+    ImportText(session, name);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
+  ASSERT_TRUE(TakeDataFolder(files).has_value());
+  EXPECT_EQ(dir.ReadFile("2026_LWK.NTS"), notes);
+  EXPECT_EQ(dir.Listing(), "2026_LWK.NTS large.txt");
 }
 
 }  // namespace
