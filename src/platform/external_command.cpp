@@ -1,5 +1,6 @@
 // Commands run through /bin/sh: fork and exec, the interrupt keys kept from the program
-// while the command runs, the exit status waited for.
+// while the command runs, the exit status waited for; and the search path looked through
+// for the editor that stands in for the default one.
 #include "platform/external_command.h"
 
 #include <errno.h>

@@ -1,6 +1,6 @@
 // Command lines run through /bin/sh and waited for: the external editor and the printer
 // commands. Only the user's own command text is ever given to the shell; a file name
-// goes in as one quoted argument.
+// goes in as one quoted argument. Also the editor that stands in for the default one.
 #pragma once
 
 #include <string>
