@@ -93,8 +93,14 @@ void CopySettingsValues(Session& session, const SettingsRecord& record) {
   session.currencySymbol = record.currencySymbol;
   session.dateOrder = record.dateOrder;
   session.printLinesPerPage = record.printLinesPerPage;
+  // A number past its role's range, from a file edited by hand, reads as the role's
+  // default: every screen, the colour list among them, then draws within its frame.
+  ColorTable defaults;
+  SetDefaultColors(defaults);
   for (std::size_t i = 0; i < record.colors.size(); ++i) {
-    session.colors.values[i] = record.colors[i] & ColorLimit(i);
+    const int stored = record.colors[i];
+    const bool inRange = stored >= 0 && stored <= ColorLimit(i);
+    session.colors.values[i] = inRange ? stored : defaults.values[i];
   }
 }
 

@@ -40,7 +40,8 @@ int ColorLimit(std::size_t role);
 // The scratch path as the run uses it: blanks and zero bytes trimmed.
 std::string ScratchPathOf(const SettingsRecord& record);
 
-// The session's copies: userName untrimmed, scratchPath trimmed, the colours in range.
+// The session's copies: userName untrimmed, scratchPath trimmed, a colour out of its
+// role's range as the role's default.
 void CopySettingsValues(Session& session, const SettingsRecord& record);
 
 }  // namespace lw

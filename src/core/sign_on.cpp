@@ -13,6 +13,7 @@
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 #include "iface10/half_even.h"
+#include "platform/external_command.h"
 
 namespace lw {
 
@@ -23,6 +24,10 @@ constexpr int kBlack = 0;
 constexpr int kYellow = 14;
 constexpr int kPasscodeWidth = 4;
 constexpr int kMaxAttempts = 3;
+// The reminders' notice box, columns 10 to 68 without a frame.
+constexpr int kNoticeBoxLeft = 10;
+constexpr int kNoticeBoxRight = 68;
+constexpr std::size_t kNoticeWidth = kNoticeBoxRight - kNoticeBoxLeft + 1;
 
 std::string EnvironmentText(const char* name) {
   const char* value = std::getenv(name);
@@ -130,7 +135,7 @@ void StartSession(Session& session, const std::string& commandLine) {
   } else if (const std::string editor = EnvironmentText("EDITOR"); !editor.empty()) {
     session.editorCommand = editor;
   } else {
-    session.editorCommand = "EDIT";
+    session.editorCommand = std::string(kDefaultEditor);
   }
 }
 
@@ -173,11 +178,13 @@ void ShowReminders(Session& session) {
     console.Print(row++, 14, reminder.date + " " + reminder.text);
   }
   console.Print(17, 13, " Today is: " + DisplayDateText(console.Today(), session.dateOrder) + " ");
-  DrawBox(session, 18, 10, 22, 68, 0, 0, session.Color(ColorRole::kPopUpFg),
-          session.Color(ColorRole::kPopUpBg), 0);
+  DrawBox(session, 18, kNoticeBoxLeft, 22, kNoticeBoxRight, 0, 0,
+          session.Color(ColorRole::kPopUpFg), session.Color(ColorRole::kPopUpBg), 0);
   if (!session.editorFromCommandLine) {
-    PrintCentered(session, 19,
-                  "No editor specified on command line. Will try: " + session.editorCommand);
+    // A long editor from the environment is cut, so the line stays inside the box.
+    const std::string notice =
+        "No editor specified on command line. Will try: " + session.editorCommand;
+    PrintCentered(session, 19, notice.substr(0, kNoticeWidth));
   }
   PrintCentered(session, 20, "Press F10 at main screen to run SETUP");
   PrintCentered(session, 21, "Press any key to clear this screen");

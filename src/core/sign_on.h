@@ -9,7 +9,8 @@
 namespace lw {
 
 // Sets the year file names from the console's date and the editor command from the
-// command-line text (empty: $VISUAL, then $EDITOR, then "EDIT").
+// command-line text (empty: $VISUAL, then $EDITOR, then "EDIT", for which the editor's
+// start takes another where no EDIT program is).
 void StartSession(Session& session, const std::string& commandLine);
 
 // The whole run: start-up steps, sign-on, title screen, main loop, final clear.

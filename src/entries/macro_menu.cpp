@@ -8,8 +8,8 @@
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
+#include "iface10/external_editor.h"
 #include "iface10/pointer_select.h"
-#include "platform/external_command.h"
 #include "platform/failure.h"
 
 namespace lw {
@@ -63,19 +63,9 @@ bool ChooseAndPlay(Session& session) {
 // The editor is the user's own command line; a file goes to it as one quoted word.
 void RunEditor(Session& session, const std::string& fileArgument, bool remindExtension) {
   Console& console = session.console;
-  const std::string editor = TrimBlanks(session.editorCommand);
   console.ClearScreen();
   if (remindExtension) console.Print(10, 16, "remember, macro files must have extension .MCR");
-  console.Print(12, 20, "starting external editor " + editor + " ...");
-  console.Pause(2);
-  console.ClearScreen();
-  std::string commandLine = editor;
-  if (!fileArgument.empty()) commandLine += " " + QuoteShellArgument(fileArgument);
-  const int status = console.RunCommand(commandLine);
-  if (status == command_status::kNotStarted || status == command_status::kNotFound) {
-    console.Print(12, 20, "the editor " + editor + " could not be started");
-  }
-  console.Pause(2);
+  if (RunExternalEditor(session, fileArgument)) console.Pause(2);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // Commands run through /bin/sh: fork and exec, the interrupt keys kept from the program
-// while the command runs, the exit status waited for.
+// while the command runs, the exit status waited for; and the search path looked through
+// for the editor that stands in for the default one.
 #include "platform/external_command.h"
 
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <array>
+#include <cstdlib>
 
 #include "platform/terminal_rescue.h"
 
@@ -133,7 +138,56 @@ bool WriteAll(int fd, std::string_view input) {
   return true;
 }
 
+// Debian's own choice of editor first, then its alternatives link, then the one editor
+// every system has.
+constexpr std::array<std::string_view, 3> kFallbackEditors = {"sensible-editor", "editor", "vi"};
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The search path the shell takes when the environment has none.
+std::string StandardSearchPath() {
+  const std::size_t size = confstr(_CS_PATH, nullptr, 0);
+  if (size == 0) return "/bin:/usr/bin";
+  std::string path(size, '\0');
+  confstr(_CS_PATH, path.data(), size);
+  path.resize(size - 1);
+  return path;
+}
+
 }  // namespace
+
+bool CommandDidNotStart(int status) {
+  return status == command_status::kNotStarted || status == command_status::kNotExecutable ||
+         status == command_status::kNotFound;
+}
+
+bool IsOnSearchPath(std::string_view name, std::string_view searchPath) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return false;
+  for (;;) {
+    const std::size_t colon = searchPath.find(':');
+    const std::string_view folder = searchPath.substr(0, colon);
+    const std::string base = folder.empty() ? std::string(".") : std::string(folder);
+    if (IsExecutableFile(base + "/" + std::string(name))) return true;
+    if (colon == std::string_view::npos) return false;
+    searchPath.remove_prefix(colon + 1);
+  }
+}
+
+std::string ChooseEditor(std::string_view command, std::string_view searchPath) {
+  if (command != kDefaultEditor || IsOnSearchPath(command, searchPath)) return std::string(command);
+  for (const std::string_view editor : kFallbackEditors) {
+    if (IsOnSearchPath(editor, searchPath)) return std::string(editor);
+  }
+  return std::string(command);
+}
+
+std::string ChooseEditor(std::string_view command) {
+  const char* path = std::getenv("PATH");
+  return ChooseEditor(command, path == nullptr ? StandardSearchPath() : std::string(path));
+}
 
 std::string QuoteShellArgument(std::string_view text) {
   std::string quoted = "'";

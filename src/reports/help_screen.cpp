@@ -2,13 +2,11 @@
 // M for the manual.
 #include "reports/help_screen.h"
 
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "iface10/draw.h"
-#include "iface10/error_box.h"
 
 namespace lw {
 namespace {
@@ -65,34 +63,22 @@ void DrawHelpPage(Session& session) {
   CenterText(session, 21, notice);
 }
 
-std::optional<fs::path> FindManual(const Session& session, const std::vector<fs::path>& shipped) {
+// The working directory's copy, whatever it holds, else the first shipped copy there is;
+// with neither, the manual's own name, which the browser then reports as not found.
+std::string FindManual(const Session& session, const std::vector<fs::path>& shipped) {
   std::error_code ec;
-  if (fs::exists(session.files.Resolve(kManualName), ec)) return fs::path(kManualName);
+  if (fs::exists(session.files.Resolve(kManualName), ec)) return kManualName;
   for (const fs::path& place : shipped) {
     const fs::path resolved = session.files.Resolve(place.string());
-    if (fs::exists(resolved, ec)) return resolved;
+    if (fs::exists(resolved, ec)) return resolved.string();
   }
-  return std::nullopt;
+  return kManualName;
 }
 
+// A manual that is missing or cannot be read gets the browser's own message.
 void OpenManual(Session& session, const std::vector<fs::path>& shipped) {
-  const std::optional<fs::path> manual = FindManual(session, shipped);
-  if (!manual) {
-    ShowMessageBox(session, "Can't find the manual LWKDOS.TXT");
-    return;
-  }
-  const fs::path onDisk = session.files.Resolve(manual->string());
-  std::error_code ec;
-  if (fs::is_directory(onDisk, ec)) {
-    ShowMessageBox(session, "The manual LWKDOS.TXT is a folder, not a file");
-    return;
-  }
-  if (fs::file_size(onDisk, ec) == 0 && !ec) {
-    ShowMessageBox(session, "The manual LWKDOS.TXT is empty");
-    return;
-  }
   if (session.screens.browseTextFile) {
-    session.screens.browseTextFile(session, manual->string(), kManualLinesPerPage);
+    session.screens.browseTextFile(session, FindManual(session, shipped), kManualLinesPerPage);
   }
 }
 

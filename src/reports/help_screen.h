@@ -18,7 +18,7 @@ std::vector<std::filesystem::path> ShippedManualPaths(const std::filesystem::pat
 
 // The help page; M opens the manual in the text browser: the copy in the working
 // directory, or else the first of `shippedManuals` that exists. A manual that is
-// missing, empty or a folder gets a message box instead.
+// missing or empty is the browser's to report, as for any file it cannot show.
 void HelpScreen(Session& session, const std::vector<std::filesystem::path>& shippedManuals);
 // The same, the shipped copy looked for beside the running program.
 void HelpScreen(Session& session);

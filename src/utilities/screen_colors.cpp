@@ -30,22 +30,6 @@ constexpr std::array<std::string_view, 16> kLabels = {
     " Secondary Highlight  ",
 };
 
-using ColorNumbers = std::array<int, 16>;
-
-// The run holds a stored number past its role's limit as the colour the palette makes
-// of it. While the run still uses that colour, the list shows and steps the stored
-// number, so such a number wraps to 0 at the first Enter.
-ColorNumbers ListedNumbers(const Session& session, const SettingsRecord& record) {
-  ColorNumbers numbers = session.colors.values;
-  for (std::size_t role = 0; role < numbers.size(); ++role) {
-    const int stored = record.colors[role];
-    const int limit = ColorLimit(role);
-    const bool outside = stored < 0 || stored > limit;
-    if (outside && (stored & limit) == numbers[role]) numbers[role] = stored;
-  }
-  return numbers;
-}
-
 // The amounts and highlights of a sample screen, on its own background.
 void DrawSamples(Session& session, int column, int fg, int bg) {
   Console& console = session.console;
@@ -64,7 +48,7 @@ void DrawSamples(Session& session, int column, int fg, int bg) {
   console.Print(8, column, " Highlight 2 ");
 }
 
-void DrawColorScreen(Session& session, const ColorNumbers& numbers) {
+void DrawColorScreen(Session& session) {
   Console& console = session.console;
   auto color = [&session](ColorRole role) { return session.Color(role); };
   ShowFunctionBar(session, 1000, color(ColorRole::kMainBarFg), color(ColorRole::kMainBarBg));
@@ -83,16 +67,17 @@ void DrawColorScreen(Session& session, const ColorNumbers& numbers) {
   DrawBox(session, 2, 1, 23, 30, 0, 2, 7, 0, 0);
   console.Print(3, 4, "       ITEM           VAL");
   for (std::size_t role = 0; role < kLabels.size(); ++role) {
-    console.Print(kFirstRoleRow + static_cast<int>(role), 4,
-                  std::string(kLabels[role]) + PrintedNumber(std::int64_t{numbers[role]}));
+    console.Print(
+        kFirstRoleRow + static_cast<int>(role), 4,
+        std::string(kLabels[role]) + PrintedNumber(std::int64_t{session.colors.values[role]}));
   }
   console.Print(kSaveRow, 4, " Save Colors and EXIT");
   console.Print(kDefaultsRow, 4, " Default Colors");
 }
 
-void SaveColors(Session& session, SettingsRecord& record, const ColorNumbers& numbers) {
-  for (std::size_t role = 0; role < numbers.size(); ++role) {
-    record.colors[role] = static_cast<std::int16_t>(numbers[role]);
+void SaveColors(Session& session, SettingsRecord& record) {
+  for (std::size_t role = 0; role < record.colors.size(); ++role) {
+    record.colors[role] = static_cast<std::int16_t>(session.colors.values[role]);
   }
   try {
     SaveSettings(session, record);
@@ -105,20 +90,18 @@ void SaveColors(Session& session, SettingsRecord& record, const ColorNumbers& nu
 }  // namespace
 
 void ConfigureColors(Session& session, SettingsRecord& record) {
-  ColorNumbers numbers = ListedNumbers(session, record);
+  // The list shows and steps the run's colours, which sign-on has brought into range.
   for (;;) {
-    DrawColorScreen(session, numbers);
+    DrawColorScreen(session);
     const int choice = PointerSelect(session, kFirstRoleRow, 3, kDefaultsRow, 15, 0);
     if (choice == select_codes::kLeftOrEsc) return;
-    if (choice == kSaveRow) return SaveColors(session, record, numbers);
+    if (choice == kSaveRow) return SaveColors(session, record);
     if (choice == kDefaultsRow) {
       SetDefaultColors(session.colors);
-      numbers = session.colors.values;
     } else if (choice >= kFirstRoleRow && choice < kFirstRoleRow + 16) {
       const auto role = static_cast<std::size_t>(choice - kFirstRoleRow);
-      const int next = numbers[role] + 1;
-      numbers[role] = next > ColorLimit(role) ? 0 : next;
-      session.colors.values[role] = numbers[role];
+      int& number = session.colors.values[role];
+      number = number + 1 > ColorLimit(role) ? 0 : number + 1;
     }
   }
 }

@@ -3,10 +3,9 @@
 #include "utilities/text_browser.h"
 
 #include "core/sign_on.h"
-#include "iface10/blanks.h"
 #include "iface10/draw.h"
+#include "iface10/external_editor.h"
 #include "platform/cp437.h"
-#include "platform/external_command.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 #include "utilities/text_browser_pages.h"
@@ -180,18 +179,13 @@ class Browser {
     }
   }
 
-  // The file goes to the editor as one quoted argument, by the path it has on disk.
+  // The file goes to the editor by the path it has on disk; an editor that cannot start
+  // leaves it as it was.
   void Edit() {
     pages_.Close();
-    Console& console = session_.console;
     SetMainColors();
-    console.ClearScreen();
-    console.Print(12, 20,
-                  "starting external editor " + TrimBlanks(session_.editorCommand) + " ...");
-    console.Pause(2);
-    console.ClearScreen();
-    const std::string path = session_.files.Resolve(fileName_).string();
-    console.RunCommand(session_.editorCommand + " " + QuoteShellArgument(path));
+    session_.console.ClearScreen();
+    RunExternalEditor(session_, session_.files.Resolve(fileName_).string());
     Load();
   }
 

@@ -9,6 +9,7 @@
 
 #include "core/sign_on.h"
 #include "core/sign_on_fixture.h"
+#include "iface10/draw.h"
 #include "platform/failure.h"
 
 namespace lw {
@@ -146,15 +147,21 @@ TEST_F(SettingsFileTest, SaveFindsTheFileWhateverItsCase) {
   EXPECT_EQ(LoadSettings(session).lastUseDate, "12-22-2026");
 }
 
-TEST_F(SettingsFileTest, CopiedColoursStayInRange) {
+// A number past its role's range (0-15, 0-7 for a background) reads as the role's
+// default, so nothing draws a colour code the screen has no cell for.
+TEST_F(SettingsFileTest, CopiedColoursOutOfRangeReadAsTheDefaults) {
   struct Case {
     std::int16_t stored;
-    int foreground;
-    int background;
+    bool foregroundKept;
+    bool backgroundKept;
   };
   const std::vector<Case> cases = {
-      {3, 3, 3}, {7, 7, 7}, {12, 12, 4}, {15, 15, 7}, {16, 0, 0}, {-1, 15, 7}, {32767, 15, 7},
+      {0, true, true},        {3, true, true},       {7, true, true},    {8, true, false},
+      {15, true, false},      {16, false, false},    {-1, false, false}, {100, false, false},
+      {-32768, false, false}, {32767, false, false},
   };
+  ColorTable defaults;
+  SetDefaultColors(defaults);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     SettingsRecord record = Settings(0, 1, "12-22-2026");
@@ -162,7 +169,8 @@ TEST_F(SettingsFileTest, CopiedColoursStayInRange) {
     CopySettingsValues(session, record);
     for (std::size_t role = 0; role < 16; ++role) {
       const bool background = role < 12 && role % 2 == 1;
-      EXPECT_EQ(session.colors.values[role], background ? c.background : c.foreground)
+      const bool kept = background ? c.backgroundKept : c.foregroundKept;
+      EXPECT_EQ(session.colors.values[role], kept ? c.stored : defaults.values[role])
           << "role " << role;
     }
   }

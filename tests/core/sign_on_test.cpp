@@ -15,6 +15,7 @@
 
 #include "core/sign_on_fixture.h"
 #include "platform/failure.h"
+#include "platform/scoped_variable.h"
 
 namespace lw {
 namespace {
@@ -418,32 +419,6 @@ TEST_F(SignOnTest, ReminderScreenListsEverySlotAndTodayInTheChosenOrder) {
   }
 }
 
-// Sets or clears an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value == nullptr) {
-      ::unsetenv(name);
-    } else {
-      ::setenv(name, value, 1);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-  ~ScopedVariable() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST_F(SignOnTest, EditorComesFromTheCommandLineOrTheEnvironment) {
   struct Case {
     std::string commandLine;
@@ -478,6 +453,34 @@ TEST_F(SignOnTest, EditorComesFromTheCommandLineOrTheEnvironment) {
     if (c.fromCommandLine) {
       EXPECT_EQ(Cells(console.Row(19), 10, 59), std::string(59, ' '));
     }
+  }
+}
+
+// A long editor from the environment is cut where the notice box ends, never drawn over
+// the shade beside it.
+TEST_F(SignOnTest, TheNoticeOfALongEditorIsCutToItsBox) {
+  WriteSettings(Settings(0, 0, "12-01-2026"));
+  const std::string notice = "No editor specified on command line. Will try: ";
+  struct Case {
+    std::string editor;
+    std::string row;  // columns 10 to 68
+  };
+  const std::vector<Case> cases = {
+      {"vi", std::string(6, ' ') + notice + "vi"},
+      {"emacsclient", " " + notice + "emacsclient"},
+      {"emacsclient -t", " " + notice + "emacsclient"},
+      {"sensible-editor", notice + "sensible-edi"},
+      {"/usr/local/bin/emacsclient --alternate-editor= --tty", notice + "/usr/local/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    const ScopedVariable visual("VISUAL", c.editor.c_str());
+    StartSession(session, "");
+    console.PushKey(' ');
+    ShowReminders(session);
+    std::string inside = c.row;
+    inside.resize(59, ' ');
+    EXPECT_EQ(console.Row(19), Shade(9) + inside + Shade(12));
   }
 }
 

@@ -1,6 +1,6 @@
 # F1 and M on the real program open the manual: the copy beside a program run from its
 # build tree, the copy an install puts under share/ledgerwick, and before either the copy
-# in the data folder.
+# in the data folder; with none of them, the browser says so.
 source "$(dirname "$0")/lib.sh"
 
 help_caption="General Help  (PRESS M *NOW* TO READ MANUAL)"
@@ -51,4 +51,19 @@ e2e_quit Escape
 printf 'MY OWN NOTES IN THE MANUAL\n' >"$E2E_DIR/LWKDOS.TXT"
 start_again "$prefix/bin/ledgerwick"
 read_manual "MY OWN NOTES IN THE MANUAL"
+e2e_quit Escape
+
+# With no manual anywhere, M shows the browser's own message for two seconds and the
+# help page comes back by itself.
+rm -f "$E2E_DIR/LWKDOS.TXT" "$prefix/share/ledgerwick/lwkdos.txt"
+start_again "$prefix/bin/ledgerwick"
+e2e_key F1
+e2e_wait_for "$help_caption"
+e2e_key m
+e2e_wait_row 12 "                   File not found: LWKDOS.TXT"
+e2e_wait_gone "File not found"
+e2e_wait_for "$help_caption"
+e2e_screen_lacks "press a key" || e2e_fail "a box waits for a key"
+e2e_key Escape
+e2e_wait_for "records for all categories"
 e2e_quit Escape

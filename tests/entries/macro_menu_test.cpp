@@ -1,5 +1,6 @@
 // The macro menu: the name of the macro to play, a missing macro, Esc, and the external
-// editor started on no file or on the template as one quoted argument.
+// editor started on no file or on the template as one quoted argument, or named in a box
+// when it cannot start.
 #include "entries/macro_menu.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "entries/case_session.h"
+#include "iface10/blanks.h"
 
 namespace lw {
 namespace {
@@ -90,11 +92,46 @@ TEST_F(MacroMenuTest, TheEditorStartsOnNoFileOrOnTheTemplateAsOneArgument) {
   }
 }
 
-TEST_F(MacroMenuTest, AnEditorThatCannotBeFoundIsNamed) {
-  session.editorCommand = "no-such-editor-anywhere";
-  console.PushKeys({keys::kDown, keys::kEnter});
-  MacroMenu(session);
-  EXPECT_EQ(console.Text(12, 20, 55), "the editor no-such-editor-anywhere could not be started");
+// An editor the shell cannot find or cannot run gets a box that names it and waits for a
+// key; the template it was to open stays as it was. One that ran and failed gets none.
+TEST_F(MacroMenuTest, AnEditorThatCannotStartIsNamedInABox) {
+  WriteBytes(dir / "not-a-program", "exit 0\n");
+  WriteBytes(dir / "template.mcr", "RE\r\n-450\r\nrent\r\n");
+  struct Case {
+    std::string editor;
+    Key down;  // Edit a Macro, or Make New Macro
+    bool box;
+  };
+  const std::vector<Case> cases = {
+      {"no-such-editor-anywhere", 1, true},
+      {"no-such-editor-anywhere", 2, true},
+      {(dir / "not-a-program").string(), 2, true},
+      {"sh -c 'exit 1'", 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    CaseSession run(files);
+    run.session.editorCommand = c.editor;
+    for (int i = 0; i < c.down; ++i) run.console.PushKey(keys::kDown);
+    run.console.PushKey(keys::kEnter);
+    if (c.box) run.console.PushKey(' ');
+    MacroMenu(run.session);
+    EXPECT_EQ(run.console.PendingKeys(), 0u);
+    EXPECT_EQ(files.ReadWhole("template.mcr"), "RE\r\n-450\r\nrent\r\n");
+    if (!c.box) {
+      EXPECT_EQ(run.console.KeysRead(), static_cast<std::size_t>(c.down) + 1);
+      EXPECT_EQ(run.console.PauseSeconds(), (std::vector<int>{2, 2}));
+      continue;
+    }
+    const std::size_t box = run.console.KeysRead() - 1;
+    const std::string message = "Can't start the editor: " + c.editor;
+    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(box, 12), 13, 55)), message.substr(0, 53));
+    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(box, 13), 13, 55)),
+              "(press a key to continue)");
+    EXPECT_EQ(run.console.Fg(12, 20), run.session.Color(ColorRole::kWarningFg));
+    // No second pause once the box has had its key.
+    EXPECT_EQ(run.console.PauseSeconds(), std::vector<int>{2});
+  }
 }
 
 }  // namespace

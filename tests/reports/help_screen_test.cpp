@@ -1,5 +1,6 @@
 // The help page: its rows and colours, the keys that leave it or keep it, and M finding
-// the manual in the working directory, beside the program, or not at all.
+// the manual in the working directory, beside the program, or not at all, when the
+// browser says so.
 #include "reports/help_screen.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "iface10/blanks.h"
 #include "iface10/toolkit_fixture.h"
 #include "platform/temp_directory.h"
+#include "utilities/text_browser.h"
 
 namespace lw {
 namespace {
@@ -167,24 +169,36 @@ TEST_F(HelpScreenTest, WithoutALocalCopyMOpensTheOneThatShipsWithTheProgram) {
   }
 }
 
-TEST_F(HelpScreenTest, AMissingEmptyOrFolderManualGetsAMessage) {
+// Keeps row 12 at every pause, where the browser's failure message stands.
+class PauseRecorder : public ScreenRecorder {
+ public:
+  void Pause(int seconds) override {
+    pausedRows12.push_back(Row(12));
+    ScreenRecorder::Pause(seconds);
+  }
+  std::vector<std::string> pausedRows12;
+};
+
+// The real browser reports a manual it cannot show as it reports any file: its failure
+// text and the upper-cased name at row 12, column 20, for two seconds; then the page
+// comes back and no box waits for a key.
+TEST_F(HelpScreenTest, AManualTheBrowserCannotShowGetsItsMessage) {
   struct Case {
     const char* name;
     std::function<void(const fs::path& shipped)> make;
-    const char* message;
+    std::function<std::string(const fs::path& shipped)> message;
   };
   const Case cases[] = {
-      {"missing", [](const fs::path&) {}, "Can't find the manual LWKDOS.TXT"},
+      {"missing", [](const fs::path&) {},
+       [](const fs::path&) { return std::string("File not found: LWKDOS.TXT"); }},
       {"empty here", [&](const fs::path&) { WriteBytes(dir / "lwkdos.txt", ""); },
-       "The manual LWKDOS.TXT is empty"},
+       [](const fs::path&) { return std::string("Input past end of file: LWKDOS.TXT"); }},
       {"empty shipped", [&](const fs::path& shipped) { WriteManual(shipped, ""); },
-       "The manual LWKDOS.TXT is empty"},
-      {"a folder here",
-       [&](const fs::path& shipped) {
-         fs::create_directory(dir / "lwkdos.txt");
-         WriteManual(shipped, "SHIPPED\r\n");
-       },
-       "The manual LWKDOS.TXT is a folder, not a file"},
+       [](const fs::path& shipped) {
+         return "Input past end of file: " + (shipped.parent_path() / "LWKDOS.TXT").string();
+       }},
+      {"a folder here", [&](const fs::path&) { fs::create_directory(dir / "lwkdos.txt"); },
+       [](const fs::path&) { return std::string("Path/File access error: LWKDOS.TXT"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,17 +206,25 @@ TEST_F(HelpScreenTest, AMissingEmptyOrFolderManualGetsAMessage) {
     TempDirectory prefix;
     const std::vector<fs::path> shipped = ShippedManualPaths(prefix / "bin/ledgerwick");
     c.make(shipped.front());
-    CaseSession run(files);
-    run.session.screens.browseTextFile = session.screens.browseTextFile;
-    for (const Key key : {Key{'M'}, Key{'x'}, keys::kEsc}) run.console.PushKey(key);
-    HelpScreen(run.session, shipped);
-    EXPECT_TRUE(browsed.empty());
-    EXPECT_EQ(run.console.PendingKeys(), 0u);
-    std::string message = c.message;
-    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(1, 12), 13, 55)), message);
-    EXPECT_EQ(TrimBlanks(Cells(run.console.RowBefore(1, 13), 13, 55)), "(press a key to continue)");
-    // The key that closed the box is not taken as a command; the page comes back.
-    EXPECT_EQ(run.console.RowBefore(2, 12), HelpPage()[11]);
+    PauseRecorder console;
+    Session run(console, files);
+    SetDefaultColors(run.colors);
+    run.screens.browseTextFile = [](Session& s, const std::string& name, int lines) {
+      std::string fileName = name;
+      BrowseTextFile(s, fileName, lines);
+    };
+    for (const Key key : {Key{'M'}, Key{'x'}, keys::kEsc}) console.PushKey(key);
+    HelpScreen(run, shipped);
+    EXPECT_EQ(console.PendingKeys(), 0u);
+    EXPECT_EQ(console.PauseSeconds(), std::vector<int>{2});
+    ASSERT_EQ(console.pausedRows12.size(), 1u);
+    const std::string message = c.message(shipped.front());
+    EXPECT_EQ(Cells(console.pausedRows12[0], 1, 80),
+              (std::string(19, ' ') + message + std::string(80, ' ')).substr(0, 80));
+    // The page is drawn again for the next key, which stays a command of the page.
+    EXPECT_EQ(console.RowBefore(1, 12), HelpPage()[11]);
+    EXPECT_EQ(console.RowBefore(2, 12), HelpPage()[11]);
+    EXPECT_EQ(fs::exists(dir / "temptext.@@@"), false);
   }
 }
 

@@ -1,6 +1,6 @@
 // The colour screen: the stepping limits of foregrounds and backgrounds, a stored number
-// past its limit, the defaults kept for the run or saved, the live samples, and the
-// screen opened from Setup.
+// past its limit listed as the default, the defaults kept for the run or saved, the live
+// samples, and the screen opened from Setup.
 #include "utilities/screen_colors.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +80,10 @@ TEST_F(ScreenColorsTest, RolesWrapAtEightAndSixteen) {
   EXPECT_EQ(SettingsBytes(), EncodeSettings(stored));
 }
 
-// A number past its role's limit reaches the run as the palette's colour; the list shows
-// the stored number, and its first Enter makes it 0. Once the run has another colour for
-// the role, the list shows that one.
-TEST_F(ScreenColorsTest, StoredNumberPastTheLimitBecomesZero) {
+// A number past its role's limit reaches the run as the role's default; the list shows
+// that, inside its frame however wide the stored number, and Enter steps on from it.
+// Once the run has another colour for the role, the list shows that one.
+TEST_F(ScreenColorsTest, StoredNumberPastTheLimitIsListedAsTheDefault) {
   struct Case {
     int row;
     std::size_t role;
@@ -93,11 +93,13 @@ TEST_F(ScreenColorsTest, StoredNumberPastTheLimitBecomesZero) {
     int afterEnter;
   };
   const std::vector<Case> cases = {
-      {kPopUpBgRow, 7, 9, 1, " Pop-Up Screen BG      9", 0},
-      {kPopUpFgRow, 6, 20, 4, " Pop-Up Screen FG      20", 0},
-      {kPopUpBgRow, 7, -1, 7, " Pop-Up Screen BG     -1", 0},
+      {kPopUpBgRow, 7, 9, 1, " Pop-Up Screen BG      1", 2},
+      {kPopUpFgRow, 6, 20, 11, " Pop-Up Screen FG      11", 12},
+      {kPopUpBgRow, 7, -1, 1, " Pop-Up Screen BG      1", 2},
       {kPopUpBgRow, 7, 7, 7, " Pop-Up Screen BG      7", 0},
       {kPopUpFgRow, 6, 9, 9, " Pop-Up Screen FG      9", 10},
+      {kPopUpFgRow, 6, 32767, 11, " Pop-Up Screen FG      11", 12},
+      {kPopUpBgRow, 7, -32768, 1, " Pop-Up Screen BG      1", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

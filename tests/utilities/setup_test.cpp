@@ -1,6 +1,6 @@
 // Setup: each line's effect in the settings file and in the run's copies, the number
 // fields' rounding and remembered texts, the hidden passcode, the cycles of the date
-// order and the reminder mode, the reminders, the scratch path's line input and a write
+// order and the reminder mode, the reminders, the scratch path's line input and writes
 // the file system refuses.
 #include "utilities/setup.h"
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "utilities/settings_screen_fixture.h"
+#include "utilities/text_browser.h"
 
 namespace lw {
 namespace {
@@ -342,6 +343,46 @@ TEST_F(SetupTest, RefusedWriteKeepsFileAndCopies) {
   EXPECT_EQ(session.currencySymbol, '$');
   EXPECT_NE(console.RowBefore(box, 12).find("Error  75 Path/File access error"), std::string::npos)
       << console.LastScreen();
+}
+
+// Every line whose value the run keeps a copy of: a refused write keeps the old copy, so
+// the run goes on as the file says. A note file made afterwards is headed with the old
+// name.
+TEST_F(SetupTest, RefusedWritesKeepTheRunsCopiesOfEveryLine) {
+  struct Case {
+    std::string name;
+    int row;
+    std::function<void(SetupTest&)> keys;
+  };
+  const std::vector<Case> cases = {
+      {"user name", 3,
+       [](SetupTest& t) {
+         t.Clear(28);
+         t.Type("Ann Smith");
+       }},
+      {"lines per page", 4, [](SetupTest& t) { t.Type("60"); }},
+      {"currency", 6, [](SetupTest& t) { t.Type("#"); }},
+      {"date order", 8, [](SetupTest&) {}},
+      {"scratch path", 9, [](SetupTest& t) { t.Type("/tmp/work/"); }},
+  };
+  std::filesystem::permissions(dir / "PERSONAL.DAT", std::filesystem::perms::owner_read);
+  const std::string before = SettingsBytes();
+  const Copies copies = CopiesOf(session);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.row);
+    c.keys(*this);
+    console.PushKey(keys::kEnter);  // the error box's key
+    Leave();
+    Run();
+    EXPECT_EQ(SettingsBytes(), before);
+    EXPECT_EQ(CopiesOf(session), copies);
+  }
+  console.PushKey(keys::kEsc);
+  std::string notes = "2026_LWK.NTS";
+  BrowseTextFile(session, notes, 22);
+  EXPECT_EQ(files.ReadWhole(notes),
+            "2026 Ledgerwick note file for: Your Name (run SETUP)       \r\n");
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ TEST_F(BrowserSearchTest, FindsTheTermAtWordStartsInTurnThenStaysAndStartsAgainA
                                       "all SELECTED items", "pay Electric", "see (ELECTRIC"}));
 }
 
+// Another word than the last one is looked for from the top, not from the last hit.
+TEST_F(BrowserSearchTest, ANewTermStartsFromTheTop) {
+  const std::string lines =
+      "one\n"             // 1
+      "see beta early\n"  // 2
+      "two\n"             // 3
+      "pay alpha\n"       // 4
+      "buy beta late\n";  // 5
+  const std::vector<std::string> rows =
+      FirstRowsAfterSearches(lines, {"alpha", "beta", "beta", "alpha"});
+  EXPECT_EQ(rows, (std::vector<std::string>{"pay alpha", "see beta early", "buy beta late",
+                                            "pay alpha"}));
+}
+
 TEST_F(BrowserSearchTest, TheRunningWordJoinsALineToTheEndOfTheLineBefore) {
   // "re" ends line 1, so line 2's "select" is read as "reselect" and not found there.
   const std::vector<std::string> rows =

@@ -70,6 +70,24 @@ TEST_F(BrowserTest, PagingStopsAtAFullLastPageAndAtTheFirstPage) {
   }
 }
 
+// Up on the first page puts back the whole first page, its bottom line too: the Down
+// after it fills the last row with the next line, not what it showed before.
+TEST_F(BrowserTest, UpOnTheFirstPageThenDownShowsTheNextLineOnTheLastRow) {
+  dir.WriteFile("long.txt", NumberedText(40));
+  console.PushKeys({keys::kUp, keys::kDown, keys::kDown});
+  Browse("long.txt");
+
+  const struct {
+    std::size_t read;
+    int firstLine;
+  } cases[] = {{1, 1}, {2, 2}, {3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.read);
+    EXPECT_EQ(RowBefore(c.read, 2), Line("line " + std::to_string(c.firstLine)));
+    EXPECT_EQ(RowBefore(c.read, 23), Line("line " + std::to_string(c.firstLine + 21)));
+  }
+}
+
 TEST_F(BrowserTest, FormFeedLinesKeepTheirNumbersAsEmptyRows) {
   dir.WriteFile("ff.txt", "T\nA\n\f\nB\n\f\n\f\n");
   console.PushKeys({keys::kEnd});
