@@ -55,7 +55,8 @@ TEST_P(MonthlyGoldenTest, WritesTheGoldenTableUnder132ColumnsAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, MonthlyGoldenTest,
                          ::testing::Values("monthly_small.txt", "monthly_small_csv.txt",
-                                           "monthly_wide.txt"),
+                                           "monthly_wide.txt", "monthly_overflow.txt",
+                                           "monthly_overflow_csv.txt"),
                          GoldenCaseName);
 
 // Both read-only forms of a year, with --year as given.
@@ -110,21 +111,6 @@ TEST_F(MonthlyCommandTest, AMissingYearExitsOneAndABadYearTwoWritingNothing) {
     }
   }
   EXPECT_EQ(FileCount(), before);
-}
-
-TEST_F(MonthlyCommandTest, ASumPastTheRangeOfAnAmountFailsWithOverflow) {
-  const Golden golden = ReadCommandGolden("monthly_small.txt");
-  Load(golden);
-  WriteSettingsFile(golden);
-  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  WriteEntries({MakeEntry("01-02-26", "SA", most, "Lottery"),
-                MakeEntry("03-03-26", "SA", most, "Lottery again")});
-  for (const bool csv : {false, true}) {
-    std::ostringstream caseErr;
-    EXPECT_EQ(RunMonthlyCommand({"2026", csv}, files, {12, 22, 2026}, out, caseErr), 1);
-    EXPECT_NE(caseErr.str().find("Error 6: Overflow"), std::string::npos) << caseErr.str();
-  }
-  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace
