@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "app/command_golden.h"
@@ -111,6 +112,47 @@ TEST_F(MonthlyCommandTest, AMissingYearExitsOneAndABadYearTwoWritingNothing) {
     }
   }
   EXPECT_EQ(FileCount(), before);
+}
+
+// A month's whole units carry a minus only when one is left after rounding, and a name
+// with double quotes stays one field of the comma-delimited form.
+TEST_F(MonthlyCommandTest, ACellBelowHalfAUnitIsZeroAndAQuotedNameOneField) {
+  const Golden golden = ReadCommandGolden("monthly_small.txt");
+  Load(golden);
+  WriteSettingsFile(golden);
+  WriteCategories({MakeCategory("QU", "Say \"hi\" now")});
+  struct Cell {
+    std::int64_t raw;
+    std::string january;
+  };
+  const Cell cells[] = {
+      {-4000, "0"}, {-5000, "0"}, {-6000, "-1"}, {-15000, "-2"}, {4000, "0"}, {25000, "2"},
+  };
+  constexpr std::size_t kLabelWidth = 19;  // the code, a blank and the 16-character name
+  const std::regex quotedFields(R"(("[^"]*",){14}"[^"]*"\r)");
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(std::to_string(cell.raw));
+    WriteEntries({MakeEntry("01-15-26", "QU", cell.raw, "")});
+    std::ostringstream table;
+    ASSERT_EQ(RunMonthlyCommand({"2026", false}, files, {12, 22, 2026}, table, err), 0)
+        << err.str();
+    std::istringstream lines(table.str());
+    std::string row;
+    while (std::getline(lines, row) && !row.starts_with("QU ")) {
+    }
+    std::istringstream cellsOfRow(row.substr(kLabelWidth));
+    std::string january;
+    cellsOfRow >> january;
+    EXPECT_EQ(january, cell.january) << row;
+
+    std::ostringstream csv;
+    ASSERT_EQ(RunMonthlyCommand({"2026", true}, files, {12, 22, 2026}, csv, err), 0) << err.str();
+    std::istringstream csvLines(csv.str());
+    std::getline(csvLines, row);
+    std::getline(csvLines, row);
+    EXPECT_TRUE(std::regex_match(row, quotedFields)) << row;
+    EXPECT_TRUE(row.starts_with("\"QU\",\"Say  hi  now\",")) << row;
+  }
 }
 
 }  // namespace
