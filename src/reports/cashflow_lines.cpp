@@ -288,9 +288,10 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
       for (const EntryView& entry : taken(k)) {
         const Money amount = entry.Amount();
         if (takes(amount.raw)) {
-          const bool positive = amount.raw >= 0 || amount.raw == kMostNegative;
+          // The most negative amount has no positive and stays as stored.
+          const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
           groups[static_cast<std::size_t>(k)].push_back(
-              {entry, positive ? amount : NegateMoney(amount)});
+              {entry, asStored ? amount : NegateMoney(amount)});
         }
       }
     }
