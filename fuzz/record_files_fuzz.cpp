@@ -131,7 +131,6 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
   std::size_t taken = 0;
   Int128 in = 0;
   Int128 out = 0;
-  bool mostNegative = false;
   for (const lw::EntryView& entry : entries) {
     const int month = lw::EntryMonth(entry.Date(), dateOrder);
     if (month < months.begin || month > months.end) continue;
@@ -139,12 +138,9 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
       if (lw::FitText(category.code, 2) != entry.Code()) continue;
       ++taken;
       const std::int64_t raw = entry.Amount().raw;
-      mostNegative = mostNegative || raw == INT64_MIN;
       (raw > 0 ? in : out) += raw > 0 ? raw : -static_cast<Int128>(raw);
     }
   }
-  const bool fits = !mostNegative && FittingSum(in) && FittingSum(out);
-
   lw::ReportActivity activity;
   activity.progress = [](const std::string&, int current, int count) {
     Require(current >= 1 && current <= count, "the progress stays within its count");
@@ -161,17 +157,11 @@ void CheckReportAndExport(std::string_view records, std::string_view categoryRec
   Require(ControlsOnlyIn(lines, "\r\n") == 2 * lineEnds,
           "the export holds no control character but its line ends");
 
-  lw::CashflowSelection cashflow;
-  try {
-    cashflow = lw::SelectCashflowEntries(entries, selection, months, dateOrder, activity);
-  } catch (const lw::Failure& failure) {
-    Require(failure.Number() == lw::failures::kOverflow && !fits,
-            "the report fails only with 6, on totals past the range of an amount");
-    return;
-  }
-  Require(fits, "the report fails on totals past the range of an amount");
-  Require(cashflow.totalIn == *FittingSum(in) && cashflow.totalOut == *FittingSum(out),
-          "the report's totals are the sums of the entries taken");
+  const lw::CashflowSelection cashflow =
+      lw::SelectCashflowEntries(entries, selection, months, dateOrder, activity);
+  Require(cashflow.totalIn == FittingSum(in) && cashflow.totalOut == FittingSum(out),
+          "the report's totals are the sums of the entries taken, none past the range of an "
+          "amount");
   std::size_t items = 0;
   for (const lw::CashflowGroups* groups :
        {&cashflow.income, &cashflow.expenses, &cashflow.openItems})

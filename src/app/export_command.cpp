@@ -13,8 +13,10 @@ int RunExportCommand(const ExportArguments& arguments, const FileSystem& files,
   return RunYearCommand(
       arguments.year, files, today, out, err,
       [&](const CommandYear& read, std::ostream& text) {
-        text << DelimitedLines(ViewEntries(read.entries), ReadSelection(read.categories), *months,
-                               read.settings.dateOrder, read.year, {});
+        const std::vector<EntryView> entries = ViewEntries(read.entries);
+        text << DelimitedLines(entries,
+                               WithUncategorisedCodes(ReadSelection(read.categories), entries),
+                               *months, read.settings.dateOrder, read.year, {});
       },
       months.has_value());
 }

@@ -1,5 +1,5 @@
-// `ledgerwick --export BEGIN END [--year YYYY]`: the delimited lines of all categories on
-// standard output.
+// `ledgerwick --export BEGIN END [--year YYYY]`: the delimited lines of all categories,
+// and of the codes no category has, on standard output.
 #pragma once
 
 #include <optional>

@@ -16,8 +16,8 @@ struct MonthlyArguments {
   bool csv = false;
 };
 
-// Writes the table and gives the exit status: 0, 1 when the year cannot be read or a
-// sum overflows, 2 for bad arguments (the reason on `err`). Creates no file.
+// Writes the table and gives the exit status: 0, 1 when the year cannot be read, 2 for
+// bad arguments (the reason on `err`). Creates no file.
 int RunMonthlyCommand(const MonthlyArguments& arguments, const FileSystem& files,
                       const CivilDate& today, std::ostream& out, std::ostream& err);
 

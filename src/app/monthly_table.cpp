@@ -2,10 +2,10 @@
 #include "app/monthly_table.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/exact_amount.h"
 #include "core/decimal_digits.h"
+#include "core/number_text.h"
 #include "iface10/blanks.h"
 #include "reports/report_text.h"
 
@@ -24,15 +24,17 @@ MonthlyRow TotalRow(const char* name) {
 }
 
 void AddTo(MonthlyRow& row, int month, Money amount) {
-  row.amounts[static_cast<std::size_t>(month - 1)] =
-      AddMoney(row.amounts[static_cast<std::size_t>(month - 1)], amount);
-  row.amounts[kYearColumn] = AddMoney(row.amounts[kYearColumn], amount);
+  row.sums[static_cast<std::size_t>(month - 1)].Add(amount);
+  row.sums[kYearColumn].Add(amount);
 }
 
-// Whole units, halves to even, "-" in front of a value that is below zero after rounding.
-std::string WholeUnits(Money value) {
-  const std::uint64_t whole = QuotientHalfEven(Magnitude(value.raw), Money::kScale);
-  return (value.raw < 0 && whole > 0 ? "-" : "") + GroupThousands(DigitsOf(whole));
+// Whole units, halves to even, "-" in front of a value that is below zero after rounding;
+// the overflow mark for a sum past the range of an amount.
+std::string WholeUnits(const MoneySum& sum) {
+  const std::optional<Money> value = sum.Total();
+  if (!value) return std::string(kOverflowMark);
+  const std::uint64_t whole = QuotientHalfEven(Magnitude(value->raw), Money::kScale);
+  return (value->raw < 0 && whole > 0 ? "-" : "") + GroupThousands(DigitsOf(whole));
 }
 
 std::string Label(const MonthlyRow& row) {
@@ -41,10 +43,11 @@ std::string Label(const MonthlyRow& row) {
   return label;
 }
 
-// One blank and the text right-aligned in `width`, or " %" and the whole text.
+// One blank and the text right-aligned in `width`, or " %" and the whole text (the
+// overflow mark has its "%" already).
 void AppendCell(std::string& line, const std::string& text, std::size_t width) {
   if (text.size() > width) {
-    line += " %" + text;
+    line += (text == kOverflowMark ? " " : " %") + text;
   } else {
     line += std::string(width + 1 - text.size(), ' ') + text;
   }
@@ -65,19 +68,11 @@ MonthlyTable TallyMonths(const std::vector<EntryView>& entries,
   MonthlyTable table{{}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")};
   // A row number from 1 for every code; 0 for one without a row yet.
   CodeTable<std::size_t> rowOf;
-  for (const CategoryRecord& category : categories) {
+  for (const CategoryRecord& category : WithUncategorisedCodes(categories, entries)) {
     std::size_t& row = rowOf[FitText(category.code, 2)];
     if (row != 0) continue;
     table.categories.push_back({FitText(category.code, 2), FitText(category.name, 16), {}});
     row = table.categories.size();
-  }
-  std::set<std::string> uncategorised;
-  for (const EntryView& entry : entries) {
-    if (rowOf[entry.Code()] == 0) uncategorised.emplace(entry.Code());
-  }
-  for (const std::string& code : uncategorised) {
-    table.categories.push_back({code, FitText(code, 16), {}});
-    rowOf[code] = table.categories.size();
   }
   for (const EntryView& entry : entries) {
     const int month = EntryMonth(entry.Date(), dateOrder);
@@ -100,7 +95,7 @@ std::string MonthlyText(const MonthlyTable& table, const MonthlyHeading& heading
   for (const MonthlyRow* row : rows) {
     std::array<std::string, 13>& texts = cells.emplace_back();
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      texts[k] = WholeUnits(row->amounts[k]);
+      texts[k] = WholeUnits(row->sums[k]);
       std::size_t& width = k == kYearColumn ? yearWidth : monthWidth;
       width = std::max(width, texts[k].size());
     }
@@ -134,7 +129,10 @@ std::string MonthlyCsv(const MonthlyTable& table) {
   text += ",\"Total\"\r\n";
   const auto line = [&text](const MonthlyRow& row) {
     text += CsvField(row.code) + "," + CsvField(row.name);
-    for (const Money amount : row.amounts) text += ",\"" + ExactAmountText(amount) + "\"";
+    for (const MoneySum& sum : row.sums) {
+      const std::optional<Money> amount = sum.Total();
+      text += ",\"" + (amount ? ExactAmountText(*amount) : std::string(kOverflowMark)) + "\"";
+    }
     text += "\r\n";
   };
   for (const MonthlyRow& row : table.categories) line(row);

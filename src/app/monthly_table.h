@@ -15,7 +15,7 @@ namespace lw {
 struct MonthlyRow {
   std::string code;                 // two characters; blank for the income, expenses and net rows
   std::string name;                 // sixteen characters, code page 437
-  std::array<Money, 13> amounts{};  // months 1 to 12, then the year
+  std::array<MoneySum, 13> sums{};  // months 1 to 12, then the year
 };
 
 struct MonthlyTable {
@@ -27,8 +27,7 @@ struct MonthlyTable {
 
 // A row for each category in file order (a code listed twice once), then one for each
 // code of an entry that no category has, named by its code, in code order. Entries
-// whose stored date has no month 1 to 12 count nowhere, as in the report. Raises failure
-// 6 when a sum passes the range of an amount.
+// whose stored date has no month 1 to 12 count nowhere, as in the report.
 MonthlyTable TallyMonths(const std::vector<EntryView>& entries,
                          const std::vector<CategoryRecord>& categories, char dateOrder);
 
@@ -39,13 +38,15 @@ struct MonthlyHeading {
 };
 
 // The table in UTF-8 with LF ends, in whole units of the currency, "-" before a value
-// below zero. Every month column is as wide as its widest value and the year's column
-// too, so that a line stays under 132 columns: a value wider than a month's 7 places or
-// the year's 15 is written whole after " %", as the amount fields of the program do.
+// below zero, the main screen's overflow mark for a sum past the range of an amount.
+// Every month column is as wide as its widest value and the year's column too, so that a
+// line stays under 132 columns: a value wider than a month's 7 places or the year's 15 is
+// written whole after " %", as the amount fields of the program do.
 std::string MonthlyText(const MonthlyTable& table, const MonthlyHeading& heading);
 
-// The same rows with exact amounts as comma-delimited lines of quoted fields (double
-// quotes in a name blanked) with CR LF ends, after a line of column names.
+// The same rows with exact amounts (or the overflow mark) as comma-delimited lines of
+// quoted fields (double quotes in a name blanked) with CR LF ends, after a line of column
+// names.
 std::string MonthlyCsv(const MonthlyTable& table);
 
 }  // namespace lw

@@ -21,9 +21,10 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
       arguments.year, files, today, out, err,
       [&](const CommandYear& read, std::ostream& text) {
         const SettingsRecord& settings = read.settings;
-        const CashflowSelection selection =
-            SelectCashflowEntries(ViewEntries(read.entries), ReadSelection(read.categories),
-                                  *months, settings.dateOrder, {});
+        const std::vector<EntryView> entries = ViewEntries(read.entries);
+        const CashflowSelection selection = SelectCashflowEntries(
+            entries, WithUncategorisedCodes(ReadSelection(read.categories), entries), *months,
+            settings.dateOrder, {});
         CashflowHeading heading;
         heading.userName = settings.userName;
         heading.printedDate = DisplayDateText(today, settings.dateOrder);

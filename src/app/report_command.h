@@ -1,5 +1,5 @@
 // `ledgerwick --report S|F BEGIN END [--year YYYY]`: the cash-flow report of all
-// categories on standard output.
+// categories, and of the codes no category has, on standard output.
 #pragma once
 
 #include <optional>
@@ -19,8 +19,8 @@ struct ReportArguments {
 };
 
 // Writes the report's lines with LF ends in UTF-8, without a note, and gives the exit
-// status: 0, 1 when the year cannot be read or its totals overflow, 2 for bad arguments
-// (the reason on `err`). Creates no file.
+// status: 0, 1 when the year cannot be read, 2 for bad arguments (the reason on `err`).
+// Creates no file.
 int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
                      const CivilDate& today, std::ostream& out, std::ostream& err);
 

@@ -58,8 +58,6 @@ std::string FormatAmount(Money value) {
 }
 
 std::string FormatTotal(std::optional<Money> total) {
-  // "%" is the sign of a value that does not fit, as in FormatAmount.
-  constexpr std::string_view kOverflowMark = "%OVERFLOW";
   if (total) return FormatAmount(*total);
   std::string mark(kAmountField + 1 - kOverflowMark.size(), ' ');
   mark += kOverflowMark;

@@ -19,8 +19,10 @@ std::int64_t RoundHalfEven(double value);
 // after one blank (kAmountWidth in all); a value too wide is written whole after " %".
 constexpr std::size_t kAmountWidth = 14;
 std::string FormatAmount(Money value);
-// A total as FormatAmount writes it, or "%OVERFLOW" right-aligned in the same 14
-// characters for a sum that passed the range of a Money.
+// A total as FormatAmount writes it, or the overflow mark right-aligned in the same 14
+// characters for a sum that passed the range of a Money. "%" is the sign of a value that
+// does not fit, as in FormatAmount.
+inline constexpr std::string_view kOverflowMark = "%OVERFLOW";
 std::string FormatTotal(std::optional<Money> total);
 
 // A whole number as the program prints it alone: the sign position (blank or "-"),

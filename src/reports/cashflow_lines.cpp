@@ -1,6 +1,9 @@
 // The cash-flow report's selection and lines.
 #include "reports/cashflow_lines.h"
 
+#include <limits>
+
+#include "core/decimal_digits.h"
 #include "core/number_text.h"
 #include "reports/report_text.h"
 
@@ -12,9 +15,21 @@ constexpr std::size_t kRuleWidth = 78;
 constexpr std::int64_t kBarCells = 34;
 // A share is kept in ten-thousandths: four decimals.
 constexpr double kShareUnits = 10000.0;
+constexpr std::int64_t kMostNegative = std::numeric_limits<std::int64_t>::min();
 
 const std::string kRule(kRuleWidth, '-');
 const std::string kColumnHeading = " Category              Sub Total             Graph";
+
+// Sums of a section are taken whole, so that one past the range of a Money still gives
+// the shares and the surplus; only its own text shows the overflow.
+__extension__ using ExactSum = __int128;
+
+// A sum fits a Money when narrowing it loses nothing.
+std::optional<Money> FittingMoney(ExactSum sum) {
+  const auto raw = static_cast<std::int64_t>(sum);
+  if (raw != sum) return std::nullopt;
+  return Money::FromRaw(raw);
+}
 
 std::int64_t DivideHalfEven(std::int64_t numerator, std::int64_t denominator) {
   const std::int64_t quotient = numerator / denominator;
@@ -26,21 +41,21 @@ std::int64_t DivideHalfEven(std::int64_t numerator, std::int64_t denominator) {
 
 // A subtotal's share of its section in ten-thousandths; a section totalling 0 has none
 // (its division overflows, and the report skips it).
-std::int64_t ShareUnits(Money part, Money total) {
-  if (total.raw == 0) return 0;
-  return RoundHalfEven(static_cast<double>(part.raw) / static_cast<double>(total.raw) *
-                       kShareUnits);
+std::int64_t ShareUnits(ExactSum part, ExactSum total) {
+  if (total == 0) return 0;
+  return RoundHalfEven(static_cast<double>(part) / static_cast<double>(total) * kShareUnits);
 }
 
-Money Subtotal(const std::vector<CashflowItem>& items) {
-  Money sum;
-  for (const CashflowItem& item : items) sum = AddMoney(sum, item.amount);
+// Every amount a section holds is positive but for the most negative one, kept as stored.
+ExactSum Subtotal(const std::vector<CashflowItem>& items) {
+  ExactSum sum = 0;
+  for (const CashflowItem& item : items) sum += Magnitude(item.amount.raw);
   return sum;
 }
 
-Money Total(const CashflowGroups& groups) {
-  Money sum;
-  for (const std::vector<CashflowItem>& items : groups) sum = AddMoney(sum, Subtotal(items));
+ExactSum Total(const CashflowGroups& groups) {
+  ExactSum sum = 0;
+  for (const std::vector<CashflowItem>& items : groups) sum += Subtotal(items);
   return sum;
 }
 
@@ -103,47 +118,48 @@ class LineWriter {
     }
   }
 
-  void Summary(const CashflowGroups& groups, Money total, const SectionText& text) {
+  void Summary(const CashflowGroups& groups, const SectionText& text) {
     Add(text.title);
     Add("");
     Add(kColumnHeading);
     Add("");
     const int n = static_cast<int>(groups.size());
-    std::vector<Money> subtotals;
+    std::vector<ExactSum> subtotals;
     subtotals.reserve(groups.size());
-    Money largest;
+    ExactSum largest = 0;
+    ExactSum total = 0;
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.scanCaption, k + 1, n);
       subtotals.push_back(Subtotal(groups[static_cast<std::size_t>(k)]));
       if (subtotals.back() > largest) largest = subtotals.back();
+      total += subtotals.back();
     }
     const std::int64_t largestUnits = ShareUnits(largest, total);
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.writeCaption, k + 1, n);
-      const Money subtotal = subtotals[static_cast<std::size_t>(k)];
-      if (subtotal.raw == 0) continue;
+      const ExactSum subtotal = subtotals[static_cast<std::size_t>(k)];
+      if (subtotal == 0) continue;
       const std::int64_t units = ShareUnits(subtotal, total);
       // Percent with two decimals is the share's ten-thousandths, exactly.
       const std::string percent =
           FormatPattern(" (###.## %)", Money::FromRaw(units * (Money::kScale / 100)));
       const std::int64_t bars =
           largestUnits > 0 ? DivideHalfEven(units * kBarCells, largestUnits) : 0;
-      Add(Name(k) + heading_.currencySymbol + FormatAmount(subtotal) + percent + " " +
+      Add(Name(k) + heading_.currencySymbol + FormatTotal(FittingMoney(subtotal)) + percent + " " +
           std::string(static_cast<std::size_t>(bars), '|'));
     }
     Add("");
-    Add(text.totalLabel + heading_.currencySymbol + FormatAmount(total));
+    Add(text.totalLabel + heading_.currencySymbol + FormatTotal(FittingMoney(total)));
   }
 
   void Result() {
-    const Money in = selection_.totalIn;
-    const Money out = selection_.totalOut;
-    if (in > out) {
+    const ExactSum net = Total(selection_.income) - Total(selection_.expenses);
+    if (net > 0) {
       Add(" a SURPLUS of    " + std::string(1, heading_.currencySymbol) +
-          FormatAmount(Money::FromRaw(in.raw - out.raw)));
-    } else if (in < out) {
+          FormatTotal(FittingMoney(net)));
+    } else if (net < 0) {
       Add(" a DEFICIT of    " + std::string(1, heading_.currencySymbol) +
-          FormatAmount(Money::FromRaw(out.raw - in.raw)));
+          FormatTotal(FittingMoney(-net)));
     }
   }
 
@@ -272,8 +288,10 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
       for (const EntryView& entry : taken(k)) {
         const Money amount = entry.Amount();
         if (takes(amount.raw)) {
+          // The most negative amount has no positive and stays as stored.
+          const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
           groups[static_cast<std::size_t>(k)].push_back(
-              {entry, amount.raw < 0 ? NegateMoney(amount) : amount});
+              {entry, asStored ? amount : NegateMoney(amount)});
         }
       }
     }
@@ -282,8 +300,8 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   pass("selecting expense records...", selection.expenses,
        [](std::int64_t raw) { return raw < 0; });
   pass("selecting open items...", selection.openItems, [](std::int64_t raw) { return raw == 0; });
-  selection.totalIn = Total(selection.income);
-  selection.totalOut = Total(selection.expenses);
+  selection.totalIn = FittingMoney(Total(selection.income));
+  selection.totalOut = FittingMoney(Total(selection.expenses));
   selection.categories = std::move(categories);
   return selection;
 }
@@ -311,9 +329,9 @@ std::string WriteText(const CashflowSelection& selection, const CashflowHeading&
                       const TextSink* sink) {
   LineWriter writer(selection, heading, activity, lineEnd, sink);
   writer.Heading();
-  writer.Summary(selection.expenses, selection.totalOut, kOut);
+  writer.Summary(selection.expenses, kOut);
   writer.Add("");
-  writer.Summary(selection.income, selection.totalIn, kIn);
+  writer.Summary(selection.income, kIn);
   writer.Add("");
   writer.Result();
   writer.OpenItems();

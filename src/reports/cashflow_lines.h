@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@
 namespace lw {
 
 // An entry of one section, with the amount as the section holds it (an expense made
-// positive).
+// positive; the most negative amount, which has no positive, stays as stored and counts
+// by its magnitude).
 struct CashflowItem {
   EntryView entry;
   Money amount;
@@ -30,13 +32,13 @@ struct CashflowSelection {
   CashflowGroups income;
   CashflowGroups expenses;
   CashflowGroups openItems;
-  Money totalIn;
-  Money totalOut;
+  // Empty when the sum passes the range of a Money.
+  std::optional<Money> totalIn;
+  std::optional<Money> totalOut;
 };
 
 // Sorts the entries of the year into the three sections from one walk over them. A
-// category picked twice gets its entries twice. Raises failure 6 when a total passes the
-// range of a Money.
+// category picked twice gets its entries twice.
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity);
@@ -55,7 +57,9 @@ struct CashflowHeading {
   MonthRange months;
 };
 
-// The report as UTF-8 text, each line followed by `lineEnd`.
+// The report as UTF-8 text, each line followed by `lineEnd`. An amount past the range of
+// a Money (a subtotal, a total, the surplus or deficit) is shown as the overflow mark of
+// the main screen's total; shares and bars are taken from the exact sums.
 std::string CashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
                          ReportForm form, std::string_view lineEnd, const ReportActivity& activity);
 

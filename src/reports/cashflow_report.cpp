@@ -68,9 +68,10 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
     const std::string yearRecords = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
-    const CashflowSelection selection =
-        SelectCashflowEntries(ViewEntries(yearRecords), ReadSelection(selectionRecords),
-                              heading.months, session.dateOrder, activity);
+    const std::vector<EntryView> entries = ViewEntries(yearRecords);
+    const CashflowSelection selection = SelectCashflowEntries(
+        entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
+        heading.months, session.dateOrder, activity);
     WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
     WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
     WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));

@@ -66,8 +66,9 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
     const std::string selection = ReadRecords(session, selectionFileName, CategoryRecord::kSize);
     const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
     ShowCreatingReport(session);
+    const std::vector<EntryView> entries = ViewEntries(records);
     const std::string text =
-        DelimitedLines(ViewEntries(records), ReadSelection(selection),
+        DelimitedLines(entries, CoveredCategories(session, selectionFileName, selection, entries),
                        {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.dateOrder,
                        session.dataFileName.substr(0, 4), ScreenActivity(session));
     // Nothing is opened, so nothing is created or touched, when no entry qualifies.

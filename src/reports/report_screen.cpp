@@ -25,4 +25,13 @@ ReportActivity ScreenActivity(Session& session) {
           [&session] { ShowWorking(session, 25, 2); }};
 }
 
+std::vector<CategoryRecord> CoveredCategories(const Session& session,
+                                              const std::string& selectionFileName,
+                                              std::string_view selectionRecords,
+                                              const std::vector<EntryView>& entries) {
+  std::vector<CategoryRecord> categories = ReadSelection(selectionRecords);
+  if (selectionFileName != session.categoryFileName) return categories;
+  return WithUncategorisedCodes(std::move(categories), entries);
+}
+
 }  // namespace lw

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/records.h"
 #include "iface10/session.h"
 #include "reports/report_activity.h"
+#include "reports/report_selection.h"
 
 namespace lw {
 
@@ -14,5 +17,13 @@ void ShowCreatingReport(Session& session);
 
 // The progress bar and the working face of a run.
 ReportActivity ScreenActivity(Session& session);
+
+// The categories a run covers: those of the selection file's records and, when the
+// selection is the year category file itself (all categories), the codes of `entries`
+// that it lacks.
+std::vector<CategoryRecord> CoveredCategories(const Session& session,
+                                              const std::string& selectionFileName,
+                                              std::string_view selectionRecords,
+                                              const std::vector<EntryView>& entries);
 
 }  // namespace lw

@@ -1,6 +1,8 @@
 // Month numbers, entry months and the records a report walks over.
 #include "reports/report_selection.h"
 
+#include <algorithm>
+
 #include "core/ascii_digit.h"
 #include "core/number_text.h"
 
@@ -9,6 +11,7 @@ namespace lw {
 namespace {
 
 constexpr std::int64_t kWhole = Money::kScale;
+constexpr std::size_t kNameWidth = 16;
 
 }  // namespace
 
@@ -54,6 +57,23 @@ std::vector<CategoryRecord> ReadSelection(std::string_view records) {
   for (std::size_t at = 0; at + CategoryRecord::kSize <= records.size();
        at += CategoryRecord::kSize) {
     categories.push_back(DecodeCategory(records.substr(at, CategoryRecord::kSize)));
+  }
+  return categories;
+}
+
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const std::vector<EntryView>& entries) {
+  CodeTable<char> known;
+  for (const CategoryRecord& category : categories) known[FitText(category.code, 2)] = 1;
+  std::vector<std::string_view> codes;
+  for (const EntryView& entry : entries) {
+    char& seen = known[entry.Code()];
+    if (seen == 0) codes.push_back(entry.Code());
+    seen = 1;
+  }
+  std::sort(codes.begin(), codes.end());
+  for (const std::string_view code : codes) {
+    categories.push_back({std::string(code), FitText(code, kNameWidth)});
   }
   return categories;
 }

@@ -46,6 +46,12 @@ std::vector<EntryView> ViewEntries(std::string_view records);
 // The categories of a selection file's counted bytes, in file order.
 std::vector<CategoryRecord> ReadSelection(std::string_view records);
 
+// All categories as the year's entries have them: `categories` in their order, then one
+// for each code of an entry that none of them has, named by its code, in code order, so
+// that what covers all categories covers every entry.
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const std::vector<EntryView>& entries);
+
 // Walks the year once in file order, showing activity, and hands `take` every entry
 // whose month lies in the range.
 template <typename Take>

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/command_golden.h"
@@ -79,9 +80,11 @@ class JournalCommandTest : public GoldenTest, public ::testing::WithParamInterfa
       if (line.find("--- Summary") != std::string::npos) next = 0;
       if (line.starts_with(" Total Money")) totals[section] = line.substr(line.size() - 14);
       if (section.empty()) continue;
-      // The lines follow the category file; a category without one has no subtotal.
-      for (std::size_t k = next; k < golden.categories.size(); ++k) {
-        const CategoryRecord& category = golden.categories[k];
+      // The lines follow the category file and then the codes without a category; a
+      // category without entries in a section has no subtotal there.
+      const std::vector<CategoryRecord> categories = ReportCategories();
+      for (std::size_t k = next; k < categories.size(); ++k) {
+        const CategoryRecord& category = categories[k];
         std::string name;
         AppendAsUtf8(name, category.name);
         if (line.starts_with(name + Utf8Symbol())) {
@@ -97,13 +100,15 @@ class JournalCommandTest : public GoldenTest, public ::testing::WithParamInterfa
 
   std::string Utf8Symbol() const { return golden.Setting("symbol"); }
 
-  // The codes of the category file as one pattern: the report knows no other code.
-  std::string CategoryCodes() const {
-    std::string codes;
-    for (const CategoryRecord& category : golden.categories) {
-      codes += (codes.empty() ? "" : "|") + category.code;
-    }
-    return "^(" + codes + ")$";
+  // The categories of the file, then every code of an entry that none has, named by its
+  // code in code order, as the report lists them.
+  std::vector<CategoryRecord> ReportCategories() const {
+    std::vector<CategoryRecord> categories = golden.categories;
+    std::set<std::string> codes;
+    for (const EntryRecord& entry : golden.entries) codes.insert(entry.categoryCode);
+    for (const CategoryRecord& category : golden.categories) codes.erase(category.code);
+    for (const std::string& code : codes) categories.push_back(MakeCategory(code, code));
+    return categories;
   }
 
   // An amount a tool printed, with or without its symbol and groups, as the report
@@ -163,7 +168,7 @@ TEST_P(JournalCommandTest, HledgerBalancesEveryCategoryAsTheReportTotalsIt) {
     }
     return lines;
   };
-  const std::string query = " -O csv 'code:" + CategoryCodes() + "'";
+  const std::string query = " -O csv";
   std::map<std::string, std::string> balances =
       ToolTotals(csvToTabs(RunOnJournal("hledger -f - balance --flat --no-total" + query)));
   for (const auto& [account, amount] :
@@ -175,9 +180,7 @@ TEST_P(JournalCommandTest, HledgerBalancesEveryCategoryAsTheReportTotalsIt) {
 
 TEST_P(JournalCommandTest, LedgerBalancesEveryCategoryAsTheReportTotalsIt) {
   if (!Installed("ledger")) GTEST_SKIP() << "ledger is not installed: the journal is not read back";
-  const std::string query =
-      " --balance-format '%(account)\\t%(abs(quantity(display_total)))\\n' --limit 'code =~ /" +
-      CategoryCodes() + "/'";
+  const std::string query = " --balance-format '%(account)\\t%(abs(quantity(display_total)))\\n'";
   std::map<std::string, std::string> balances =
       ToolTotals(RunOnJournal("ledger -f - balance --flat --no-total" + query));
   for (const auto& [account, amount] :

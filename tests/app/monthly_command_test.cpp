@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "app/command_golden.h"
@@ -55,7 +56,8 @@ TEST_P(MonthlyGoldenTest, WritesTheGoldenTableUnder132ColumnsAndNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, MonthlyGoldenTest,
                          ::testing::Values("monthly_small.txt", "monthly_small_csv.txt",
-                                           "monthly_wide.txt"),
+                                           "monthly_wide.txt", "monthly_overflow.txt",
+                                           "monthly_overflow_csv.txt"),
                          GoldenCaseName);
 
 // Both read-only forms of a year, with --year as given.
@@ -112,19 +114,45 @@ TEST_F(MonthlyCommandTest, AMissingYearExitsOneAndABadYearTwoWritingNothing) {
   EXPECT_EQ(FileCount(), before);
 }
 
-TEST_F(MonthlyCommandTest, ASumPastTheRangeOfAnAmountFailsWithOverflow) {
+// A month's whole units carry a minus only when one is left after rounding, and a name
+// with double quotes stays one field of the comma-delimited form.
+TEST_F(MonthlyCommandTest, ACellBelowHalfAUnitIsZeroAndAQuotedNameOneField) {
   const Golden golden = ReadCommandGolden("monthly_small.txt");
   Load(golden);
   WriteSettingsFile(golden);
-  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  WriteEntries({MakeEntry("01-02-26", "SA", most, "Lottery"),
-                MakeEntry("03-03-26", "SA", most, "Lottery again")});
-  for (const bool csv : {false, true}) {
-    std::ostringstream caseErr;
-    EXPECT_EQ(RunMonthlyCommand({"2026", csv}, files, {12, 22, 2026}, out, caseErr), 1);
-    EXPECT_NE(caseErr.str().find("Error 6: Overflow"), std::string::npos) << caseErr.str();
+  WriteCategories({MakeCategory("QU", "Say \"hi\" now")});
+  struct Cell {
+    std::int64_t raw;
+    std::string january;
+  };
+  const Cell cells[] = {
+      {-4000, "0"}, {-5000, "0"}, {-6000, "-1"}, {-15000, "-2"}, {4000, "0"}, {25000, "2"},
+  };
+  constexpr std::size_t kLabelWidth = 19;  // the code, a blank and the 16-character name
+  const std::regex quotedFields(R"(("[^"]*",){14}"[^"]*"\r)");
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(std::to_string(cell.raw));
+    WriteEntries({MakeEntry("01-15-26", "QU", cell.raw, "")});
+    std::ostringstream table;
+    ASSERT_EQ(RunMonthlyCommand({"2026", false}, files, {12, 22, 2026}, table, err), 0)
+        << err.str();
+    std::istringstream lines(table.str());
+    std::string row;
+    while (std::getline(lines, row) && !row.starts_with("QU ")) {
+    }
+    std::istringstream cellsOfRow(row.substr(kLabelWidth));
+    std::string january;
+    cellsOfRow >> january;
+    EXPECT_EQ(january, cell.january) << row;
+
+    std::ostringstream csv;
+    ASSERT_EQ(RunMonthlyCommand({"2026", true}, files, {12, 22, 2026}, csv, err), 0) << err.str();
+    std::istringstream csvLines(csv.str());
+    std::getline(csvLines, row);
+    std::getline(csvLines, row);
+    EXPECT_TRUE(std::regex_match(row, quotedFields)) << row;
+    EXPECT_TRUE(row.starts_with("\"QU\",\"Say  hi  now\",")) << row;
   }
-  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The report and the export on standard output, against the golden files of the
-// screens; the arguments refused; a year that has no file.
+// screens and the main screen's total; totals past the range of an amount; the
+// arguments refused; a year that has no file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 
 #include "app/export_command.h"
 #include "app/report_command.h"
+#include "core/entry_lines.h"
+#include "core/number_text.h"
 #include "reports/report_golden.h"
 
 namespace lw {
@@ -54,7 +57,10 @@ TEST_P(ReportCommandGoldenTest, WritesTheReportFileLinesWithoutTheNote) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, ReportCommandGoldenTest,
                          ::testing::Values("summary_month_first.txt", "empty_section.txt",
-                                           "equal_totals.txt", "summary_whole_year.txt"),
+                                           "equal_totals.txt", "summary_whole_year.txt",
+                                           "codes_without_category_summary.txt",
+                                           "codes_without_category_full.txt",
+                                           "overflowing_totals.txt"),
                          GoldenCaseName);
 
 class ExportCommandGoldenTest : public CommandTest,
@@ -74,8 +80,69 @@ TEST_P(ExportCommandGoldenTest, WritesTheLinesTheExportAppends) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExportCommandGoldenTest,
                          ::testing::Values("export_amounts.txt", "export_no_entry.txt",
-                                           "export_whole_year.txt"),
+                                           "export_whole_year.txt",
+                                           "export_codes_without_category.txt"),
                          GoldenCaseName);
+
+// What covers all categories covers every entry of months 1 to 12, whatever its code:
+// the report's surplus or deficit and the sum of the export's amounts are the total
+// the main screen shows for the year.
+class MainScreenTotalTest : public CommandTest,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainScreenTotalTest, TheReportAndTheExportAddUpToTheMainScreensTotal) {
+  const Golden golden = ReadGolden(GetParam());
+  Load(golden);
+  WriteSettingsFile(golden);
+  const std::optional<Money> total = SumAmounts(session, session.dataFileName);
+  ASSERT_TRUE(total.has_value());
+  ASSERT_NE(total->raw, 0);
+  const std::string result = total->raw > 0
+                                 ? " a SURPLUS of    $" + FormatAmount(*total)
+                                 : " a DEFICIT of    $" + FormatAmount(Money::FromRaw(-total->raw));
+  for (const char* form : {"S", "F"}) {
+    std::ostringstream report;
+    EXPECT_EQ(RunReportCommand({form, "1", "12", {}}, files, Today(golden), report, err), 0)
+        << err.str();
+    EXPECT_NE(report.str().find("\n" + result + "\n"), std::string::npos) << result << "\n"
+                                                                          << report.str();
+  }
+  std::ostringstream exported;
+  EXPECT_EQ(RunExportCommand({"1", "12", {}}, files, Today(golden), exported, err), 0) << err.str();
+  // The amount is the third of the four quoted fields.
+  MoneySum sum;
+  std::istringstream lines(exported.str());
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find("\",\"");
+    const std::size_t second = line.find("\",\"", first + 3);
+    const std::size_t third = line.find("\",\"", second + 3);
+    ASSERT_NE(third, std::string::npos) << line;
+    sum.Add(ReadNumberLiteral(line.substr(second + 3, third - second - 3)));
+  }
+  EXPECT_EQ(sum.Total(), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, MainScreenTotalTest,
+                         ::testing::Values("codes_without_category_summary.txt",
+                                           "summary_whole_year.txt", "overflowing_totals.txt"),
+                         GoldenCaseName);
+
+// The form's letter is read case-blind, as the screens read their letters.
+TEST_F(CommandTest, TheFormLetterMayBeLowerCase) {
+  const Golden golden = ReadGolden("codes_without_category_full.txt");
+  Load(golden);
+  WriteSettingsFile(golden);
+  const auto report = [&](const std::string& form) {
+    std::ostringstream text;
+    std::ostringstream message;
+    EXPECT_EQ(RunReportCommand({form, "1", "12", {}}, files, Today(golden), text, message), 0)
+        << form << ": " << message.str();
+    return text.str();
+  };
+  EXPECT_EQ(report("f"), JoinGoldenLines(golden.output, "\n"));
+  EXPECT_EQ(report("s"), report("S"));
+  EXPECT_EQ(report("s").find("Line items"), std::string::npos);
+}
 
 struct BadArguments {
   ReportArguments arguments;
@@ -125,16 +192,57 @@ TEST_F(CommandTest, AYearWithoutItsFileOrSettingsIsReportedAndNothingIsCreated) 
   EXPECT_EQ(before.size() + 1, withSettings.size());
 }
 
-TEST_F(CommandTest, ATotalPastTheRangeOfAnAmountFailsWithOverflow) {
+struct OverflowCase {
+  const char* what;
+  std::vector<std::int64_t> amounts;  // raw, all of Salary
+  std::vector<std::string> lines;     // in the summary and the full report
+};
+
+// Only the amount that passes the range shows the main screen's overflow mark; the share,
+// the bar, the other section and the rest of the report are printed.
+TEST_F(CommandTest, ATotalPastTheRangeOfAnAmountShowsTheOverflowMarkInItsPlace) {
   const Golden golden = ReadGolden("summary_month_first.txt");
   Load(golden);
   WriteSettingsFile(golden);
   const std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  WriteEntries({MakeEntry("01-02-26", "SA", most, "Lottery"),
-                MakeEntry("01-03-26", "SA", most, "Lottery again")});
-  EXPECT_EQ(RunReportCommand({"S", "1", "12", {}}, files, {12, 22, 2026}, out, err), 1);
-  EXPECT_NE(err.str().find("Error 6: Overflow"), std::string::npos) << err.str();
-  EXPECT_EQ(out.str(), "");
+  const std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const std::string allBars(34, '|');
+  const std::vector<OverflowCase> cases = {
+      {"income",
+       {most, most},
+       {"Salary          $     %OVERFLOW (100.00 %) " + allBars,
+        " Total Money OUT -> $          0.00", " Total Money IN ->  $     %OVERFLOW",
+        " a SURPLUS of    $     %OVERFLOW"}},
+      {"expenses",
+       {-most, -most},
+       {"Salary          $     %OVERFLOW (100.00 %) " + allBars,
+        " Total Money OUT -> $     %OVERFLOW", " Total Money IN ->  $          0.00",
+        " a DEFICIT of    $     %OVERFLOW"}},
+      {"the most negative amount, which has no positive",
+       {least, 10000},
+       {"Salary          $     %OVERFLOW (100.00 %) " + allBars,
+        "Salary          $          1.00 (100.00 %) " + allBars,
+        " Total Money OUT -> $     %OVERFLOW", " a DEFICIT of    $ %922,337,203,685,476.58"}},
+  };
+  for (const OverflowCase& c : cases) {
+    std::vector<EntryRecord> entries;
+    for (const std::int64_t raw : c.amounts)
+      entries.push_back(MakeEntry("01-02-26", "SA", raw, ""));
+    WriteEntries(entries);
+    for (const char* form : {"S", "F"}) {
+      SCOPED_TRACE(std::string(c.what) + ", form " + form);
+      std::ostringstream caseOut;
+      std::ostringstream caseErr;
+      EXPECT_EQ(RunReportCommand({form, "1", "12", {}}, files, {12, 22, 2026}, caseOut, caseErr),
+                0);
+      EXPECT_EQ(caseErr.str(), "");
+      const std::string text = caseOut.str();
+      for (const std::string& line : c.lines) {
+        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << line << "\n" << text;
+      }
+      EXPECT_TRUE(text.ends_with("\n  END\n")) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The report streamed a piece at a time is the report made whole.
+// The report streamed a piece at a time is the report made whole; the bars of the
+// summary's graph.
 #include <gtest/gtest.h>
 
 #include "core/category_fixture.h"
@@ -27,6 +28,40 @@ TEST(CashflowTextTest, AStreamedReportIsTheWholeReportInPieces) {
   });
   EXPECT_GT(pieces, 2);
   EXPECT_EQ(streamed, CashflowText(selection, heading, ReportForm::kFull, "\n", {}));
+}
+
+struct BarCase {
+  const char* what;
+  std::vector<std::int64_t> expenses;  // raw, one category each
+  std::vector<std::size_t> bars;
+};
+
+// The bar is the share over the largest share times 34, halves to the even neighbour.
+TEST(CashflowTextTest, ABarOfAHalfRoundsToEven) {
+  const std::vector<BarCase> cases = {
+      {"8.5 down to 8", {1000000, 250000}, {34, 8}},
+      {"9.5 up to 10, 6.5 down to 6", {680000, 190000, 130000}, {34, 10, 6}},
+  };
+  for (const BarCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string year;
+    std::vector<CategoryRecord> categories;
+    for (std::size_t k = 0; k < c.expenses.size(); ++k) {
+      const std::string code = "C" + std::to_string(k);
+      categories.push_back(MakeCategory(code, "Category " + std::to_string(k)));
+      year += EncodeEntry(MakeEntry("03-01-26", code, -c.expenses[k], ""));
+    }
+    const CashflowSelection selection =
+        SelectCashflowEntries(ViewEntries(year), categories, {1, 12}, 'A', {});
+    const std::string text = CashflowText(selection, {}, ReportForm::kSummary, "\n", {});
+    for (std::size_t k = 0; k < c.bars.size(); ++k) {
+      const std::size_t line = text.find("\nCategory " + std::to_string(k));
+      ASSERT_NE(line, std::string::npos) << text;
+      const std::size_t end = text.find('\n', line + 1);
+      const std::size_t bar = text.find_last_not_of('|', end - 1);
+      EXPECT_EQ(end - 1 - bar, c.bars[k]) << text.substr(line + 1, end - line - 1);
+    }
+  }
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_P(ExportGoldenTest, AppendsTheLinesOfTheSelectionToTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExportGoldenTest,
                          ::testing::Values("export_amounts.txt", "export_appending.txt",
-                                           "export_no_entry.txt", "export_whole_year.txt"),
+                                           "export_no_entry.txt", "export_whole_year.txt",
+                                           "export_codes_without_category.txt"),
                          GoldenCaseName);
 
 TEST_F(DelimitedExportTest, TheNameTypedLastComesBackAndASecondExportAppends) {

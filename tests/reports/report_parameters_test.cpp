@@ -149,42 +149,18 @@ TEST_F(ReportParametersTest, PicksPastTheScreenAreKeptAndTheListShowsTheLastOnes
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
-struct RefusedRun {
-  std::string scratchPath;
-  std::vector<EntryRecord> entries;
-  std::vector<Key> keys;  // up to the error box's key
-  std::string message;
-};
-
-// A selection file that cannot be written and totals past the range of an amount end in
-// the error box, with no report shown and no file left.
+// A selection file that cannot be written ends in the error box, with no report shown
+// and no file left.
 TEST_F(ReportParametersTest, ARunThatCannotGoOnShowsTheErrorBox) {
   WriteNumberedCategories(2);
-  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
-  const std::vector<Key> summary = {'S',          keys::kEnter, keys::kEsc, '1', keys::kEnter, '2',
-                                    keys::kEnter, 'N',          'S',        'N', ' '};
-  const std::vector<RefusedRun> cases = {
-      {"missing/", {}, {'S', ' '}, "Error  76 Path not found"},
-      {"",
-       {MakeEntry("01-02-26", "AA", most, "win"), MakeEntry("01-03-26", "AA", most, "again")},
-       summary,
-       "Error  6 Overflow"},
-      {"",
-       {MakeEntry("01-02-26", "AA", -most, "loss"), MakeEntry("01-03-26", "AA", -most, "again")},
-       summary,
-       "Error  6 Overflow"},
-  };
-  for (const RefusedRun& c : cases) {
-    session.scratchPath = c.scratchPath;
-    WriteEntries(c.entries);
-    for (const Key key : c.keys) console.PushKey(key);
-    ReportParameters(session);
-    EXPECT_EQ(Trimmed(Cells(LastRow(12), 13, 55)), c.message);
-    EXPECT_EQ(console.PendingKeys(), 0u) << c.message;
-    EXPECT_TRUE(ScratchFilesLeft().empty());
-  }
+  session.scratchPath = "missing/";
+  console.PushKeys({'S', ' '});
+  ReportParameters(session);
+  EXPECT_EQ(Trimmed(Cells(LastRow(12), 13, 55)), "Error  76 Path not found");
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_TRUE(ScratchFilesLeft().empty());
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // the categories
 }
 
 }  // namespace
