@@ -32,3 +32,5 @@ LEDGERWICK_TEST_PACKAGES=(tmux groff-base)
 LEDGERWICK_OPTIONAL_TEST_PACKAGES=(hledger ledger dpkg-dev lintian)
 # Only scripts/fuzz.sh needs these: clang with libFuzzer and the sanitizer runtimes.
 LEDGERWICK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Only scripts/lint.sh needs these: the format check, clang-tidy, and git for the list of files.
+LEDGERWICK_LINT_PACKAGES=(clang-format clang-tidy git)
