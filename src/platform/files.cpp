@@ -327,7 +327,7 @@ void FileSystem::SealScratch(const ScratchFile& scratch, std::string_view target
 }
 
 fs::path FileSystem::RenameOver(const fs::path& from, std::string_view target) const {
-  const fs::path targetPath = Resolve(target);
+  fs::path targetPath = Resolve(target);
   Before(FileOp::kRename, targetPath);
   if (::rename(from.c_str(), targetPath.c_str()) != 0) ThrowFromErrno(errno, true, targetPath);
   return targetPath;

@@ -117,7 +117,7 @@ void ReplaceTogether(const FileSystem& files, const std::vector<FileReplacement>
 }
 
 fs::path AsTheChangeLeavesIt(const FileSystem& files, std::string_view name) {
-  const fs::path path = files.Resolve(name);
+  fs::path path = files.Resolve(name);
   if (path.parent_path() != files.WorkingDir() || !files.Exists(kJournalName)) return path;
   // The start renames every scratch file of a whole journal that is still there, and
   // nothing for one it cannot read.
@@ -125,7 +125,7 @@ fs::path AsTheChangeLeavesIt(const FileSystem& files, std::string_view name) {
   if (!lines) return path;
   for (const JournalLine& line : *lines) {
     if (!SameNameBlindToCase(line.target, path.filename().native())) continue;
-    const fs::path scratch = files.WorkingDir() / line.scratchName;
+    fs::path scratch = files.WorkingDir() / line.scratchName;
     std::error_code ec;
     if (fs::exists(scratch, ec)) return scratch;
   }

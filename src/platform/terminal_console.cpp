@@ -43,6 +43,8 @@ SCREEN* AsScreen(void* screen) {
 
 std::string TerminalString(const char* capability) {
   char* text = tigetstr(capability);
+  // (char*)-1 is how terminfo says the capability is no string.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
   return text;
 }
