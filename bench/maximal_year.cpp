@@ -24,7 +24,7 @@ std::filesystem::path FreshBenchDirectory() {
   const std::filesystem::path base = std::filesystem::exists("/dev/shm")
                                          ? std::filesystem::path("/dev/shm")
                                          : std::filesystem::temp_directory_path();
-  const std::filesystem::path dir =
+  std::filesystem::path dir =
       base / ("lw-bench-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);

@@ -128,6 +128,7 @@ void RefuseNameTwice(const std::vector<std::string>& fields, const std::vector<s
 Columns FindColumnsByName(const CsvTable& table, const CsvRow& header) {
   const std::vector<std::string> fields = table.Fields(header);
   std::vector<std::string> names;
+  names.reserve(fields.size());
   for (const std::string& field : fields) names.push_back(NormalHeader(field));
   Columns columns;
   columns.date = FindColumn(names, kDateNames);

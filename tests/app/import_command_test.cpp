@@ -344,7 +344,7 @@ struct BadInput {
   const char* name;
   std::string statement;
   std::string message;  // found in the error text
-  std::string rules = "";
+  std::string rules{};
 };
 
 // Ten megabytes of good rows and a last one whose amount does not read.
@@ -359,6 +359,7 @@ BadInput TenMegabytes() {
 }
 
 const std::vector<BadInput>& BadInputs() {
+  using std::string_literals::operator""s;
   static const std::vector<BadInput> inputs = {
       {"NoHeader", "2026-03-01,Coffee,-3.20\n",
        "line 1: the header names no date column; the headers found: \"2026-03-01\", \"Coffee\", "
@@ -366,7 +367,7 @@ const std::vector<BadInput>& BadInputs() {
       {"NoAmountHeader", "Date;Text;Sum\n2026-03-01;Coffee;-3.20\n",
        "headers found: \"Date\", \"Text\", \"Sum\""},
       {"Empty", "", "the statement holds no rows"},
-      {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF",
+      {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF"s,
        "line 3: binary data"},
       {"Utf16",
        std::string("\xFF\xFE"

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> PatternsAndCodes(const std::vector<ImportRule>& rules) {
   std::vector<std::string> out;
+  out.reserve(rules.size());
   for (const ImportRule& rule : rules) out.push_back(rule.pattern + "=" + rule.code);
   return out;
 }

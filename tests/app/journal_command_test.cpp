@@ -156,7 +156,7 @@ TEST_P(JournalCommandTest, HledgerBalancesEveryCategoryAsTheReportTotalsIt) {
   if (!Installed("hledger"))
     GTEST_SKIP() << "hledger is not installed: the journal is not read back";
   // Income is a negative balance to hledger: the sign goes, as in the report.
-  const auto csvToTabs = [](std::string csv) {
+  const auto csvToTabs = [](const std::string& csv) {
     std::string lines;
     std::istringstream in(csv);
     for (std::string line; std::getline(in, line);) {

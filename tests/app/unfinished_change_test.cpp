@@ -135,6 +135,7 @@ TEST_F(UnfinishedChangeTest, EveryReadOnlyFormReadsTheFolderAsTheNextStartLeaves
 
     const Folder killed = ReadFolder(dir);
     std::vector<std::string> before;
+    before.reserve(forms.size());
     for (const ReadOnlyForm& form : forms) before.push_back(Printed(form, dir));
     EXPECT_EQ(ReadFolder(dir), killed) << "a read-only form changed the folder";
     ASSERT_TRUE(TakeDataFolder(files).has_value());

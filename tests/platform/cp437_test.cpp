@@ -23,6 +23,8 @@ class IconvFromCp437 {
   ~IconvFromCp437() {
     if (Opened()) ::iconv_close(cd_);
   }
+  // (iconv_t)-1 is how iconv_open says it failed.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   bool Opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // Empty when iconv cannot convert the code.
