@@ -67,7 +67,7 @@ std::string BrowserPages::Load(const std::string& fileName) {
   TextLines lines(bytes);
   std::string_view line;
   lines.Next(line);
-  const std::string title = ScreenTextOfLine(line, encoding);
+  std::string title = ScreenTextOfLine(line, encoding);
 
   scratch_.emplace(files_.WorkingDir() / scratch_names::kBrowserText);
   records_.emplace(files_.CreateEmpty(scratch_->Path(), kBrowserLineWidth));

@@ -237,9 +237,11 @@ TEST_F(MacroPlayTest, OneReplacementMatchesOneInsertionAfterAnotherOnRandomYears
     SCOPED_TRACE(trial);
     std::vector<EntryRecord> year;
     const int n = static_cast<int>(random() % 9);
+    year.reserve(n);
     for (int i = 0; i < n; ++i) year.push_back(randomEntry("y" + std::to_string(i)));
     std::vector<EntryRecord> macro;
     const int m = 1 + static_cast<int>(random() % 6);
+    macro.reserve(m);
     for (int i = 0; i < m; ++i) macro.push_back(randomEntry("m" + std::to_string(i)));
 
     WriteEntries(year);

@@ -93,6 +93,7 @@ class NoteSearchTest : public EntriesTest {
 
   void WriteNotes(const std::vector<std::string>& notes) {
     std::vector<EntryRecord> year;
+    year.reserve(notes.size());
     for (const std::string& note : notes) year.push_back(MakeEntry("03-01-26", "FO", -100, note));
     WriteEntries(year);
   }
@@ -261,8 +262,8 @@ TEST_F(NoteSearchTest, TheWalkGoesOnWhereTheEditorWasLeft) {
     EXPECT_EQ(Notes(), c.left);
     // The count taken at the start stands: the walk ran up to it.
     const std::string count = std::to_string(c.notes.size());
-    EXPECT_NE(run.console.Row(23).find(" " + count + "  of  " + count + " "), std::string::npos)
-        << run.console.Row(23);
+    const std::string ofCount = " " + count + "  of  " + count + " ";
+    EXPECT_NE(run.console.Row(23).find(ofCount), std::string::npos) << run.console.Row(23);
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(BrowserTest, AwkwardFilesLoadAsTheirLines) {
       {"CR LF and LF mixed", "Head\r\nfirst\nsecond\r\n", "Head", "first", "second"},
       {"last line without end", "Head\nfirst\nsecond", "Head", "first", "second"},
       {"a CR not before LF stays", "Head\na\rb\n", "Head", "a♪b", ""},
-      {"NUL bytes show as blanks", std::string("He\0d\nx\0y\n", 10), "He d", "x y", ""},
+      {"NUL bytes show as blanks", std::string("He\0d\nx\0y\n", 9), "He d", "x y", ""},
       {"valid UTF-8", "Caf\xC3\xA9\n\xE2\x96\x91 shade\n", "Café", "░ shade", ""},
       {"invalid UTF-8 is code page 437", "Caf\x82\n\xB0 shade\xFF\n", "Café", "░ shade\u00a0", ""},
       {"tabs are kept", "Head\na\tb\n", "Head", "a○b", ""},
