@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
+#include "utilities/tiny_calc_arithmetic.h"
 
 namespace lw {
 
