@@ -22,8 +22,8 @@ constexpr int kF3 = select_codes::kF1 + 2;
 enum class Outcome { kRedraw, kRecount, kDone };
 
 void DrawPickerPanel(Session& session) {
-  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kPopUpFg),
-          session.Color(ColorRole::kPopUpBg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kPopUp), BoxShadow::kDrop);
   session.console.Print(3, 63, " SELECT Category ");
 }
 
@@ -31,8 +31,8 @@ void DrawPicker(Session& session) {
   ShowFunctionBar(session, 6, session.Color(ColorRole::kMainBarFg),
                   session.Color(ColorRole::kMainBarBg));
   // Blanks the pointer column of the main screen's list.
-  DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   DrawPickerPanel(session);
 }
 

@@ -27,8 +27,8 @@ constexpr int kF10 = select_codes::kF1 + 9;
 
 // Any key but N or n quits.
 bool ConfirmQuit(Session& session) {
-  DrawBox(session, 12, 30, 14, 50, 0, 2, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{12, 30, 14, 50}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   session.console.Print(13, 32, "Really Quit (Y/n)");
   const Key key = session.console.ReadKey();
   return !IsLetterKey(key, 'N');

@@ -25,8 +25,8 @@ void SetMainColors(Session& session) {
 }
 
 void DrawListBox(Session& session) {
-  DrawBox(session, 2, 1, 23, 60, 0, 2, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{2, 1, 23, 60}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
 }
 
 void DrawStatusLine(Session& session, const MainPage& page) {

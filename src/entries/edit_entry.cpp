@@ -31,7 +31,7 @@ void ShowEntryBox(Session& session, const EntryRecord& entry) {
                   session.Color(ColorRole::kMainBarBg));
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(9, 14, entry.entryDate);
   console.Print(10, 14, entry.categoryCode);
@@ -47,8 +47,8 @@ void UseMainScreenColors(Session& session) {
 }
 
 void ShowWarning(Session& session, int right, const std::string& message) {
-  DrawBox(session, 15, 20, 17, right, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{15, 20, 17, right}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   session.console.Print(16, 22, message);
   session.console.Pause(1);
 }
@@ -103,8 +103,8 @@ void RefuseMovedEntry(Session& session) {
 
 // Without `shown`, whatever stands at `recno` is deleted.
 void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
-  DrawBox(session, 15, 20, 17, 38, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{15, 20, 17, 38}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   session.console.Print(16, 22, "DELETE? (N/y)");
   const Key key = session.console.ReadKey();
   if (!IsLetterKey(key, 'Y')) return;
@@ -197,8 +197,8 @@ void EditEntry(Session& session, int& recno) {
     recno = std::clamp(recno, 1, n);
     const EntryRecord entry =
         DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(recno));
-    DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
-            session.Color(ColorRole::kMainBg), 0);
+    DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+            BoxShadow::kNone);
     switch (EditLoadedEntry(session, recno, entry)) {
       case EditOutcome::kDone:
         return;

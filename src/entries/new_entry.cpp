@@ -17,8 +17,8 @@ namespace lw {
 namespace {
 
 bool AskIncome(Session& session) {
-  DrawBox(session, 4, 10, 6, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{4, 10, 6, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   session.console.Print(5, 13, "Expense or (i)ncome? (press I for income)");
   const Key key = session.console.ReadKey();
   return IsLetterKey(key, 'I');
@@ -50,7 +50,7 @@ std::string EnterNote(Session& session) {
 void ShowConfirmation(Session& session, const EntryRecord& entry, std::string name) {
   const int fg = session.Color(ColorRole::kSecondaryHighlight);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(9, 14, entry.categoryCode);
   LookupCategoryName(session, entry.categoryCode, name);
@@ -65,8 +65,8 @@ void ShowConfirmation(Session& session, const EntryRecord& entry, std::string na
 }
 
 bool AskSave(Session& session) {
-  DrawBox(session, 15, 10, 17, 58, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{15, 10, 17, 58}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   session.console.Print(16, 22, "SAVE? (Y/n)");
   const Key key = session.console.ReadKey();
   return !IsLetterKey(key, 'N');
@@ -88,8 +88,8 @@ void NewEntry(Session& session) {
   // A category coded with two blanks is a choice; only an untouched code is none.
   if (code.empty()) return;
 
-  DrawBox(session, 8, 10, 13, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   console.Print(9, 13, code);
   LookupCategoryName(session, code, name);
   console.Print(9, 16, "  " + name);
@@ -106,8 +106,8 @@ void NewEntry(Session& session) {
 
   console.Print(12, 13, std::string(39, ' '));
   console.Print(12, 13, "Note");
-  DrawBox(session, 15, 10, 17, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{15, 10, 17, 58}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kDrop);
   console.Print(16, 12, "\x12 scroll through old notes...");
   const std::string note = EnterNote(session);
 

@@ -3,15 +3,31 @@
 
 #include <string>
 
+#include "iface10/color_pair.h"
 #include "iface10/session.h"
 
 namespace lw {
 
-// A filled rectangle, frame included in its corners; frameStyle 0 none, 1 single,
-// 2 double; shadow 1 draws a shadow unless the box touches row 25 or column 80.
-// Leaves fg on bg as the current colours.
-void DrawBox(Session& session, int top, int left, int bottom, int right, int fillChar,
-             int frameStyle, int fg, int bg, int shadow);
+// Rows and columns from 1, both edges inside the box.
+struct Box {
+  int top;
+  int left;
+  int bottom;
+  int right;
+};
+
+enum class BoxFrame { kNone, kSingle, kDouble };
+
+// A drop shadow is left out, not clipped, when the box touches row 25 or column 80.
+enum class BoxShadow { kNone, kDrop };
+
+constexpr int kBlankFill = 0;
+constexpr int kShadeFill = 176;
+
+// A rectangle filled with `fillChar`, the frame taking its outer rows and columns.
+// Leaves the box's colours as the current ones.
+void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxShadow shadow,
+             int fillChar = kBlankFill);
 
 // Prints the text centred on `row` in the current colours and trims the caller's text.
 void CenterText(Session& session, int row, std::string& text);

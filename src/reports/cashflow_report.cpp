@@ -23,11 +23,11 @@ constexpr int kBrowserLinesPerPage = 22;
 std::string AskNote(Session& session) {
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 11, 8, 13, 52, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{11, 8, 13, 52}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   session.console.Print(12, 10, "Add one-line note to top of report? (y/N)");
   std::string note;
   if (!IsLetterKey(session.console.ReadKey(), 'Y')) return note;
-  DrawBox(session, 1, 1, 3, 80, 0, 2, fg, bg, 0);
+  DrawBox(session, Box{1, 1, 3, 80}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kNone);
   session.console.Print(1, 3, " Enter Your Note... ");
   int exitCode = 0;
   EditField(session, 0, note, 2, 3, 76, exitCode);

@@ -76,7 +76,7 @@ void DrawSetup(Session& session, const SettingsRecord& record) {
   Console& console = session.console;
   console.SetColor(7, 0);
   console.ClearScreen();
-  DrawBox(session, 2, 6, 21, 72, 0, 2, 7, 0, 1);
+  DrawBox(session, Box{2, 6, 21, 72}, BoxFrame::kDouble, ColorPair{7, 0}, BoxShadow::kDrop);
   console.SetColor(7, 0);
   console.Print(3, 10, "Current User name: " + record.userName);
   console.Print(4, 10, "Print X lines per page: " + PrintedNumber(record.printLinesPerPage));

@@ -100,7 +100,8 @@ class Calculator {
 
   void DrawEmptyBox() {
     RestoreBeside();
-    DrawBox(session_, row_ - 1, column_ - 2, row_ + 3, column_ + 15, 0, 2, fg_, bg_, 1);
+    DrawBox(session_, Box{row_ - 1, column_ - 2, row_ + 3, column_ + 15}, BoxFrame::kDouble,
+            ColorPair{fg_, bg_}, BoxShadow::kDrop);
     console_.Print(row_ - 1, column_ + 1, "  TinyCalc  ");
   }
 
