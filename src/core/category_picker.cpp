@@ -28,8 +28,8 @@ void DrawPickerPanel(Session& session) {
 }
 
 void DrawPicker(Session& session) {
-  ShowFunctionBar(session, 6, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kCategoryPicker,
+                  RoleColors(session, ColorPairRole::kMainBar));
   // Blanks the pointer column of the main screen's list.
   DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
           BoxShadow::kNone);

@@ -163,8 +163,8 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
 // One showing: the copy, the count, the total and the first page, then the commands.
 // The copy lives exactly as long as this call, so it is gone on every way out.
 Ending ShowRegisterOnce(Session& session, const std::string& name, const std::string& code) {
-  ShowFunctionBar(session, 41, session.Color(ColorRole::kAltBarFg),
-                  session.Color(ColorRole::kAltBarBg));
+  ShowFunctionBar(session, FunctionBar::kCategoryRegister,
+                  RoleColors(session, ColorPairRole::kAltBar));
   session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
   session.console.PrintRepeated(24, 1, ' ', kScreenColumns);
 

@@ -168,7 +168,7 @@ void SignOn(Session& session) {
 void ShowReminders(Session& session) {
   Console& console = session.console;
   const SettingsRecord record = LoadSettings(session);
-  ShowFunctionBar(session, 1, 15, 4);
+  ShowFunctionBar(session, FunctionBar::kMain, ColorPair{15, 4});
   DrawBox(session, Box{1, 1, 23, 80}, BoxFrame::kNone, ColorPair{15, 1}, BoxShadow::kNone,
           kShadeFill);
   DrawBox(session, Box{4, 10, 17, 68}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),

@@ -27,8 +27,7 @@ constexpr int kSaveKey = select_codes::kF1 + 1;    // F2
 constexpr int kDeleteKey = select_codes::kF1 + 9;  // F10, as Del
 
 void ShowEntryBox(Session& session, const EntryRecord& entry) {
-  ShowFunctionBar(session, 5, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kEditEntry, RoleColors(session, ColorPairRole::kMainBar));
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
   DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);

@@ -78,8 +78,7 @@ void NewEntry(Session& session) {
   // Refused before anything is typed that could not be kept.
   if (RefuseFullYear(session)) return;
   Console& console = session.console;
-  ShowFunctionBar(session, 7, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kNewEntry, RoleColors(session, ColorPairRole::kMainBar));
   const bool income = AskIncome(session);
 
   std::string name;

@@ -48,8 +48,7 @@ std::vector<HelpLine> NavigationLines() {
 
 void DrawHelpPage(Session& session) {
   Console& console = session.console;
-  ShowFunctionBar(session, 9, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kHelp, RoleColors(session, ColorPairRole::kMainBar));
   DrawBox(session, Box{2, 1, 23, kScreenColumns}, BoxFrame::kNone,
           RoleColors(session, ColorPairRole::kAltBar), BoxShadow::kNone, kShadeFill);
   const int mainFg = session.Color(ColorRole::kMainFg);

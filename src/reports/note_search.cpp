@@ -73,8 +73,7 @@ void UseInfoColors(Session& session) {
 }
 
 void ShowSearchBar(Session& session) {
-  ShowFunctionBar(session, 4, session.Color(ColorRole::kAltBarFg),
-                  session.Color(ColorRole::kAltBarBg));
+  ShowFunctionBar(session, FunctionBar::kNoteSearch, RoleColors(session, ColorPairRole::kAltBar));
 }
 
 void ClearWorkArea(Session& session) {

@@ -112,8 +112,8 @@ void RunReportParameters(Session& session) {
   console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
   console.ClearScreen();
   ShowCategoryPanel(session);
-  ShowFunctionBar(session, 8, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kReportParameters,
+                  RoleColors(session, ColorPairRole::kMainBar));
 
   DrawQuestionBox(session, 2, 1, 35);
   console.Print(3, 3, "(A)ll categories, or (S)elect ?");

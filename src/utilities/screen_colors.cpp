@@ -51,7 +51,8 @@ void DrawSamples(Session& session, int column, int fg, int bg) {
 void DrawColorScreen(Session& session) {
   Console& console = session.console;
   auto color = [&session](ColorRole role) { return session.Color(role); };
-  ShowFunctionBar(session, 1000, color(ColorRole::kMainBarFg), color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kScreenColors,
+                  RoleColors(session, ColorPairRole::kMainBar));
   DrawBox(session, Box{2, 31, 23, 59}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
           BoxShadow::kNone);
   DrawSamples(session, 34, color(ColorRole::kMainFg), color(ColorRole::kMainBg));
