@@ -34,9 +34,9 @@ void EditNameAndCode(Session& session, std::string& name, std::string& code) {
   Console& console = session.console;
   int exitCode = 0;
   console.Print(19, 63, " Category Name?");
-  EditField(session, 0, name, 20, 63, 16, exitCode);
+  EditField(session, FieldMode::kText, name, 20, 63, 16, exitCode);
   console.Print(21, 63, " Two-Letter code?");
-  EditField(session, 0, code, 22, 63, 2, exitCode);
+  EditField(session, FieldMode::kText, code, 22, 63, 2, exitCode);
 }
 
 void WriteCategory(Session& session, int record, const CategoryRecord& category) {

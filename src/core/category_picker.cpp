@@ -15,7 +15,6 @@ namespace {
 
 using namespace category_picker_layout;
 
-constexpr int kPanelOnlyMode = 250;
 constexpr int kF3 = select_codes::kF1 + 2;
 
 // How one showing of the picker ends.
@@ -114,8 +113,8 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
 
 }  // namespace
 
-void PickCategory(Session& session, std::string& name, std::string& code, int mode) {
-  if (name == "firstscreen" && mode == kPanelOnlyMode) {
+void PickCategory(Session& session, std::string& name, std::string& code, PickerMode mode) {
+  if (name == "firstscreen" && mode == PickerMode::kPanelOnly) {
     ShowCategoryPanel(session);
     return;
   }

@@ -42,7 +42,7 @@ void OpenEntry(Session& session, const MainPage& page, int row) {
 void OpenCategoryRegister(Session& session) {
   std::string name;
   std::string code;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   if (!TrimBlanks(name).empty()) ShowCategoryRegister(session, name, code);
 }
 

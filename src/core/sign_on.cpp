@@ -82,7 +82,7 @@ std::string ReadHiddenPasscode(Session& session, int row, int column) {
   Session fieldSession(unseen, session.files);
   std::string answer;
   int exitCode = 0;
-  EditField(fieldSession, 1, answer, row, column, kPasscodeWidth, exitCode);
+  EditField(fieldSession, FieldMode::kNumber, answer, row, column, kPasscodeWidth, exitCode);
   console.SetCursorVisible(false);
   return answer;
 }

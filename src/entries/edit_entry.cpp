@@ -56,7 +56,7 @@ void EditCategoryCode(Session& session, EntryRecord& entry) {
   std::string name;
   LookupCategoryName(session, entry.categoryCode, name);
   std::string code = entry.categoryCode;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   entry.categoryCode = FitText(code, 2);
 }
 
@@ -78,7 +78,7 @@ void EditNote(Session& session, EntryRecord& entry) {
   UseMainScreenColors(session);
   std::string text = entry.note;
   int exitCode = 0;
-  EditField(session, 0, text, 12, 14, 40, exitCode);
+  EditField(session, FieldMode::kText, text, 12, 14, 40, exitCode);
   entry.note = FitText(text, 40);
 }
 

@@ -46,7 +46,7 @@ bool ChooseAndPlay(Session& session) {
   session.console.Print(14, 7, "Macro Name?         .mcr");
   std::string name = "standard";
   int exitCode = exit_codes::kEnter;
-  EditField(session, 0, name, 14, 19, 8, exitCode);
+  EditField(session, FieldMode::kText, name, 14, 19, 8, exitCode);
   if (exitCode == exit_codes::kEsc) return true;
   const std::string fileName = TrimBlanks(name) + ".mcr";
   if (!CanRead(session, fileName)) {

@@ -39,7 +39,7 @@ std::string EnterNote(Session& session) {
     int exitCode = 0;
     do {
       exitCode = 1;
-      EditField(session, 0, text, 12, 18, 40, exitCode);
+      EditField(session, FieldMode::kText, text, 12, 18, 40, exitCode);
     } while (exitCode == 1);
     if (exitCode == exit_codes::kEnter || exitCode == exit_codes::kEsc) return text;
     if (n == 0) continue;
@@ -83,7 +83,7 @@ void NewEntry(Session& session) {
 
   std::string name;
   std::string code;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   // A category coded with two blanks is a choice; only an untouched code is none.
   if (code.empty()) return;
 

@@ -30,7 +30,7 @@ std::string AskNote(Session& session) {
   DrawBox(session, Box{1, 1, 3, 80}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kNone);
   session.console.Print(1, 3, " Enter Your Note... ");
   int exitCode = 0;
-  EditField(session, 0, note, 2, 3, 76, exitCode);
+  EditField(session, FieldMode::kText, note, 2, 3, 76, exitCode);
   return note;
 }
 

@@ -22,7 +22,7 @@ std::string AskOutputName(Session& session) {
   session.console.Print(18, 3, "Output filename: ");
   std::string name = session.lastExportName;
   int exitCode = 0;
-  EditField(session, 0, name, 18, 20, 38, exitCode);
+  EditField(session, FieldMode::kText, name, 18, 20, 38, exitCode);
   session.lastExportName = name;
   return name;
 }

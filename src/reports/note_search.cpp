@@ -106,7 +106,7 @@ std::string AskSearchText(Session& session) {
   std::string text = session.lastSearchText;
   int exitCode = 0;
   // Whatever key ends the field, Esc too, the search runs.
-  EditField(session, 0, text, 17, 31, 20, exitCode);
+  EditField(session, FieldMode::kText, text, 17, 31, 20, exitCode);
   session.lastSearchText = UpperAscii(TrimBlanks(text));
   return session.lastSearchText;
 }

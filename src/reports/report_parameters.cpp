@@ -75,7 +75,7 @@ void PickCategories(Session& session, const std::filesystem::path& selectionPath
 int AskMonth(Session& session, int row) {
   std::string text;
   int exitCode = 0;
-  EditField(session, 1, text, row, 28, 2, exitCode);
+  EditField(session, FieldMode::kNumber, text, row, 28, 2, exitCode);
   const int month = MonthNumber(text);
   if (month == 0) {
     session.console.Bell();

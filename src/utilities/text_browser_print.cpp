@@ -24,7 +24,7 @@ void AskFileName(Session& session, std::string& destination) {
   DrawBox(session, Box{17, 5, 19, 60}, BoxFrame::kSingle, ColorPair{fg, bg}, BoxShadow::kNone);
   session.console.Print(18, 7, "Full path and filename: ");
   int exitCode = 0;
-  EditField(session, 0, destination, 18, 32, 28, exitCode);
+  EditField(session, FieldMode::kText, destination, 18, 32, 28, exitCode);
 }
 
 }  // namespace

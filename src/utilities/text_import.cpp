@@ -29,7 +29,7 @@ std::string AskImportName(Session& session) {
   console.Print(13, 12, "file name: ");
   std::string name;
   int exitCode = 0;
-  EditField(session, 0, name, 13, 23, 33, exitCode);
+  EditField(session, FieldMode::kText, name, 13, 23, 33, exitCode);
   return TrimBlanks(name);
 }
 

@@ -110,7 +110,7 @@ class Calculator {
     console_.SetColor(fg_, bg_);
     std::string text;
     int exitCode = 0;
-    EditField(session_, 1, text, row, column_ + 3, kFieldWidth, exitCode);
+    EditField(session_, FieldMode::kNumber, text, row, column_ + 3, kFieldWidth, exitCode);
     return ReadNumberLiteral(text);
   }
 
