@@ -15,6 +15,7 @@
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
 #include "iface10/pointer_select.h"
+#include "iface10/yes_no_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 
@@ -102,11 +103,11 @@ void RefuseMovedEntry(Session& session) {
 
 // Without `shown`, whatever stands at `recno` is deleted.
 void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
-  DrawBox(session, Box{15, 20, 17, 38}, BoxFrame::kSingle,
-          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
-  session.console.Print(16, 22, "DELETE? (N/y)");
-  const Key key = session.console.ReadKey();
-  if (!IsLetterKey(key, 'Y')) return;
+  if (!AskYesNo(session, {Box{15, 20, 17, 38}, BoxFrame::kSingle,
+                          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop, 16, 22,
+                          "DELETE? (N/y)", YesNoDefault::kNo})) {
+    return;
+  }
   try {
     std::string tail;
     std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);

@@ -12,6 +12,7 @@
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
+#include "iface10/yes_no_box.h"
 
 namespace lw {
 namespace {
@@ -65,11 +66,9 @@ void ShowConfirmation(Session& session, const EntryRecord& entry, std::string na
 }
 
 bool AskSave(Session& session) {
-  DrawBox(session, Box{15, 10, 17, 58}, BoxFrame::kSingle,
-          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
-  session.console.Print(16, 22, "SAVE? (Y/n)");
-  const Key key = session.console.ReadKey();
-  return !IsLetterKey(key, 'N');
+  return AskYesNo(session, {Box{15, 10, 17, 58}, BoxFrame::kSingle,
+                            RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop, 16, 22,
+                            "SAVE? (Y/n)", YesNoDefault::kYes});
 }
 
 }  // namespace
