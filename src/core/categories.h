@@ -8,10 +8,12 @@
 
 namespace lw {
 
-// The picker; with name "firstscreen" and mode 250 it only draws the side panel.
+enum class PickerMode { kPick, kPanelOnly };
+
+// The picker; with name "firstscreen" and kPanelOnly it only draws the side panel.
 // `name` and `code` receive the chosen category's 16-character name and 2-character
 // code and keep the caller's values when nothing is chosen.
-void PickCategory(Session& session, std::string& name, std::string& code, int mode);
+void PickCategory(Session& session, std::string& name, std::string& code, PickerMode mode);
 void AddCategory(Session& session);
 void EditCategory(Session& session);
 // A category edit as it was put in place, for a screen that holds an entry of that code.

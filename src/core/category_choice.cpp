@@ -17,7 +17,8 @@ constexpr int kLineColumn = 65;
 constexpr int kPageStep = 18;
 
 void DrawListPanel(Session& session, const CategoryListLook& look) {
-  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(look.fg), session.Color(look.bg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kDouble,
+          ColorPair{session.Color(look.fg), session.Color(look.bg)}, BoxShadow::kDrop);
   session.console.Print(3, 63, look.title);
 }
 

@@ -20,13 +20,13 @@ namespace {
 constexpr int kMessageColumn = 62;
 
 void DrawInformationBox(Session& session) {
-  DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 0);
+  DrawBox(session, Box{18, 61, 23, 80}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kNone);
 }
 
 void DrawMainPanel(Session& session) {
-  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kDrop);
 }
 
 // The two fields of a category. No key cancels them and nothing typed is checked.
@@ -34,9 +34,9 @@ void EditNameAndCode(Session& session, std::string& name, std::string& code) {
   Console& console = session.console;
   int exitCode = 0;
   console.Print(19, 63, " Category Name?");
-  EditField(session, 0, name, 20, 63, 16, exitCode);
+  EditField(session, FieldMode::kText, name, 20, 63, 16, exitCode);
   console.Print(21, 63, " Two-Letter code?");
-  EditField(session, 0, code, 22, 63, 2, exitCode);
+  EditField(session, FieldMode::kText, code, 22, 63, 2, exitCode);
 }
 
 void WriteCategory(Session& session, int record, const CategoryRecord& category) {
@@ -48,8 +48,8 @@ void WriteCategory(Session& session, int record, const CategoryRecord& category)
 void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
   Console& console = session.console;
   console.PrintRepeated(24, 1, ' ', 80);
-  DrawBox(session, 2, 61, 23, 80, 0, 0, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kNone,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   console.Bell();
   console.Bell();
   const std::pair<int, std::string_view> lines[] = {
@@ -75,8 +75,8 @@ void AddCategory(Session& session) {
     CategoryRecord category;
     category.name = FitText(TrimTrailingBlanks(name), 16);
     category.code = FitText(UpperCode(code), 2);
-    DrawBox(session, 18, 61, 23, 80, 0, 1, session.Color(ColorRole::kWarningFg),
-            session.Color(ColorRole::kWarningBg), 0);
+    DrawBox(session, Box{18, 61, 23, 80}, BoxFrame::kSingle,
+            RoleColors(session, ColorPairRole::kWarning), BoxShadow::kNone);
     session.console.Print(20, 63, " Hold on... ");
     WriteCategory(session,
                   RecordCount(session, session.categoryFileName, CategoryRecord::kSize) + 1,

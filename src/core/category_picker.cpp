@@ -15,24 +15,23 @@ namespace {
 
 using namespace category_picker_layout;
 
-constexpr int kPanelOnlyMode = 250;
 constexpr int kF3 = select_codes::kF1 + 2;
 
 // How one showing of the picker ends.
 enum class Outcome { kRedraw, kRecount, kDone };
 
 void DrawPickerPanel(Session& session) {
-  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kPopUpFg),
-          session.Color(ColorRole::kPopUpBg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kPopUp), BoxShadow::kDrop);
   session.console.Print(3, 63, " SELECT Category ");
 }
 
 void DrawPicker(Session& session) {
-  ShowFunctionBar(session, 6, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kCategoryPicker,
+                  RoleColors(session, ColorPairRole::kMainBar));
   // Blanks the pointer column of the main screen's list.
-  DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   DrawPickerPanel(session);
 }
 
@@ -114,8 +113,8 @@ Outcome ShowPicker(Session& session, int n, std::string& name, std::string& code
 
 }  // namespace
 
-void PickCategory(Session& session, std::string& name, std::string& code, int mode) {
-  if (name == "firstscreen" && mode == kPanelOnlyMode) {
+void PickCategory(Session& session, std::string& name, std::string& code, PickerMode mode) {
+  if (name == "firstscreen" && mode == PickerMode::kPanelOnly) {
     ShowCategoryPanel(session);
     return;
   }

@@ -74,8 +74,8 @@ std::string CollectCategoryEntries(Session& session, const std::string& code) {
 }
 
 void ShowNoEntriesBox(Session& session, const std::string& name) {
-  DrawBox(session, 11, 6, 13, 68, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{11, 6, 13, 68}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   session.console.Print(12, 8,
                         "There are no " + YearOf(session) + " records for category -> " + name);
   session.console.Print(13, 30, " (any key...) ");
@@ -98,8 +98,8 @@ void ListRegisterPage(Session& session, RegisterPage& page) {
 }
 
 void ClearListArea(Session& session) {
-  DrawBox(session, 2, 1, 23, 80, 0, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{2, 1, 23, 80}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
 }
 
 int SelectRow(Session& session, ColorRole pointerRole) {
@@ -163,8 +163,8 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
 // One showing: the copy, the count, the total and the first page, then the commands.
 // The copy lives exactly as long as this call, so it is gone on every way out.
 Ending ShowRegisterOnce(Session& session, const std::string& name, const std::string& code) {
-  ShowFunctionBar(session, 41, session.Color(ColorRole::kAltBarFg),
-                  session.Color(ColorRole::kAltBarBg));
+  ShowFunctionBar(session, FunctionBar::kCategoryRegister,
+                  RoleColors(session, ColorPairRole::kAltBar));
   session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
   session.console.PrintRepeated(24, 1, ' ', kScreenColumns);
 

@@ -87,8 +87,10 @@ void ShowCategoryLines(Session& session, const std::string& fileName, int& row, 
 }
 
 void ShowCategoryPanel(Session& session) {
-  DrawBox(session, 2, 61, 23, 80, 0, 1, session.Color(ColorRole::kPrimaryHighlight),
-          session.Color(ColorRole::kPopUpBg), 0);
+  DrawBox(
+      session, Box{2, 61, 23, 80}, BoxFrame::kSingle,
+      ColorPair{session.Color(ColorRole::kPrimaryHighlight), session.Color(ColorRole::kPopUpBg)},
+      BoxShadow::kNone);
   session.console.Print(3, 64, std::string(1, kDiamond) + " categories " + kDiamond);
   int row = 4;
   int first = 1;

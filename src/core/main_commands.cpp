@@ -10,6 +10,7 @@
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/pointer_select.h"
+#include "iface10/yes_no_box.h"
 
 namespace lw {
 
@@ -27,11 +28,9 @@ constexpr int kF10 = select_codes::kF1 + 9;
 
 // Any key but N or n quits.
 bool ConfirmQuit(Session& session) {
-  DrawBox(session, 12, 30, 14, 50, 0, 2, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
-  session.console.Print(13, 32, "Really Quit (Y/n)");
-  const Key key = session.console.ReadKey();
-  return !IsLetterKey(key, 'N');
+  return AskYesNo(session, {Box{12, 30, 14, 50}, BoxFrame::kDouble,
+                            RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop, 13, 32,
+                            "Really Quit (Y/n)", YesNoDefault::kYes});
 }
 
 void OpenEntry(Session& session, const MainPage& page, int row) {
@@ -42,7 +41,7 @@ void OpenEntry(Session& session, const MainPage& page, int row) {
 void OpenCategoryRegister(Session& session) {
   std::string name;
   std::string code;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   if (!TrimBlanks(name).empty()) ShowCategoryRegister(session, name, code);
 }
 

@@ -17,16 +17,14 @@ namespace lw {
 namespace {
 
 constexpr int kPageSize = 20;
-constexpr int kMainBar = 1;
-constexpr int kAlternateBar = 100;
 
 void SetMainColors(Session& session) {
   session.console.SetColor(session.Color(ColorRole::kMainFg), session.Color(ColorRole::kMainBg));
 }
 
 void DrawListBox(Session& session) {
-  DrawBox(session, 2, 1, 23, 60, 0, 2, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{2, 1, 23, 60}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
 }
 
 void DrawStatusLine(Session& session, const MainPage& page) {
@@ -57,9 +55,8 @@ void PageToEnd(Session& session, MainPage& page) {
 }
 
 void ToggleFunctionBar(Session& session, MainPage& page) {
-  page.bar = page.bar == kMainBar ? kAlternateBar : kMainBar;
-  ShowFunctionBar(session, page.bar, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  page.bar = page.bar == FunctionBar::kMain ? FunctionBar::kMainAlternate : FunctionBar::kMain;
+  ShowFunctionBar(session, page.bar, RoleColors(session, ColorPairRole::kMainBar));
   SetMainColors(session);
   // The bar repainted row 24, so the status line is written again.
   DrawStatusLine(session, page);
@@ -92,9 +89,8 @@ bool StayOnScreen(Session& session, MainPage& page, int choice) {
 
 void DrawMainScreen(Session& session, MainPage& page) {
   ShowCategoryPanel(session);
-  page.bar = kMainBar;
-  ShowFunctionBar(session, kMainBar, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  page.bar = FunctionBar::kMain;
+  ShowFunctionBar(session, FunctionBar::kMain, RoleColors(session, ColorPairRole::kMainBar));
   DrawListBox(session);
   page.first = 1;
   page.last = kPageSize;

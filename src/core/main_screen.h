@@ -4,19 +4,19 @@
 #include <optional>
 
 #include "core/money.h"
+#include "iface10/draw.h"
 #include "iface10/session.h"
 
 namespace lw {
 
 // What the main screen shows: the page of entries, the count and total of the last
-// full redraw (no total when the sum overflowed), and the function bar on display
-// (1 main, 100 alternate).
+// full redraw (no total when the sum overflowed), and the function bar on display.
 struct MainPage {
   int first = 1;
   int last = 20;
   int n = 0;
   std::optional<Money> total;
-  int bar = 1;
+  FunctionBar bar = FunctionBar::kMain;
 };
 
 // The full redraw up to the pointer: panel, main bar, list box, count, total, status

@@ -82,7 +82,7 @@ std::string ReadHiddenPasscode(Session& session, int row, int column) {
   Session fieldSession(unseen, session.files);
   std::string answer;
   int exitCode = 0;
-  EditField(fieldSession, 1, answer, row, column, kPasscodeWidth, exitCode);
+  EditField(fieldSession, FieldMode::kNumber, answer, row, column, kPasscodeWidth, exitCode);
   console.SetCursorVisible(false);
   return answer;
 }
@@ -168,18 +168,19 @@ void SignOn(Session& session) {
 void ShowReminders(Session& session) {
   Console& console = session.console;
   const SettingsRecord record = LoadSettings(session);
-  ShowFunctionBar(session, 1, 15, 4);
-  DrawBox(session, 1, 1, 23, 80, 176, 0, 15, 1, 0);
-  DrawBox(session, 4, 10, 17, 68, 0, 2, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  ShowFunctionBar(session, FunctionBar::kMain, ColorPair{15, 4});
+  DrawBox(session, Box{1, 1, 23, 80}, BoxFrame::kNone, ColorPair{15, 1}, BoxShadow::kNone,
+          kShadeFill);
+  DrawBox(session, Box{4, 10, 17, 68}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   console.Print(4, 13, " Don't Forget... ");
   int row = 6;
   for (const Reminder& reminder : record.reminders) {
     console.Print(row++, 14, reminder.date + " " + reminder.text);
   }
   console.Print(17, 13, " Today is: " + DisplayDateText(console.Today(), session.dateOrder) + " ");
-  DrawBox(session, 18, kNoticeBoxLeft, 22, kNoticeBoxRight, 0, 0,
-          session.Color(ColorRole::kPopUpFg), session.Color(ColorRole::kPopUpBg), 0);
+  DrawBox(session, Box{18, kNoticeBoxLeft, 22, kNoticeBoxRight}, BoxFrame::kNone,
+          RoleColors(session, ColorPairRole::kPopUp), BoxShadow::kNone);
   if (!session.editorFromCommandLine) {
     // A long editor from the environment is cut, so the line stays inside the box.
     const std::string notice =
@@ -197,8 +198,8 @@ void ShowTitleScreen(Session& session) {
   console.ClearScreen();
   const int fg = session.Color(ColorRole::kMainFg);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 5, 10, 22, 70, 0, 2, fg, bg, 0);
-  DrawBox(session, 6, 14, 8, 66, 0, 1, fg, bg, 0);
+  DrawBox(session, Box{5, 10, 22, 70}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kNone);
+  DrawBox(session, Box{6, 14, 8, 66}, BoxFrame::kSingle, ColorPair{fg, bg}, BoxShadow::kNone);
   TypeOut(session, 7, "Fernwoodplace Ledgerwick version 1.9 for DOS");
   PrintCentered(session, 11, "A personal cash book for the text screen");
   PrintCentered(session, 13, "Expenses, income and open items, one year at a time");

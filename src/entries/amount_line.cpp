@@ -22,7 +22,8 @@ bool EditAmountField(Session& session, std::string& text, int row, int column) {
   const int bg = console.Background();
   int exitCode = 1;
   bool overflowed = false;
-  EditField(session, 1, text, row, column, kAmountFieldWidth, exitCode, overflowed);
+  EditField(session, FieldMode::kNumber, text, row, column, kAmountFieldWidth, exitCode,
+            overflowed);
   if (!overflowed) return true;
   console.SetColor(session.Color(ColorRole::kWarningFg), session.Color(ColorRole::kWarningBg));
   console.Print(row, column, "The amount does not fit: press a key");

@@ -92,8 +92,9 @@ int CopyFilesEndingIn(Session& session, CopyLog& log, const fs::path& target,
 void ShowIntroduction(Session& session) {
   const int fg = session.Color(ColorRole::kMainFg);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 1, 1, 24, 80, 176, 0, fg, bg, 0);
-  DrawBox(session, 6, 4, 16, 76, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{1, 1, 24, 80}, BoxFrame::kNone, ColorPair{fg, bg}, BoxShadow::kNone,
+          kShadeFill);
+  DrawBox(session, Box{6, 4, 16, 76}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   const std::vector<std::pair<int, std::string>> lines = {
       {7, "Ready to copy all .DAT, .MCR and .NTS files to the target drive."},
       {9, "Any existing backup .DAT, .MCR and .NTS files on the target drive"},

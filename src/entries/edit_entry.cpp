@@ -15,6 +15,7 @@
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
 #include "iface10/pointer_select.h"
+#include "iface10/yes_no_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 
@@ -27,11 +28,10 @@ constexpr int kSaveKey = select_codes::kF1 + 1;    // F2
 constexpr int kDeleteKey = select_codes::kF1 + 9;  // F10, as Del
 
 void ShowEntryBox(Session& session, const EntryRecord& entry) {
-  ShowFunctionBar(session, 5, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kEditEntry, RoleColors(session, ColorPairRole::kMainBar));
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(9, 14, entry.entryDate);
   console.Print(10, 14, entry.categoryCode);
@@ -47,8 +47,8 @@ void UseMainScreenColors(Session& session) {
 }
 
 void ShowWarning(Session& session, int right, const std::string& message) {
-  DrawBox(session, 15, 20, 17, right, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{15, 20, 17, right}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   session.console.Print(16, 22, message);
   session.console.Pause(1);
 }
@@ -57,7 +57,7 @@ void EditCategoryCode(Session& session, EntryRecord& entry) {
   std::string name;
   LookupCategoryName(session, entry.categoryCode, name);
   std::string code = entry.categoryCode;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   entry.categoryCode = FitText(code, 2);
 }
 
@@ -79,7 +79,7 @@ void EditNote(Session& session, EntryRecord& entry) {
   UseMainScreenColors(session);
   std::string text = entry.note;
   int exitCode = 0;
-  EditField(session, 0, text, 12, 14, 40, exitCode);
+  EditField(session, FieldMode::kText, text, 12, 14, 40, exitCode);
   entry.note = FitText(text, 40);
 }
 
@@ -103,11 +103,11 @@ void RefuseMovedEntry(Session& session) {
 
 // Without `shown`, whatever stands at `recno` is deleted.
 void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
-  DrawBox(session, 15, 20, 17, 38, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
-  session.console.Print(16, 22, "DELETE? (N/y)");
-  const Key key = session.console.ReadKey();
-  if (!IsLetterKey(key, 'Y')) return;
+  if (!AskYesNo(session, {Box{15, 20, 17, 38}, BoxFrame::kSingle,
+                          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop, 16, 22,
+                          "DELETE? (N/y)", YesNoDefault::kNo})) {
+    return;
+  }
   try {
     std::string tail;
     std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
@@ -197,8 +197,8 @@ void EditEntry(Session& session, int& recno) {
     recno = std::clamp(recno, 1, n);
     const EntryRecord entry =
         DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(recno));
-    DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
-            session.Color(ColorRole::kMainBg), 0);
+    DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+            BoxShadow::kNone);
     switch (EditLoadedEntry(session, recno, entry)) {
       case EditOutcome::kDone:
         return;

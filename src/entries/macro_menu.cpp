@@ -20,7 +20,7 @@ constexpr int kEdit = 9;
 constexpr int kMakeNew = 10;
 
 void ShowMenu(Session& session) {
-  DrawBox(session, 7, 4, 11, 35, 0, 2, 14, 1, 1);
+  DrawBox(session, Box{7, 4, 11, 35}, BoxFrame::kDouble, ColorPair{14, 1}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(7, 9, " Ledgerwick Macro Menu ");
   console.Print(8, 10, "Play a Macro");
@@ -41,12 +41,12 @@ bool CanRead(Session& session, const std::string& fileName) {
 
 // Returns true when the menu is done: Esc in the name field, or a macro played.
 bool ChooseAndPlay(Session& session) {
-  DrawBox(session, 13, 4, 15, 35, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{13, 4, 15, 35}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   session.console.Print(14, 7, "Macro Name?         .mcr");
   std::string name = "standard";
   int exitCode = exit_codes::kEnter;
-  EditField(session, 0, name, 14, 19, 8, exitCode);
+  EditField(session, FieldMode::kText, name, 14, 19, 8, exitCode);
   if (exitCode == exit_codes::kEsc) return true;
   const std::string fileName = TrimBlanks(name) + ".mcr";
   if (!CanRead(session, fileName)) {
@@ -71,8 +71,8 @@ void RunEditor(Session& session, const std::string& fileArgument, bool remindExt
 }  // namespace
 
 void MacroMenu(Session& session) {
-  DrawBox(session, 3, 3, 22, 4, 0, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   for (;;) {
     ShowMenu(session);
     switch (PointerSelect(session, 8, 8, 10, 15, 1)) {

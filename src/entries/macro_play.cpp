@@ -28,8 +28,8 @@ std::string UpperCase(std::string text) {
 }
 
 std::string AskDate(Session& session) {
-  DrawBox(session, 17, 4, 19, 35, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{17, 4, 19, 35}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   session.console.Print(18, 7, "Date?");
   std::string date;
   EnterDate(session, 18, 16, date);
@@ -39,8 +39,9 @@ std::string AskDate(Session& session) {
 bool AskContinue(Session& session, const std::string& fileName, const std::string& date) {
   const int fg = session.Color(ColorRole::kMainFg);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 1, 1, 24, 80, 176, 0, fg, bg, 0);
-  DrawBox(session, 9, 15, 13, 65, 0, 1, fg, bg, 1);
+  DrawBox(session, Box{1, 1, 24, 80}, BoxFrame::kNone, ColorPair{fg, bg}, BoxShadow::kNone,
+          kShadeFill);
+  DrawBox(session, Box{9, 15, 13, 65}, BoxFrame::kSingle, ColorPair{fg, bg}, BoxShadow::kDrop);
   std::string ready = "Ready to run macro file: " + UpperCase(fileName);
   CenterText(session, 10, ready);
   std::string onDate = "on date: " + date;
@@ -63,7 +64,7 @@ std::string CopyToScratch(Session& session, const ScratchFile& scratch,
 void ShowEntryLine(Session& session, const EntryRecord& entry) {
   const int fg = session.Color(ColorRole::kMainFg);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 11, 8, 13, 72, 0, 1, fg, bg, 1);
+  DrawBox(session, Box{11, 8, 13, 72}, BoxFrame::kSingle, ColorPair{fg, bg}, BoxShadow::kDrop);
   std::string line = entry.entryDate + " " + entry.categoryCode + " " + NumberString(entry.amount) +
                      " " + entry.note;
   CenterText(session, 12, line);
@@ -106,8 +107,8 @@ struct Collected {
 
 Collected ShowAndCollectEntries(Session& session, std::string_view records,
                                 const std::string& date) {
-  DrawBox(session, 1, 1, 23, 80, 176, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{1, 1, 23, 80}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone, kShadeFill);
   const int m = static_cast<int>(records.size() / MacroLine::kSize);
   // Rounded to the nearest: a group of two lines is an entry, a single line none.
   const int e = (m + 1) / 3;

@@ -12,13 +12,14 @@
 #include "iface10/blanks.h"
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
+#include "iface10/yes_no_box.h"
 
 namespace lw {
 namespace {
 
 bool AskIncome(Session& session) {
-  DrawBox(session, 4, 10, 6, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{4, 10, 6, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   session.console.Print(5, 13, "Expense or (i)ncome? (press I for income)");
   const Key key = session.console.ReadKey();
   return IsLetterKey(key, 'I');
@@ -39,7 +40,7 @@ std::string EnterNote(Session& session) {
     int exitCode = 0;
     do {
       exitCode = 1;
-      EditField(session, 0, text, 12, 18, 40, exitCode);
+      EditField(session, FieldMode::kText, text, 12, 18, 40, exitCode);
     } while (exitCode == 1);
     if (exitCode == exit_codes::kEnter || exitCode == exit_codes::kEsc) return text;
     if (n == 0) continue;
@@ -50,7 +51,7 @@ std::string EnterNote(Session& session) {
 void ShowConfirmation(Session& session, const EntryRecord& entry, std::string name) {
   const int fg = session.Color(ColorRole::kSecondaryHighlight);
   const int bg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(9, 14, entry.categoryCode);
   LookupCategoryName(session, entry.categoryCode, name);
@@ -65,11 +66,9 @@ void ShowConfirmation(Session& session, const EntryRecord& entry, std::string na
 }
 
 bool AskSave(Session& session) {
-  DrawBox(session, 15, 10, 17, 58, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
-  session.console.Print(16, 22, "SAVE? (Y/n)");
-  const Key key = session.console.ReadKey();
-  return !IsLetterKey(key, 'N');
+  return AskYesNo(session, {Box{15, 10, 17, 58}, BoxFrame::kSingle,
+                            RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop, 16, 22,
+                            "SAVE? (Y/n)", YesNoDefault::kYes});
 }
 
 }  // namespace
@@ -78,18 +77,17 @@ void NewEntry(Session& session) {
   // Refused before anything is typed that could not be kept.
   if (RefuseFullYear(session)) return;
   Console& console = session.console;
-  ShowFunctionBar(session, 7, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kNewEntry, RoleColors(session, ColorPairRole::kMainBar));
   const bool income = AskIncome(session);
 
   std::string name;
   std::string code;
-  PickCategory(session, name, code, 0);
+  PickCategory(session, name, code, PickerMode::kPick);
   // A category coded with two blanks is a choice; only an untouched code is none.
   if (code.empty()) return;
 
-  DrawBox(session, 8, 10, 13, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   console.Print(9, 13, code);
   LookupCategoryName(session, code, name);
   console.Print(9, 16, "  " + name);
@@ -106,8 +104,8 @@ void NewEntry(Session& session) {
 
   console.Print(12, 13, std::string(39, ' '));
   console.Print(12, 13, "Note");
-  DrawBox(session, 15, 10, 17, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{15, 10, 17, 58}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kDrop);
   console.Print(16, 12, "\x12 scroll through old notes...");
   const std::string note = EnterNote(session);
 

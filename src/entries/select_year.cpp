@@ -20,8 +20,8 @@ constexpr int kFirstYear = 1000;
 constexpr int kLastYear = 9999;
 
 void DrawYearBox(Session& session) {
-  DrawBox(session, 12, 18, 15, 54, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 0);
+  DrawBox(session, Box{12, 18, 15, 54}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kNone);
 }
 
 // Steps the shown year until Enter; every key but Up, Down and Enter is ignored.

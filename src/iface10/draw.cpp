@@ -10,13 +10,15 @@ namespace lw {
 
 namespace {
 
+constexpr ColorPair kShadowColors{7, 0};
+
 struct FrameChars {
   int topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
 };
 
-FrameChars ChooseFrame(int frameStyle, int fillChar) {
-  if (frameStyle == 1) return {218, 191, 192, 217, 196, 179};
-  if (frameStyle == 2) return {201, 187, 200, 188, 205, 186};
+FrameChars ChooseFrame(BoxFrame frame, int fillChar) {
+  if (frame == BoxFrame::kSingle) return {218, 191, 192, 217, 196, 179};
+  if (frame == BoxFrame::kDouble) return {201, 187, 200, 188, 205, 186};
   return {fillChar, fillChar, fillChar, fillChar, fillChar, fillChar};
 }
 
@@ -29,23 +31,27 @@ std::string BoxLine(int first, int middle, int last, int innerWidth) {
 
 }  // namespace
 
-void DrawBox(Session& session, int top, int left, int bottom, int right, int fillChar,
-             int frameStyle, int fg, int bg, int shadow) {
+void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxShadow shadow,
+             int fillChar) {
   Console& console = session.console;
-  console.SetColor(fg, bg);
-  const FrameChars frame = ChooseFrame(frameStyle, fillChar);
-  const int innerWidth = right - left - 1;
-  console.Print(top, left, BoxLine(frame.topLeft, frame.horizontal, frame.topRight, innerWidth));
-  const std::string middle = BoxLine(frame.vertical, fillChar, frame.vertical, innerWidth);
-  for (int row = top + 1; row <= bottom - 1; ++row) console.Print(row, left, middle);
-  console.Print(bottom, left,
-                BoxLine(frame.bottomLeft, frame.horizontal, frame.bottomRight, innerWidth));
+  console.SetColor(colors.fg, colors.bg);
+  const FrameChars chars = ChooseFrame(frame, fillChar);
+  const int innerWidth = box.right - box.left - 1;
+  console.Print(box.top, box.left,
+                BoxLine(chars.topLeft, chars.horizontal, chars.topRight, innerWidth));
+  const std::string middle = BoxLine(chars.vertical, fillChar, chars.vertical, innerWidth);
+  for (int row = box.top + 1; row <= box.bottom - 1; ++row) console.Print(row, box.left, middle);
+  console.Print(box.bottom, box.left,
+                BoxLine(chars.bottomLeft, chars.horizontal, chars.bottomRight, innerWidth));
   // A box touching the last row or column gets no shadow at all, not a clipped one.
-  if (shadow == 1 && bottom <= kScreenRows - 1 && right <= kScreenColumns - 1) {
-    console.SetColor(7, 0);
-    console.PrintRepeated(bottom + 1, left + 1, 176, right - left);
-    for (int row = top + 1; row <= bottom + 1; ++row) console.PrintRepeated(row, right + 1, 176, 1);
-    console.SetColor(fg, bg);
+  if (shadow == BoxShadow::kDrop && box.bottom <= kScreenRows - 1 &&
+      box.right <= kScreenColumns - 1) {
+    console.SetColor(kShadowColors.fg, kShadowColors.bg);
+    console.PrintRepeated(box.bottom + 1, box.left + 1, kShadeFill, box.right - box.left);
+    for (int row = box.top + 1; row <= box.bottom + 1; ++row) {
+      console.PrintRepeated(row, box.right + 1, kShadeFill, 1);
+    }
+    console.SetColor(colors.fg, colors.bg);
   }
 }
 

@@ -3,22 +3,52 @@
 
 #include <string>
 
+#include "iface10/color_pair.h"
 #include "iface10/session.h"
 
 namespace lw {
 
-// A filled rectangle, frame included in its corners; frameStyle 0 none, 1 single,
-// 2 double; shadow 1 draws a shadow unless the box touches row 25 or column 80.
-// Leaves fg on bg as the current colours.
-void DrawBox(Session& session, int top, int left, int bottom, int right, int fillChar,
-             int frameStyle, int fg, int bg, int shadow);
+// Rows and columns from 1, both edges inside the box.
+struct Box {
+  int top;
+  int left;
+  int bottom;
+  int right;
+};
+
+enum class BoxFrame { kNone, kSingle, kDouble };
+
+// A drop shadow is left out, not clipped, when the box touches row 25 or column 80.
+enum class BoxShadow { kNone, kDrop };
+
+constexpr int kBlankFill = 0;
+constexpr int kShadeFill = 176;
+
+// A rectangle filled with `fillChar`, the frame taking its outer rows and columns.
+// Leaves the box's colours as the current ones.
+void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxShadow shadow,
+             int fillChar = kBlankFill);
 
 // Prints the text centred on `row` in the current colours and trims the caller's text.
 void CenterText(Session& session, int row, std::string& text);
 
-// Repaints rows 1, 24 and 25, writes the title line and the bar `barNumber`.
-// Leaves fg on bg as the current colours.
-void ShowFunctionBar(Session& session, int barNumber, int fg, int bg);
+// The function bar of each screen that has one; the new entry's bar is left blank.
+enum class FunctionBar {
+  kMain,
+  kMainAlternate,
+  kNoteSearch,
+  kEditEntry,
+  kCategoryPicker,
+  kNewEntry,
+  kCategoryRegister,
+  kReportParameters,
+  kHelp,
+  kScreenColors,
+};
+
+// Repaints rows 1, 24 and 25, writes the title line and the bar with its caption.
+// Leaves the given colours as the current ones.
+void ShowFunctionBar(Session& session, FunctionBar bar, ColorPair colors);
 
 void SetDefaultColors(ColorTable& colors);
 

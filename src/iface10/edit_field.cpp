@@ -80,8 +80,8 @@ bool IsTypable(Key key) {
 }
 
 // A numeric field takes digits, "." and "-" only; a text field every typable character.
-bool TakesCharacter(int mode, Key key) {
-  return mode != 1 || (key >= '0' && key <= '9') || key == '.' || key == '-';
+bool TakesCharacter(FieldMode mode, Key key) {
+  return mode != FieldMode::kNumber || (key >= '0' && key <= '9') || key == '.' || key == '-';
 }
 
 // Enter, Esc, Up and Down end the edit with their own code.
@@ -109,13 +109,13 @@ void Finish(const Field& field, std::string& text, bool& overflowed) {
 
 }  // namespace
 
-void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+void EditField(Session& session, FieldMode mode, std::string& text, int row, int column, int width,
                int& exitCode) {
   bool overflowed = false;
   EditField(session, mode, text, row, column, width, exitCode, overflowed);
 }
 
-void EditField(Session& session, int mode, std::string& text, int row, int column, int width,
+void EditField(Session& session, FieldMode mode, std::string& text, int row, int column, int width,
                int& exitCode, bool& overflowed) {
   Console& console = session.console;
   const int fieldWidth = std::max(width, 1);

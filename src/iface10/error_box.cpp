@@ -7,8 +7,8 @@ namespace lw {
 
 void ShowMessageBox(Session& session, std::string message) {
   // Single-framed, like the delimited export's error box.
-  DrawBox(session, 11, 12, 14, 68, 0, 1, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{11, 12, 14, 68}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   CenterText(session, 12, message);
   std::string prompt = "(press a key to continue)";
   CenterText(session, 13, prompt);

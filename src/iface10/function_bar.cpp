@@ -10,7 +10,7 @@ namespace lw {
 namespace {
 
 struct BarText {
-  int number;
+  FunctionBar bar;
   bool left;
   bool upDown;
   bool right;
@@ -20,20 +20,23 @@ struct BarText {
 };
 
 constexpr std::array<BarText, 9> kBars{{
-    {1, true, true, true, true,
+    {FunctionBar::kMain, true, true, true, true,
      "|<F1>HELP|<INS>|<PGUP>|<PGDN>|<F6>FIND|POINT+<ENTER>EDIT|<TAB>OPTIONS", ""},
-    {100, true, true, true, true,
+    {FunctionBar::kMainAlternate, true, true, true, true,
      "|<F2>NOTES|<F3>MACROS|<F4>REPORTS|<F7>BACKUP|<F9>YEAR|<F10>SETUP|<TAB>", ""},
-    {4, false, false, false, true, "|<ENTER>NEXT|<F3>EDIT", ""},
-    {5, false, true, false, true, "|POINT+<ENTER>CHANGE|<DEL>|<F2>SAVE CHANGES", ""},
-    {6, true, true, false, true, "|<F1>HELP|<PGUP>|<PGDN>|POINT+<ENTER>SELECT|<INS>|<DEL>|<F3>EDIT",
+    {FunctionBar::kNoteSearch, false, false, false, true, "|<ENTER>NEXT|<F3>EDIT", ""},
+    {FunctionBar::kEditEntry, false, true, false, true,
+     "|POINT+<ENTER>CHANGE|<DEL>|<F2>SAVE CHANGES", ""},
+    {FunctionBar::kCategoryPicker, true, true, false, true,
+     "|<F1>HELP|<PGUP>|<PGDN>|POINT+<ENTER>SELECT|<INS>|<DEL>|<F3>EDIT", ""},
+    {FunctionBar::kCategoryRegister, true, true, false, true,
+     "|<F1>HELP|<PGUP>|<PGDN>|POINT+<ENTER>EDIT", ""},
+    {FunctionBar::kReportParameters, false, false, false, true, "| Specify report parameters...",
      ""},
-    {41, true, true, false, true, "|<F1>HELP|<PGUP>|<PGDN>|POINT+<ENTER>EDIT", ""},
-    {8, false, false, false, true, "| Specify report parameters...", ""},
-    {9, false, false, false, true, "|<M>READ MANUAL",
+    {FunctionBar::kHelp, false, false, false, true, "|<M>READ MANUAL",
      "General Help  (PRESS M *NOW* TO READ MANUAL)"},
-    {1000, false, false, false, false, "                                Main Function Bar ",
-     "Screen Color Configuration"},
+    {FunctionBar::kScreenColors, false, false, false, false,
+     "                                Main Function Bar ", "Screen Color Configuration"},
 }};
 
 constexpr char kSeparator = static_cast<char>(179);
@@ -65,19 +68,19 @@ std::string TitleLine(const CivilDate& today, char dateOrder) {
 
 }  // namespace
 
-void ShowFunctionBar(Session& session, int barNumber, int fg, int bg) {
+void ShowFunctionBar(Session& session, FunctionBar bar, ColorPair colors) {
   Console& console = session.console;
-  console.SetColor(bg, bg);
+  console.SetColor(colors.bg, colors.bg);
   for (int row : {1, kScreenRows - 1, kScreenRows}) {
     console.PrintRepeated(row, 1, 219, kScreenColumns);
   }
-  console.SetColor(fg, bg);
+  console.SetColor(colors.fg, colors.bg);
   console.Print(kScreenRows, 1, TitleLine(console.Today(), session.dateOrder));
-  for (const BarText& bar : kBars) {
-    if (bar.number != barNumber) continue;
-    console.Print(1, 1, BarRowText(bar));
-    if (!bar.caption.empty()) {
-      std::string caption(bar.caption);
+  for (const BarText& text : kBars) {
+    if (text.bar != bar) continue;
+    console.Print(1, 1, BarRowText(text));
+    if (!text.caption.empty()) {
+      std::string caption(text.caption);
       CenterText(session, kScreenRows - 1, caption);
     }
   }

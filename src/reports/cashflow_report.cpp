@@ -9,6 +9,7 @@
 #include "iface10/draw.h"
 #include "iface10/edit_field.h"
 #include "iface10/error_box.h"
+#include "iface10/yes_no_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 #include "reports/cashflow_lines.h"
@@ -21,16 +22,16 @@ namespace {
 constexpr int kBrowserLinesPerPage = 22;
 
 std::string AskNote(Session& session) {
-  const int fg = session.Color(ColorRole::kInfoFg);
-  const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 11, 8, 13, 52, 0, 2, fg, bg, 1);
-  session.console.Print(12, 10, "Add one-line note to top of report? (y/N)");
+  const ColorPair colors = RoleColors(session, ColorPairRole::kInfo);
   std::string note;
-  if (!IsLetterKey(session.console.ReadKey(), 'Y')) return note;
-  DrawBox(session, 1, 1, 3, 80, 0, 2, fg, bg, 0);
+  if (!AskYesNo(session, {Box{11, 8, 13, 52}, BoxFrame::kDouble, colors, BoxShadow::kDrop, 12, 10,
+                          "Add one-line note to top of report? (y/N)", YesNoDefault::kNo})) {
+    return note;
+  }
+  DrawBox(session, Box{1, 1, 3, 80}, BoxFrame::kDouble, colors, BoxShadow::kNone);
   session.console.Print(1, 3, " Enter Your Note... ");
   int exitCode = 0;
-  EditField(session, 0, note, 2, 3, 76, exitCode);
+  EditField(session, FieldMode::kText, note, 2, 3, 76, exitCode);
   return note;
 }
 

@@ -17,19 +17,19 @@ namespace lw {
 namespace {
 
 std::string AskOutputName(Session& session) {
-  DrawBox(session, 17, 1, 19, 60, 0, 1, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{17, 1, 19, 60}, BoxFrame::kSingle, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   session.console.Print(18, 3, "Output filename: ");
   std::string name = session.lastExportName;
   int exitCode = 0;
-  EditField(session, 0, name, 18, 20, 38, exitCode);
+  EditField(session, FieldMode::kText, name, 18, 20, 38, exitCode);
   session.lastExportName = name;
   return name;
 }
 
 void ShowFinished(Session& session, const std::string& name) {
-  DrawBox(session, 11, 12, 14, 68, 0, 1, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 1);
+  DrawBox(session, Box{11, 12, 14, 68}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kMain), BoxShadow::kDrop);
   std::string message = "Finished! Import file: " + name;
   CenterText(session, 12, message);
   std::string prompt = "(press a key to continue)";

@@ -48,17 +48,18 @@ std::vector<HelpLine> NavigationLines() {
 
 void DrawHelpPage(Session& session) {
   Console& console = session.console;
-  ShowFunctionBar(session, 9, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
-  DrawBox(session, 2, 1, 23, kScreenColumns, 176, 0, session.Color(ColorRole::kAltBarFg),
-          session.Color(ColorRole::kAltBarBg), 0);
+  ShowFunctionBar(session, FunctionBar::kHelp, RoleColors(session, ColorPairRole::kMainBar));
+  DrawBox(session, Box{2, 1, 23, kScreenColumns}, BoxFrame::kNone,
+          RoleColors(session, ColorPairRole::kAltBar), BoxShadow::kNone, kShadeFill);
   const int mainFg = session.Color(ColorRole::kMainFg);
   const int mainBg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, 3, 4, 18, 77, 0, 2, mainFg, mainBg, 0);
+  DrawBox(session, Box{3, 4, 18, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
+          BoxShadow::kNone);
   console.Print(3, 6, " Navigation ");
   console.SetColor(session.Color(ColorRole::kSecondaryHighlight), mainBg);
   for (const HelpLine& line : NavigationLines()) console.Print(line.row, 6, line.text);
-  DrawBox(session, 20, 4, 22, 77, 0, 2, mainFg, mainBg, 0);
+  DrawBox(session, Box{20, 4, 22, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
+          BoxShadow::kNone);
   std::string notice = "Ledgerwick 1.9 - personal cash book for the terminal";
   CenterText(session, 21, notice);
 }

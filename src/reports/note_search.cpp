@@ -73,23 +73,22 @@ void UseInfoColors(Session& session) {
 }
 
 void ShowSearchBar(Session& session) {
-  ShowFunctionBar(session, 4, session.Color(ColorRole::kAltBarFg),
-                  session.Color(ColorRole::kAltBarBg));
+  ShowFunctionBar(session, FunctionBar::kNoteSearch, RoleColors(session, ColorPairRole::kAltBar));
 }
 
 void ClearWorkArea(Session& session) {
-  DrawBox(session, 2, 1, 22, kScreenColumns, 0, 0, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{2, 1, 22, kScreenColumns}, BoxFrame::kNone,
+          RoleColors(session, ColorPairRole::kMain), BoxShadow::kNone);
 }
 
 void ClearStatusRow(Session& session) {
-  DrawBox(session, kStatusRow, 1, kStatusRow, kScreenColumns, 0, 0,
-          session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg), 0);
+  DrawBox(session, Box{kStatusRow, 1, kStatusRow, kScreenColumns}, BoxFrame::kNone,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kNone);
 }
 
 void DrawInfoBox(Session& session, int top, int bottom) {
-  DrawBox(session, top, 15, bottom, 63, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{top, 15, bottom, 63}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kDrop);
 }
 
 std::string AskSearchText(Session& session) {
@@ -107,7 +106,7 @@ std::string AskSearchText(Session& session) {
   std::string text = session.lastSearchText;
   int exitCode = 0;
   // Whatever key ends the field, Esc too, the search runs.
-  EditField(session, 0, text, 17, 31, 20, exitCode);
+  EditField(session, FieldMode::kText, text, 17, 31, 20, exitCode);
   session.lastSearchText = UpperAscii(TrimBlanks(text));
   return session.lastSearchText;
 }

@@ -16,8 +16,8 @@ namespace {
 using namespace category_picker_layout;
 
 void DrawPage(Session& session, int top, int bottom) {
-  DrawBox(session, 2, 61, 23, 80, 0, 2, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 1);
+  DrawBox(session, Box{2, 61, 23, 80}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kDrop);
   session.console.Print(3, 63, " SELECT Category ");
   int row = kTop;
   int first = top;

@@ -27,8 +27,8 @@ constexpr int kFirstListRow = 5;
 constexpr std::size_t kListRows = 18;
 
 void DrawQuestionBox(Session& session, int top, int left, int right) {
-  DrawBox(session, top, left, top + 2, right, 0, 1, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{top, left, top + 2, right}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kMain), BoxShadow::kNone);
 }
 
 // The first key that is Esc or one of `letters` (upper-case), given as Esc or that letter.
@@ -54,8 +54,8 @@ void ShowPicks(Session& session, const std::vector<CategoryRecord>& picks) {
 // Picks categories into the selection file until the picker is left.
 void PickCategories(Session& session, const std::filesystem::path& selectionPath) {
   RecordFile selection = session.files.CreateEmpty(selectionPath, CategoryRecord::kSize);
-  DrawBox(session, 2, 37, 23, 59, 0, 1, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 0);
+  DrawBox(session, Box{2, 37, 23, 59}, BoxFrame::kSingle, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   session.console.Print(3, 39, "    Selected ");
   std::vector<CategoryRecord> picks;
   for (;;) {
@@ -75,7 +75,7 @@ void PickCategories(Session& session, const std::filesystem::path& selectionPath
 int AskMonth(Session& session, int row) {
   std::string text;
   int exitCode = 0;
-  EditField(session, 1, text, row, 28, 2, exitCode);
+  EditField(session, FieldMode::kNumber, text, row, 28, 2, exitCode);
   const int month = MonthNumber(text);
   if (month == 0) {
     session.console.Bell();
@@ -112,8 +112,8 @@ void RunReportParameters(Session& session) {
   console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
   console.ClearScreen();
   ShowCategoryPanel(session);
-  ShowFunctionBar(session, 8, session.Color(ColorRole::kMainBarFg),
-                  session.Color(ColorRole::kMainBarBg));
+  ShowFunctionBar(session, FunctionBar::kReportParameters,
+                  RoleColors(session, ColorPairRole::kMainBar));
 
   DrawQuestionBox(session, 2, 1, 35);
   console.Print(3, 3, "(A)ll categories, or (S)elect ?");

@@ -12,8 +12,8 @@ void ShowCreatingReport(Session& session) {
   for (int row = 1; row <= 23; ++row) {
     session.console.PrintRepeated(row, 1, kLightShade, kScreenColumns);
   }
-  DrawBox(session, 11, 15, 13, 65, 0, 1, session.Color(ColorRole::kMainFg),
-          session.Color(ColorRole::kMainBg), 1);
+  DrawBox(session, Box{11, 15, 13, 65}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kMain), BoxShadow::kDrop);
   std::string caption = "creating report...";
   CenterText(session, 12, caption);
 }

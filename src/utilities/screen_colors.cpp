@@ -51,20 +51,24 @@ void DrawSamples(Session& session, int column, int fg, int bg) {
 void DrawColorScreen(Session& session) {
   Console& console = session.console;
   auto color = [&session](ColorRole role) { return session.Color(role); };
-  ShowFunctionBar(session, 1000, color(ColorRole::kMainBarFg), color(ColorRole::kMainBarBg));
-  DrawBox(session, 2, 31, 23, 59, 0, 2, color(ColorRole::kMainFg), color(ColorRole::kMainBg), 0);
+  ShowFunctionBar(session, FunctionBar::kScreenColors,
+                  RoleColors(session, ColorPairRole::kMainBar));
+  DrawBox(session, Box{2, 31, 23, 59}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kMain),
+          BoxShadow::kNone);
   DrawSamples(session, 34, color(ColorRole::kMainFg), color(ColorRole::kMainBg));
   console.SetColor(color(ColorRole::kAltBarFg), color(ColorRole::kAltBarBg));
   console.Print(1, 60, " Alt. Function Bar   ");
-  DrawBox(session, 2, 60, 23, 80, 0, 1, color(ColorRole::kPopUpFg), color(ColorRole::kPopUpBg), 0);
+  DrawBox(session, Box{2, 60, 23, 80}, BoxFrame::kSingle,
+          RoleColors(session, ColorPairRole::kPopUp), BoxShadow::kNone);
   DrawSamples(session, 63, color(ColorRole::kPopUpFg), color(ColorRole::kPopUpBg));
-  DrawBox(session, 12, 45, 14, 70, 0, 2, color(ColorRole::kInfoFg), color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{12, 45, 14, 70}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kInfo), BoxShadow::kDrop);
   console.Print(13, 47, "Information Box");
-  DrawBox(session, 17, 45, 19, 70, 0, 2, color(ColorRole::kWarningFg), color(ColorRole::kWarningBg),
-          1);
+  DrawBox(session, Box{17, 45, 19, 70}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   console.Print(18, 47, "Warning Box");
   // The list keeps its own colours, so it stays readable whatever the roles are set to.
-  DrawBox(session, 2, 1, 23, 30, 0, 2, 7, 0, 0);
+  DrawBox(session, Box{2, 1, 23, 30}, BoxFrame::kDouble, ColorPair{7, 0}, BoxShadow::kNone);
   console.Print(3, 4, "       ITEM           VAL");
   for (std::size_t role = 0; role < kLabels.size(); ++role) {
     console.Print(

@@ -22,8 +22,6 @@ namespace lw {
 
 namespace {
 
-constexpr int kTextMode = 0;
-constexpr int kNumericMode = 1;
 constexpr int kFirstReminderRow = 11;
 constexpr int kLastReminderRow = 20;
 
@@ -76,7 +74,7 @@ void DrawSetup(Session& session, const SettingsRecord& record) {
   Console& console = session.console;
   console.SetColor(7, 0);
   console.ClearScreen();
-  DrawBox(session, 2, 6, 21, 72, 0, 2, 7, 0, 1);
+  DrawBox(session, Box{2, 6, 21, 72}, BoxFrame::kDouble, ColorPair{7, 0}, BoxShadow::kDrop);
   console.SetColor(7, 0);
   console.Print(3, 10, "Current User name: " + record.userName);
   console.Print(4, 10, "Print X lines per page: " + PrintedNumber(record.printLinesPerPage));
@@ -109,7 +107,8 @@ bool WriteSettings(Session& session, const SettingsRecord& record) {
 }
 
 // Every key that ends a field acts as Enter: the field's text is kept whatever the key.
-std::string EditText(Session& session, int mode, std::string text, int row, int column, int width) {
+std::string EditText(Session& session, FieldMode mode, std::string text, int row, int column,
+                     int width) {
   int exitCode = 0;
   EditField(session, mode, text, row, column, width, exitCode);
   return text;
@@ -131,22 +130,23 @@ void EditReminder(Session& session, SettingsRecord& record, int row) {
   Reminder& reminder = record.reminders[static_cast<std::size_t>(row - kFirstReminderRow)];
   ShowSetupHelp(session, SetupHelp::kReminder);
   reminder.date =
-      FitText(EditText(session, kNumericMode, ZerosAsBlanks(reminder.date), row, 20, 10), 10);
+      FitText(EditText(session, FieldMode::kNumber, ZerosAsBlanks(reminder.date), row, 20, 10), 10);
   reminder.text =
-      FitText(EditText(session, kTextMode, ZerosAsBlanks(reminder.text), row, 31, 40), 40);
+      FitText(EditText(session, FieldMode::kText, ZerosAsBlanks(reminder.text), row, 31, 40), 40);
   WriteSettings(session, record);
 }
 
 void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVisit& visit) {
   switch (choice) {
     case 3: {
-      record.userName = FitText(EditText(session, kTextMode, record.userName, 3, 29, 28), 28);
+      record.userName =
+          FitText(EditText(session, FieldMode::kText, record.userName, 3, 29, 28), 28);
       if (WriteSettings(session, record)) session.userName = record.userName;
       break;
     }
     case 4: {
       ShowSetupHelp(session, SetupHelp::kLinesPerPage);
-      visit.linesTyped = EditText(session, kNumericMode, visit.linesTyped, 4, 35, 3);
+      visit.linesTyped = EditText(session, FieldMode::kNumber, visit.linesTyped, 4, 35, 3);
       record.printLinesPerPage = WholeNumberOf(visit.linesTyped);
       if (WriteSettings(session, record)) session.printLinesPerPage = record.printLinesPerPage;
       break;
@@ -159,7 +159,7 @@ void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVi
     }
     case 6: {
       const std::string typed =
-          EditText(session, kTextMode, std::string(1, record.currencySymbol), 6, 31, 1);
+          EditText(session, FieldMode::kText, std::string(1, record.currencySymbol), 6, 31, 1);
       record.currencySymbol = typed.empty() ? ' ' : typed[0];
       if (WriteSettings(session, record)) session.currencySymbol = record.currencySymbol;
       break;

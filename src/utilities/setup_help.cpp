@@ -59,7 +59,8 @@ HelpBox HelpBoxOf(SetupHelp help) {
 
 void ShowSetupHelp(Session& session, SetupHelp help) {
   const HelpBox box = HelpBoxOf(help);
-  DrawBox(session, box.top, 8, box.bottom, 68, 0, 2, 15, 0, 1);
+  DrawBox(session, Box{box.top, 8, box.bottom, 68}, BoxFrame::kDouble, ColorPair{15, 0},
+          BoxShadow::kDrop);
   int row = box.top + 1;
   for (const std::string_view line : box.lines) session.console.Print(row++, box.column, line);
 }

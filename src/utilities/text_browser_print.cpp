@@ -21,10 +21,10 @@ constexpr int kFileRow = 15;
 void AskFileName(Session& session, std::string& destination) {
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 17, 5, 19, 60, 0, 1, fg, bg, 0);
+  DrawBox(session, Box{17, 5, 19, 60}, BoxFrame::kSingle, ColorPair{fg, bg}, BoxShadow::kNone);
   session.console.Print(18, 7, "Full path and filename: ");
   int exitCode = 0;
-  EditField(session, 0, destination, 18, 32, 28, exitCode);
+  EditField(session, FieldMode::kText, destination, 18, 32, 28, exitCode);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void PrintTextFile(Session& session, const std::string& fileName, std::string& d
   Console& console = session.console;
   const int fg = session.Color(ColorRole::kInfoFg);
   const int bg = session.Color(ColorRole::kInfoBg);
-  DrawBox(session, 11, 5, 16, 22, 0, 2, fg, bg, 0);
+  DrawBox(session, Box{11, 5, 16, 22}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kNone);
   console.Print(12, 9, "LPT1");
   console.Print(13, 9, "LPT2");
   console.Print(14, 9, "LPT3");

@@ -34,7 +34,7 @@ std::string AskTerm(Session& session, const std::string& previousTerm) {
   console.Print(24, 2, "Find what?: ");
   std::string term = previousTerm;
   int exitCode = 0;
-  EditField(session, 0, term, 24, 14, 20, exitCode);
+  EditField(session, FieldMode::kText, term, 24, 14, 20, exitCode);
   return UpperCase(TrimBlanks(term));
 }
 

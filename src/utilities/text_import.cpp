@@ -22,14 +22,14 @@ constexpr std::size_t kMessageWidth = 46;
 
 std::string AskImportName(Session& session) {
   Console& console = session.console;
-  DrawBox(session, 8, 10, 14, 58, 0, 2, session.Color(ColorRole::kInfoFg),
-          session.Color(ColorRole::kInfoBg), 1);
+  DrawBox(session, Box{8, 10, 14, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
   console.Print(9, 12, "Type in the name of a file to import and");
   console.Print(10, 12, "append to the END of *this* file... ");
   console.Print(13, 12, "file name: ");
   std::string name;
   int exitCode = 0;
-  EditField(session, 0, name, 13, 23, 33, exitCode);
+  EditField(session, FieldMode::kText, name, 13, 23, 33, exitCode);
   return TrimBlanks(name);
 }
 
@@ -78,8 +78,8 @@ void ShowImportFailure(Session& session, int code, const std::string& fileName,
                        const std::string& importName) {
   Console& console = session.console;
   console.Bell();
-  DrawBox(session, 16, 10, 19, 58, 0, 2, session.Color(ColorRole::kWarningFg),
-          session.Color(ColorRole::kWarningBg), 1);
+  DrawBox(session, Box{16, 10, 19, 58}, BoxFrame::kDouble,
+          RoleColors(session, ColorPairRole::kWarning), BoxShadow::kDrop);
   console.Print(16, 12, " ( " + std::to_string(code) + " ) ");
   if (code == failures::kPathFileAccessError) {
     console.Print(17, 12, "File : " + fileName);

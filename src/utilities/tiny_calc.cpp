@@ -101,7 +101,8 @@ class Calculator {
 
   void DrawEmptyBox() {
     RestoreBeside();
-    DrawBox(session_, row_ - 1, column_ - 2, row_ + 3, column_ + 15, 0, 2, fg_, bg_, 1);
+    DrawBox(session_, Box{row_ - 1, column_ - 2, row_ + 3, column_ + 15}, BoxFrame::kDouble,
+            ColorPair{fg_, bg_}, BoxShadow::kDrop);
     console_.Print(row_ - 1, column_ + 1, "  TinyCalc  ");
   }
 
@@ -110,7 +111,7 @@ class Calculator {
     console_.SetColor(fg_, bg_);
     std::string text;
     int exitCode = 0;
-    EditField(session_, 1, text, row, column_ + 3, kFieldWidth, exitCode);
+    EditField(session_, FieldMode::kNumber, text, row, column_ + 3, kFieldWidth, exitCode);
     return ReadNumberLiteral(text);
   }
 

@@ -315,7 +315,7 @@ TEST_F(CategoryMaintenanceTest, PickerAndListsDrawInTheirOwnColours) {
        [](Session& s) {
          std::string name;
          std::string code;
-         PickCategory(s, name, code, 0);
+         PickCategory(s, name, code, PickerMode::kPick);
        },
        " SELECT Category ", ColorRole::kPopUpFg, ColorRole::kPopUpBg,
        ColorRole::kSecondaryHighlight, ColorRole::kPopUpBg, false},

@@ -20,7 +20,7 @@ const std::string kBlankLine(13, ' ');
 class CategoryPickerTest : public CategoryTest {
  protected:
   // Runs the picker as the main screen does, with the caller's texts in name and code.
-  void Pick() { PickCategory(session, name, code, 0); }
+  void Pick() { PickCategory(session, name, code, PickerMode::kPick); }
 
   // The picker rows as they were before key read `read`: each listed line, or blanks.
   std::vector<std::string> ListedBefore(std::size_t read) const {
@@ -46,7 +46,7 @@ class CategoryPickerTest : public CategoryTest {
 TEST_F(CategoryPickerTest, PanelOnlyCallDrawsTheSidePanelAndReadsNoKey) {
   WriteNumberedCategories(3);
   name = "firstscreen";
-  PickCategory(session, name, code, 250);
+  PickCategory(session, name, code, PickerMode::kPanelOnly);
   EXPECT_EQ(console.KeysRead(), 0u);
   EXPECT_EQ(name, "firstscreen");
   EXPECT_EQ(code, "CC");
@@ -57,12 +57,15 @@ TEST_F(CategoryPickerTest, PanelOnlyCallDrawsTheSidePanelAndReadsNoKey) {
 TEST_F(CategoryPickerTest, OnlyTheExactPanelCallSkipsThePicker) {
   struct Case {
     std::string name;
-    int mode;
+    PickerMode mode;
   };
-  const Case cases[] = {{"firstscreen", 0}, {"FIRSTSCREEN", 250}, {"", 250}, {"firstscreen ", 250}};
+  const Case cases[] = {{"firstscreen", PickerMode::kPick},
+                        {"FIRSTSCREEN", PickerMode::kPanelOnly},
+                        {"", PickerMode::kPanelOnly},
+                        {"firstscreen ", PickerMode::kPanelOnly}};
   WriteNumberedCategories(2);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + " " + std::to_string(c.mode));
+    SCOPED_TRACE(c.name + " " + std::to_string(static_cast<int>(c.mode)));
     std::string pickedName = c.name;
     console.PushKey(keys::kEsc);
     PickCategory(session, pickedName, code, c.mode);

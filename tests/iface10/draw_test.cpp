@@ -14,19 +14,19 @@ using DrawBoxTest = ToolkitTest;
 
 TEST_F(DrawBoxTest, FramesOfTheThreeStyles) {
   struct Case {
-    int style;
+    BoxFrame frame;
     int fill;
     std::vector<std::string> rows;  // columns 2-8 of rows 3-6
   };
   const Case cases[] = {
-      {0, 'x', {"xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx"}},
-      {1, 0, {"┌─────┐", "│     │", "│     │", "└─────┘"}},
-      {2, 176, {"╔═════╗", "║░░░░░║", "║░░░░░║", "╚═════╝"}},
+      {BoxFrame::kNone, 'x', {"xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxxxxx"}},
+      {BoxFrame::kSingle, kBlankFill, {"┌─────┐", "│     │", "│     │", "└─────┘"}},
+      {BoxFrame::kDouble, kShadeFill, {"╔═════╗", "║░░░░░║", "║░░░░░║", "╚═════╝"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("style " + std::to_string(c.style));
+    SCOPED_TRACE("frame " + std::to_string(static_cast<int>(c.frame)));
     FillScreen('.');
-    DrawBox(session, 3, 2, 6, 8, c.fill, c.style, 14, 3, 0);
+    DrawBox(session, Box{3, 2, 6, 8}, c.frame, ColorPair{14, 3}, BoxShadow::kNone, c.fill);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(console.Text(3 + i, 1, 9), "." + c.rows[i] + ".") << console.Dump();
     }
@@ -40,9 +40,9 @@ TEST_F(DrawBoxTest, FramesOfTheThreeStyles) {
   }
 }
 
-TEST_F(DrawBoxTest, StyleZeroWithFillZeroClearsToBlanksInTheColours) {
+TEST_F(DrawBoxTest, NoFrameWithTheBlankFillClearsToBlanksInTheColours) {
   FillScreen('x');
-  DrawBox(session, 3, 3, 22, 4, 0, 0, 15, 1, 0);
+  DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, ColorPair{15, 1}, BoxShadow::kNone);
   for (int row = 3; row <= 22; ++row) {
     EXPECT_EQ(console.Text(row, 2, 4), "x  x");
     EXPECT_EQ(console.At(row, 3).code, 0);
@@ -54,35 +54,43 @@ TEST_F(DrawBoxTest, StyleZeroWithFillZeroClearsToBlanksInTheColours) {
 TEST_F(DrawBoxTest, NarrowBoxes) {
   struct Case {
     std::string name;
-    int top, left, bottom, right, fill, style;
+    Box box;
+    int fill;
+    BoxFrame frame;
     std::vector<std::string> rows;  // from row top - 1 and column left - 1
   };
   const Case cases[] = {
-      {"one row ends in the bottom corners", 5, 10, 5, 14, 0, 1, {".......", ".└───┘.", "......."}},
-      {"one row of style 0 is the fill", 5, 10, 5, 14, 176, 0, {".......", ".░░░░░.", "......."}},
+      {"one row ends in the bottom corners",
+       {5, 10, 5, 14},
+       kBlankFill,
+       BoxFrame::kSingle,
+       {".......", ".└───┘.", "......."}},
+      {"one row without a frame is the fill",
+       {5, 10, 5, 14},
+       kShadeFill,
+       BoxFrame::kNone,
+       {".......", ".░░░░░.", "......."}},
       {"two columns have corners and verticals only",
-       2,
-       40,
-       5,
-       41,
-       176,
-       2,
+       {2, 40, 5, 41},
+       kShadeFill,
+       BoxFrame::kDouble,
        {"....", ".╔╗.", ".║║.", ".║║.", ".╚╝.", "...."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FillScreen('.');
-    DrawBox(session, c.top, c.left, c.bottom, c.right, c.fill, c.style, 15, 5, 0);
-    const int width = c.right - c.left + 3;
+    DrawBox(session, c.box, c.frame, ColorPair{15, 5}, BoxShadow::kNone, c.fill);
+    const int width = c.box.right - c.box.left + 3;
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
-      EXPECT_EQ(console.Text(c.top - 1 + static_cast<int>(i), c.left - 1, width), c.rows[i]);
+      EXPECT_EQ(console.Text(c.box.top - 1 + static_cast<int>(i), c.box.left - 1, width),
+                c.rows[i]);
     }
   }
 }
 
 TEST_F(DrawBoxTest, ShadowLiesOneBelowAndOneRightInGreyOnBlack) {
   FillScreen('.');
-  DrawBox(session, 10, 20, 24, 79, 0, 2, 15, 5, 1);
+  DrawBox(session, Box{10, 20, 24, 79}, BoxFrame::kDouble, ColorPair{15, 5}, BoxShadow::kDrop);
   // Row 25: column 20 untouched, columns 21-80 shadow.
   EXPECT_EQ(console.Row(25), std::string(20, '.') + Repeat("░", 60));
   for (int row = 1; row <= 24; ++row) {
@@ -98,18 +106,21 @@ TEST_F(DrawBoxTest, ShadowLiesOneBelowAndOneRightInGreyOnBlack) {
   EXPECT_EQ(console.Background(), 5);
 }
 
-TEST_F(DrawBoxTest, NoShadowWhenTheBoxTouchesTheEdgeOrShadowIsNotOne) {
+TEST_F(DrawBoxTest, NoShadowWhenTheBoxTouchesTheEdgeOrNoneIsAsked) {
   struct Case {
     int bottom;
     int right;
-    int shadow;
+    BoxShadow shadow;
   };
-  const Case cases[] = {{25, 60, 1}, {20, 80, 1}, {25, 80, 1}, {20, 60, 0}, {20, 60, 2}};
+  const Case cases[] = {{25, 60, BoxShadow::kDrop},
+                        {20, 80, BoxShadow::kDrop},
+                        {25, 80, BoxShadow::kDrop},
+                        {20, 60, BoxShadow::kNone}};
   for (const Case& c : cases) {
     SCOPED_TRACE("bottom " + std::to_string(c.bottom) + " right " + std::to_string(c.right) +
-                 " shadow " + std::to_string(c.shadow));
+                 " shadow " + std::to_string(static_cast<int>(c.shadow)));
     FillScreen('.');
-    DrawBox(session, 10, 20, c.bottom, c.right, 0, 1, 15, 5, c.shadow);
+    DrawBox(session, Box{10, 20, c.bottom, c.right}, BoxFrame::kSingle, ColorPair{15, 5}, c.shadow);
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int col = 1; col <= kScreenColumns; ++col) {
         const bool inBox = row >= 10 && row <= c.bottom && col >= 20 && col <= c.right;

@@ -12,9 +12,12 @@ namespace {
 
 using EditFieldTest = ToolkitTest;
 
+constexpr FieldMode kText = FieldMode::kText;
+constexpr FieldMode kNumber = FieldMode::kNumber;
+
 struct Case {
   std::string name;
-  int mode;
+  FieldMode mode;
   std::string text;
   int width;
   std::vector<Key> keys;
@@ -26,10 +29,10 @@ struct Case {
 TEST_F(EditFieldTest, KeysEditTheFieldAndEndIt) {
   using namespace keys;
   const Case cases[] = {
-      {"enter keeps the text", 0, "AB", 10, {kEnter}, "AB", "AB        ", 13},
-      {"overwrite", 0, "ABC", 5, {'x', 'y'}, "xyC", "xyC  ", 1},
+      {"enter keeps the text", kText, "AB", 10, {kEnter}, "AB", "AB        ", 13},
+      {"overwrite", kText, "ABC", 5, {'x', 'y'}, "xyC", "xyC  ", 1},
       {"insert shifts right",
-       0,
+       kText,
        "ABCD",
        10,
        {kRight, kIns, 'x', 'y', kEnter},
@@ -37,7 +40,7 @@ TEST_F(EditFieldTest, KeysEditTheFieldAndEndIt) {
        "AxyBCD    ",
        13},
       {"insert on a full field drops the last",
-       0,
+       kText,
        "ABCDE",
        5,
        {kIns, 'x', 'y', kEnter},
@@ -45,28 +48,35 @@ TEST_F(EditFieldTest, KeysEditTheFieldAndEndIt) {
        "xyABC",
        13},
       {"typing past the end overwrites the last place",
-       0,
+       kText,
        "",
        3,
        {'a', 'b', 'c', 'd', 'e', kEnter},
        "abe",
        "abe",
        13},
-      {"end after the last letter", 0, "AB", 10, {kEnd, 'x', kEnter}, "ABx", "ABx       ", 13},
+      {"end after the last letter", kText, "AB", 10, {kEnd, 'x', kEnter}, "ABx", "ABx       ", 13},
       {"end on a full field",
-       0,
+       kText,
        "ABCDEFGHIJ",
        10,
        {kEnd, 'x', kEnter},
        "ABCDEFGHIx",
        "ABCDEFGHIx",
        13},
-      {"end on blanks", 0, "", 10, {kRight, kRight, kEnd, 'x', kEnter}, "x", "x         ", 13},
-      {"end with an inner blank", 0, "A C", 6, {kEnd, 'x', kEnter}, "A Cx", "A Cx  ", 13},
-      {"home", 0, "ABC", 5, {kEnd, kHome, 'x', kEnter}, "xBC", "xBC  ", 13},
-      {"left stops at the first place", 0, "AB", 5, {kLeft, kLeft, 'x', kEnter}, "xB", "xB   ", 13},
+      {"end on blanks", kText, "", 10, {kRight, kRight, kEnd, 'x', kEnter}, "x", "x         ", 13},
+      {"end with an inner blank", kText, "A C", 6, {kEnd, 'x', kEnter}, "A Cx", "A Cx  ", 13},
+      {"home", kText, "ABC", 5, {kEnd, kHome, 'x', kEnter}, "xBC", "xBC  ", 13},
+      {"left stops at the first place",
+       kText,
+       "AB",
+       5,
+       {kLeft, kLeft, 'x', kEnter},
+       "xB",
+       "xB   ",
+       13},
       {"right stops at the last place",
-       0,
+       kText,
        "",
        3,
        {kRight, kRight, kRight, kRight, 'x', kEnter},
@@ -74,7 +84,7 @@ TEST_F(EditFieldTest, KeysEditTheFieldAndEndIt) {
        "  x",
        13},
       {"backspace overwrite blanks",
-       0,
+       kText,
        "ABCD",
        6,
        {kRight, kRight, kBackspace, kEnter},
@@ -82,41 +92,48 @@ TEST_F(EditFieldTest, KeysEditTheFieldAndEndIt) {
        "A CD  ",
        13},
       {"backspace insert shifts left",
-       0,
+       kText,
        "ABCD",
        6,
        {kIns, kRight, kRight, kBackspace, kEnter},
        "ACD",
        "ACD   ",
        13},
-      {"backspace at the first place", 0, "AB", 4, {kBackspace, kEnter}, "AB", "AB  ", 13},
+      {"backspace at the first place", kText, "AB", 4, {kBackspace, kEnter}, "AB", "AB  ", 13},
       {"backspace after typing at the end",
-       0,
+       kText,
        "",
        3,
        {'a', 'b', 'c', kBackspace, kEnter},
        "a c",
        "a c",
        13},
-      {"del shifts left", 0, "ABCD", 6, {kRight, kDel, kEnter}, "ACD", "ACD   ", 13},
-      {"del on the last place", 0, "ABC", 3, {kEnd, kDel, kEnter}, "AB", "AB ", 13},
-      {"del on a full field blanks the last", 0, "ABC", 3, {kDel, kEnter}, "BC", "BC ", 13},
-      {"ins twice is overwrite again", 0, "AB", 4, {kIns, kIns, 'x', kEnter}, "xB", "xB  ", 13},
-      {"leading blanks stay, trailing go", 0, "  AB  ", 8, {kEnter}, "  AB", "  AB    ", 13},
-      {"long text is cut even on esc", 0, "ABCDEFGH", 5, {kEsc}, "ABCDE", "ABCDE", 27},
-      {"esc keeps the edits", 0, "AB", 4, {'x', kEsc}, "xB", "xB  ", 27},
-      {"up", 0, "AB", 4, {'x', kUp}, "xB", "xB  ", 10},
-      {"down", 0, "AB", 4, {kDown}, "AB", "AB  ", 11},
-      {"text takes 32 to 254", 0, "", 4, {' ', 'z', 254, '~', kEnter}, " z\xFE~", " z■~", 13},
+      {"del shifts left", kText, "ABCD", 6, {kRight, kDel, kEnter}, "ACD", "ACD   ", 13},
+      {"del on the last place", kText, "ABC", 3, {kEnd, kDel, kEnter}, "AB", "AB ", 13},
+      {"del on a full field blanks the last", kText, "ABC", 3, {kDel, kEnter}, "BC", "BC ", 13},
+      {"ins twice is overwrite again", kText, "AB", 4, {kIns, kIns, 'x', kEnter}, "xB", "xB  ", 13},
+      {"leading blanks stay, trailing go", kText, "  AB  ", 8, {kEnter}, "  AB", "  AB    ", 13},
+      {"long text is cut even on esc", kText, "ABCDEFGH", 5, {kEsc}, "ABCDE", "ABCDE", 27},
+      {"esc keeps the edits", kText, "AB", 4, {'x', kEsc}, "xB", "xB  ", 27},
+      {"up", kText, "AB", 4, {'x', kUp}, "xB", "xB  ", 10},
+      {"down", kText, "AB", 4, {kDown}, "AB", "AB  ", 11},
+      {"text takes 32 to 254", kText, "", 4, {' ', 'z', 254, '~', kEnter}, " z\xFE~", " z■~", 13},
       {"numeric takes digits point and minus",
-       1,
+       kNumber,
        "",
        8,
        {'1', 'a', ' ', '.', '-', 'Z', '2', '+', kEnter},
        "1.-2",
        "1.-2    ",
        13},
-      {"numeric ignores a blank typed over text", 1, "12", 4, {' ', '7', kEnter}, "72", "72  ", 13},
+      {"numeric ignores a blank typed over text",
+       kNumber,
+       "12",
+       4,
+       {' ', '7', kEnter},
+       "72",
+       "72  ",
+       13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,7 +160,7 @@ TEST_F(EditFieldTest, OtherKeysEndTheEditAndKeepThePresetExitCode) {
       console.PushKeys({'q', key});
       std::string text = "AB";
       int exitCode = preset;
-      EditField(session, 0, text, 3, 1, 4, exitCode);
+      EditField(session, kText, text, 3, 1, 4, exitCode);
       EXPECT_EQ(exitCode, preset);
       EXPECT_EQ(text, "qB");
       EXPECT_EQ(console.PendingKeys(), 0u);
@@ -153,7 +170,7 @@ TEST_F(EditFieldTest, OtherKeysEndTheEditAndKeepThePresetExitCode) {
 
 struct OverflowCase {
   std::string name;
-  int mode;
+  FieldMode mode;
   std::string text;
   int width;
   std::vector<Key> keys;
@@ -165,43 +182,49 @@ struct OverflowCase {
 TEST_F(EditFieldTest, TellsWhetherACharacterWasLostOffTheEnd) {
   using namespace keys;
   const OverflowCase cases[] = {
-      {"filling the field exactly", 0, "", 3, {'a', 'b', 'c', kEnter}, "abc", false},
-      {"one more than fits", 0, "", 3, {'a', 'b', 'c', 'd', kEnter}, "abd", true},
-      {"the last place corrected after a move", 0, "abc", 3, {kEnd, 'x', kEnter}, "abx", false},
-      {"the last place typed twice", 0, "abc", 3, {kEnd, 'x', 'y', kEnter}, "aby", true},
+      {"filling the field exactly", kText, "", 3, {'a', 'b', 'c', kEnter}, "abc", false},
+      {"one more than fits", kText, "", 3, {'a', 'b', 'c', 'd', kEnter}, "abd", true},
+      {"the last place corrected after a move", kText, "abc", 3, {kEnd, 'x', kEnter}, "abx", false},
+      {"the last place typed twice", kText, "abc", 3, {kEnd, 'x', 'y', kEnter}, "aby", true},
       {"a move between filling and typing",
-       0,
+       kText,
        "",
        3,
        {'a', 'b', 'c', kLeft, kRight, 'd', kEnter},
        "abd",
        false},
-      {"backspace after filling", 0, "", 3, {'a', 'b', 'c', kBackspace, 'd', kEnter}, "adc", false},
+      {"backspace after filling",
+       kText,
+       "",
+       3,
+       {'a', 'b', 'c', kBackspace, 'd', kEnter},
+       "adc",
+       false},
       {"a lost character stays lost when mended",
-       0,
+       kText,
        "",
        3,
        {'a', 'b', 'c', 'd', kBackspace, kEnter},
        "a d",
        true},
-      {"insert on a full field", 0, "ABCDE", 5, {kIns, 'x', kEnter}, "xABCD", true},
-      {"insert into a trailing blank", 0, "ABCD", 5, {kIns, 'x', kEnter}, "xABCD", false},
-      {"a long text cut on entry", 0, "ABCDEFGH", 5, {kEnter}, "ABCDE", false},
+      {"insert on a full field", kText, "ABCDE", 5, {kIns, 'x', kEnter}, "xABCD", true},
+      {"insert into a trailing blank", kText, "ABCD", 5, {kIns, 'x', kEnter}, "xABCD", false},
+      {"a long text cut on entry", kText, "ABCDEFGH", 5, {kEnter}, "ABCDE", false},
       {"a character the numeric field ignores",
-       1,
+       kNumber,
        "",
        3,
        {'1', '2', '3', 'a', kEnter},
        "123",
        false},
       {"a digit after the numeric field is full",
-       1,
+       kNumber,
        "",
        3,
        {'1', '2', '3', 'a', '4', kEnter},
        "124",
        true},
-      {"another key ending the edit", 0, "", 2, {'a', 'b', 'c', kTab}, "ac", true},
+      {"another key ending the edit", kText, "", 2, {'a', 'b', 'c', kTab}, "ac", true},
   };
   for (const OverflowCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +245,7 @@ TEST_F(EditFieldTest, DrawsInTheCallersColoursWithoutTouchingTheRestOfTheRow) {
   console.PushKeys({'x', keys::kEnter});
   std::string text = "AB";
   int exitCode = 1;
-  EditField(session, 0, text, 9, 11, 4, exitCode);
+  EditField(session, kText, text, 9, 11, 4, exitCode);
   EXPECT_EQ(console.Text(9, 1, 20), "..........xB  ......");
   EXPECT_EQ(console.Fg(9, 11), 14);
   EXPECT_EQ(console.Bg(9, 14), 1);
@@ -232,7 +255,7 @@ TEST_F(EditFieldTest, CursorFollowsThePositionAndChangesShapeWithInsert) {
   console.PushKeys({'a', keys::kIns, 'b', keys::kIns, keys::kEnd, keys::kEnter});
   std::string text;
   int exitCode = 1;
-  EditField(session, 0, text, 7, 30, 6, exitCode);
+  EditField(session, kText, text, 7, 30, 6, exitCode);
   struct Expected {
     int column;
     CursorShape shape;
@@ -258,7 +281,7 @@ TEST_F(EditFieldTest, InsertModeEndsWithTheThinCursorEvenOnEsc) {
   console.PushKeys({keys::kIns, keys::kEsc});
   std::string text = "A";
   int exitCode = 1;
-  EditField(session, 0, text, 7, 30, 6, exitCode);
+  EditField(session, kText, text, 7, 30, 6, exitCode);
   EXPECT_EQ(exitCode, 27);
   EXPECT_FALSE(console.CursorVisible());
   EXPECT_EQ(console.CursorShapeNow(), CursorShape::kThin);

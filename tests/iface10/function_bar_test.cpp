@@ -13,31 +13,35 @@ const std::string kBlock = "█";
 
 TEST_F(ShowFunctionBarTest, EveryBarWithItsIndicatorAndCaption) {
   struct Case {
-    int bar;
+    FunctionBar bar;
     std::string row1;  // followed by bar cells up to column 80
     int row1Blocks;
     std::string caption;
     int captionColumn;
   };
   const Case cases[] = {
-      {1, " <ESC>│←↕→│<F1>HELP│<INS>│<PGUP>│<PGDN>│<F6>FIND│POINT+<ENTER>EDIT│<TAB>OPTIONS", 1, "",
+      {FunctionBar::kMain,
+       " <ESC>│←↕→│<F1>HELP│<INS>│<PGUP>│<PGDN>│<F6>FIND│POINT+<ENTER>EDIT│<TAB>OPTIONS", 1, "", 0},
+      {FunctionBar::kMainAlternate,
+       " <ESC>│←↕→│<F2>NOTES│<F3>MACROS│<F4>REPORTS│<F7>BACKUP│<F9>YEAR│<F10>SETUP│<TAB>", 0, "",
        0},
-      {100, " <ESC>│←↕→│<F2>NOTES│<F3>MACROS│<F4>REPORTS│<F7>BACKUP│<F9>YEAR│<F10>SETUP│<TAB>", 0,
+      {FunctionBar::kNoteSearch, " <ESC>│   │<ENTER>NEXT│<F3>EDIT", 49, "", 0},
+      {FunctionBar::kEditEntry, " <ESC>│ ↕ │POINT+<ENTER>CHANGE│<DEL>│<F2>SAVE CHANGES", 27, "", 0},
+      {FunctionBar::kCategoryPicker,
+       " <ESC>│←↕ │<F1>HELP│<PGUP>│<PGDN>│POINT+<ENTER>SELECT│<INS>│<DEL>│<F3>EDIT", 6, "", 0},
+      {FunctionBar::kCategoryRegister, " <ESC>│←↕ │<F1>HELP│<PGUP>│<PGDN>│POINT+<ENTER>EDIT", 29,
        "", 0},
-      {4, " <ESC>│   │<ENTER>NEXT│<F3>EDIT", 49, "", 0},
-      {5, " <ESC>│ ↕ │POINT+<ENTER>CHANGE│<DEL>│<F2>SAVE CHANGES", 27, "", 0},
-      {6, " <ESC>│←↕ │<F1>HELP│<PGUP>│<PGDN>│POINT+<ENTER>SELECT│<INS>│<DEL>│<F3>EDIT", 6, "", 0},
-      {41, " <ESC>│←↕ │<F1>HELP│<PGUP>│<PGDN>│POINT+<ENTER>EDIT", 29, "", 0},
-      {8, " <ESC>│   │ Specify report parameters...", 40, "", 0},
-      {9, " <ESC>│   │<M>READ MANUAL", 55, "General Help  (PRESS M *NOW* TO READ MANUAL)", 18},
-      {1000, std::string(32, ' ') + "Main Function Bar ", 30, "Screen Color Configuration", 27},
-      {7, "", 80, "", 0},
-      {0, "", 80, "", 0},
+      {FunctionBar::kReportParameters, " <ESC>│   │ Specify report parameters...", 40, "", 0},
+      {FunctionBar::kHelp, " <ESC>│   │<M>READ MANUAL", 55,
+       "General Help  (PRESS M *NOW* TO READ MANUAL)", 18},
+      {FunctionBar::kScreenColors, std::string(32, ' ') + "Main Function Bar ", 30,
+       "Screen Color Configuration", 27},
+      {FunctionBar::kNewEntry, "", 80, "", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("bar " + std::to_string(c.bar));
+    SCOPED_TRACE("bar " + std::to_string(static_cast<int>(c.bar)));
     FillScreen('.');
-    ShowFunctionBar(session, c.bar, 4, 7);
+    ShowFunctionBar(session, c.bar, ColorPair{4, 7});
     EXPECT_EQ(console.Row(1), c.row1 + Repeat(kBlock, c.row1Blocks));
     const std::string row24 =
         c.caption.empty()
@@ -54,7 +58,7 @@ TEST_F(ShowFunctionBarTest, EveryBarWithItsIndicatorAndCaption) {
 }
 
 TEST_F(ShowFunctionBarTest, BarCellsAreBackgroundOnBackgroundAndTextForegroundOnBackground) {
-  ShowFunctionBar(session, 4, 0, 7);
+  ShowFunctionBar(session, FunctionBar::kNoteSearch, ColorPair{0, 7});
   EXPECT_EQ(console.At(1, 80).code, 219);
   EXPECT_EQ(console.Fg(1, 80), 7);
   EXPECT_EQ(console.Bg(1, 80), 7);
@@ -76,7 +80,7 @@ TEST_F(ShowFunctionBarTest, TitleLineShowsTodayInTheChosenOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.order));
     session.dateOrder = c.order;
-    ShowFunctionBar(session, 1, 15, 4);
+    ShowFunctionBar(session, FunctionBar::kMain, ColorPair{15, 4});
     std::string notice = " Personal cash book for the terminal";
     notice.resize(42, ' ');
     EXPECT_EQ(console.Row(25), " Ledgerwick 1.9 │" + notice + "Today is: " + c.date + kBlock);
