@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "entries/entries_fixture.h"
+#include "utilities/tiny_calc_arithmetic.h"
 
 namespace lw {
 namespace {
