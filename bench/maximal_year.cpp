@@ -88,8 +88,7 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 MaximalYear::MaximalYear(MaximalYearOptions options)
     : directory_(FreshBenchDirectory()), files(directory_), session(console, files) {
-  session.dataFileName = "2026LWK.DAT";
-  session.categoryFileName = "2026CATS.DAT";
+  session.year = YearFiles("2026");
   session.userName = FitText("Benchmark", 28);
   session.currencySymbol = '$';
   session.dateOrder = 'A';
@@ -125,8 +124,8 @@ MaximalYear::~MaximalYear() {
 }
 
 void MaximalYear::WriteFiles() {
-  WriteBytes(directory_ / session.dataFileName, yearBytes_);
-  WriteBytes(directory_ / session.categoryFileName, categoryBytes_);
+  WriteBytes(directory_ / session.year.Entries(), yearBytes_);
+  WriteBytes(directory_ / session.year.Categories(), categoryBytes_);
 }
 
 }  // namespace lw

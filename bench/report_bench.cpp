@@ -18,7 +18,7 @@ void BM_CashflowReport(benchmark::State& state) {
   };
   for (auto _ : state) {
     year.console.PushKey('N');  // no note
-    CashflowReport(session, session.categoryFileName, "01", "12", "F",
+    CashflowReport(session, session.year.Categories(), "01", "12", "F",
                    std::string(scratch_names::kReport));
     benchmark::DoNotOptimize(reportBytes);
   }

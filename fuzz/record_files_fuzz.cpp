@@ -26,8 +26,7 @@ namespace {
 using lw::fuzz::Int128;
 using lw::fuzz::Require;
 
-constexpr const char* kYearFile = "2026LWK.DAT";
-constexpr const char* kCategoryFile = "2026CATS.DAT";
+constexpr const char* kYearDigits = "2026";
 constexpr std::size_t kEntrySize = lw::EntryRecord::kSize;
 
 std::size_t ExpectedCount(std::size_t length, std::size_t size) {
@@ -120,7 +119,7 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
     expected += before.substr(std::min(before.size(), records.size()));
   }
   lw::SortEntries(session);
-  Require(session.files.ReadWhole(kYearFile) == expected,
+  Require(session.files.ReadWhole(session.year.Entries()) == expected,
           "the sort orders the records newest first, equal keys as they were, the tail kept");
 }
 
@@ -202,28 +201,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rest = input.Rest();
   for (int i = 0; i < copies; ++i) yearBytes += rest;
 
+  const lw::YearFiles year(kYearDigits);
+  const std::string yearFile = year.Entries();
+  const std::string categoryFile = year.Categories();
   const std::filesystem::path& folder = lw::fuzz::FuzzFolder();
-  lw::fuzz::WriteFileBytes(folder / kYearFile, yearBytes);
-  lw::fuzz::WriteFileBytes(folder / kCategoryFile, categoryBytes);
+  lw::fuzz::WriteFileBytes(folder / yearFile, yearBytes);
+  lw::fuzz::WriteFileBytes(folder / categoryFile, categoryBytes);
   lw::VirtualConsole console;
   lw::FileSystem files(folder);
   lw::Session session(console, files);
-  session.dataFileName = kYearFile;
-  session.categoryFileName = kCategoryFile;
+  session.year = year;
   session.dateOrder = dateOrder;
 
-  CheckRecords(session, kYearFile, yearBytes, kEntrySize);
-  CheckRecords(session, kCategoryFile, categoryBytes, lw::CategoryRecord::kSize);
-  const std::string records = lw::ReadRecords(session, kYearFile, static_cast<int>(kEntrySize));
+  CheckRecords(session, yearFile, yearBytes, kEntrySize);
+  CheckRecords(session, categoryFile, categoryBytes, lw::CategoryRecord::kSize);
+  const std::string records = lw::ReadRecords(session, yearFile, static_cast<int>(kEntrySize));
   const std::string categoryRecords =
-      lw::ReadRecords(session, kCategoryFile, lw::CategoryRecord::kSize);
+      lw::ReadRecords(session, categoryFile, lw::CategoryRecord::kSize);
   CheckEntries(session, records);
   CheckCategories(categoryRecords);
 
   Int128 sum = 0;
   for (std::size_t at = 0; at < records.size(); at += kEntrySize)
     sum += lw::EntryAmountAt(records, at).raw;
-  Require(lw::SumAmounts(session, kYearFile) == FittingSum(sum),
+  Require(lw::SumAmounts(session, yearFile) == FittingSum(sum),
           "the sum is the exact sum of the amounts, none past the range");
 
   CheckReportAndExport(records, categoryRecords, months, dateOrder);

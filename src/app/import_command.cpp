@@ -247,7 +247,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != choices.year) {
       plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
-                                        year.year + " (choose the year with --year)"});
+                                        year.year.Digits() + " (choose the year with --year)"});
       continue;
     }
     const ImportRule* rule = matcher.Match(row.description);
@@ -301,8 +301,8 @@ void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, c
   VirtualConsole console;
   Session session(console, files);
   session.dateOrder = dateOrder;
-  const std::string dataFileName = year.year + "LWK.DAT";
-  const std::string categoryFileName = year.year + "CATS.DAT";
+  const std::string dataFileName = year.year.Entries();
+  const std::string categoryFileName = year.year.Categories();
   files.CheckWritable(dataFileName);
   std::string records = RecordsWithRecordsInOrder(session, year.entries, plan.added.records);
   if (plan.newCategories.empty()) {
@@ -330,7 +330,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   for (const BadRow& bad : plan.bad) {
     err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
   }
-  const std::string dataFileName = year->year + "LWK.DAT";
+  const std::string dataFileName = year->year.Entries();
   if (!plan.bad.empty() && !arguments.skipBad) {
     err << "ledgerwick: bad rows: " << plan.bad.size()
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";

@@ -46,12 +46,12 @@ struct RegisterPage {
 };
 
 std::string YearOf(const Session& session) {
-  return session.dataFileName.substr(0, 4);
+  return session.year.Digits();
 }
 
 // The year file's records as one text, read in one pass.
 std::string ReadYearRecords(Session& session) {
-  return ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+  return ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
 }
 
 std::string_view RecordOf(std::string_view all, int k) {

@@ -93,7 +93,7 @@ void ShowCategoryPanel(Session& session) {
   int row = 4;
   int first = 1;
   int last = kMoreThreshold;
-  ShowCategoryLines(session, session.categoryFileName, row, 64, first, last);
+  ShowCategoryLines(session, session.year.Categories(), row, 64, first, last);
 }
 
 void PageDown(Session& session, int& first, int& last, int count) {

@@ -68,8 +68,7 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
       Open(session, screens.helpScreen);
       break;
     case kF2:
-      Open(session, screens.browseTextFile, session.dataFileName.substr(0, 4) + "_LWK.NTS",
-           kNotesLinesPerPage);
+      Open(session, screens.browseTextFile, session.year.Notes(), kNotesLinesPerPage);
       break;
     case kF3:
       Open(session, screens.macroMenu);
@@ -81,7 +80,7 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
       Open(session, screens.sortEntries);
       break;
     case kF6:
-      Open(session, screens.noteSearch, session.dataFileName);
+      Open(session, screens.noteSearch, session.year.Entries());
       break;
     case kF7:
       Open(session, screens.backupFiles);

@@ -125,8 +125,7 @@ bool RemindersDue(std::int16_t reminderMode, const std::string& previousUse,
 
 void StartSession(Session& session, const std::string& commandLine) {
   const std::string year = SystemDateText(session.console.Today()).substr(6, 4);
-  session.dataFileName = year + "LWK.DAT";
-  session.categoryFileName = year + "CATS.DAT";
+  session.year = YearFiles(year);
   session.editorFromCommandLine = !commandLine.empty();
   if (session.editorFromCommandLine) {
     session.editorCommand = commandLine;

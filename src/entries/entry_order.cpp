@@ -131,8 +131,8 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   const double key = EntrySortKey(session, entry);
   try {
     if (RefuseFullYear(session)) return;
-    session.files.CheckWritable(session.dataFileName);
-    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    session.files.CheckWritable(session.year.Entries());
+    std::string records = ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (n < 100) session.console.Pause(1);
     // The file need not be in order after edits: the first record not above the new
@@ -147,22 +147,23 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
     }
     for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
     records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
-    session.files.ReplaceContents(session.dataFileName, scratch_names::kInsert, records);
+    session.files.ReplaceContents(session.year.Entries(), scratch_names::kInsert, records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
 }
 
 bool RefuseFullYear(Session& session) {
-  if (RecordCount(session, session.dataFileName, EntryRecord::kSize) < kMaxRecords) return false;
+  if (RecordCount(session, session.year.Entries(), EntryRecord::kSize) < kMaxRecords) return false;
   ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
   return true;
 }
 
 void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
   // Looking a name up creates no category file.
-  if (!session.files.Exists(session.categoryFileName)) return;
-  const std::string records = ReadRecords(session, session.categoryFileName, CategoryRecord::kSize);
+  if (!session.files.Exists(session.year.Categories())) return;
+  const std::string records =
+      ReadRecords(session, session.year.Categories(), CategoryRecord::kSize);
   const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
   for (int k = 1; k <= n; ++k) {
     const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));

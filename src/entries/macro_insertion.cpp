@@ -60,9 +60,9 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
 }
 
 void InsertEntriesInOrder(Session& session, const std::vector<EntryRecord>& entries) {
-  session.files.CheckWritable(session.dataFileName);
-  const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
-  session.files.ReplaceContents(session.dataFileName, scratch_names::kInsert,
+  session.files.CheckWritable(session.year.Entries());
+  const std::string records = ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
+  session.files.ReplaceContents(session.year.Entries(), scratch_names::kInsert,
                                 RecordsWithEntriesInOrder(session, records, entries));
 }
 

@@ -17,9 +17,9 @@ Key ReadDigit(Console& console) {
   return key;
 }
 
-// The two year digits of the open data file ("2026LWK.DAT" -> "26"), not the clock's.
+// The two year digits of the open year ("2026" -> "26"), not the clock's.
 std::string OpenYearDigits(const Session& session) {
-  std::string year = session.dataFileName.size() >= 4 ? session.dataFileName.substr(2, 2) : "";
+  std::string year(session.year.TwoDigits());
   year.resize(2, ' ');
   return year;
 }

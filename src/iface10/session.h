@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "book/year_files.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -69,8 +70,7 @@ struct Session {
   Console& console;
   FileSystem& files;
 
-  std::string dataFileName;      // e.g. "2026LWK.DAT"
-  std::string categoryFileName;  // e.g. "2026CATS.DAT"
+  YearFiles year;  // the open year
   std::string editorCommand = "EDIT";
   bool editorFromCommandLine = false;
 

@@ -53,7 +53,7 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
   heading.note = AskNote(session);
   heading.userName = session.userName;
   heading.printedDate = DisplayDateText(session.console.Today(), session.dateOrder);
-  heading.yearDigits = session.dataFileName.substr(2, 2);
+  heading.yearDigits = std::string(session.year.TwoDigits());
   heading.currencySymbol = session.currencySymbol;
   heading.months = {MonthNumber(beginMonth), MonthNumber(endMonth)};
 
@@ -65,7 +65,8 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
   try {
     const std::string selectionRecords =
         ReadRecords(session, selectionFileName, CategoryRecord::kSize);
-    const std::string yearRecords = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    const std::string yearRecords =
+        ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
     const std::vector<EntryView> entries = ViewEntries(yearRecords);

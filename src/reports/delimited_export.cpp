@@ -64,13 +64,13 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
   try {
     const std::string name = AskOutputName(session);
     const std::string selection = ReadRecords(session, selectionFileName, CategoryRecord::kSize);
-    const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    const std::string records = ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const std::vector<EntryView> entries = ViewEntries(records);
     const std::string text =
         DelimitedLines(entries, CoveredCategories(session, selectionFileName, selection, entries),
                        {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.dateOrder,
-                       session.dataFileName.substr(0, 4), ScreenActivity(session));
+                       session.year.Digits(), ScreenActivity(session));
     // Nothing is opened, so nothing is created or touched, when no entry qualifies.
     if (!text.empty()) WriteExportText(session, name, text);
     ShowFinished(session, name);

@@ -124,7 +124,7 @@ void RunReportParameters(Session& session) {
   const std::string selectionName =
       session.scratchPath + std::string(scratch_names::kReportSelection);
   std::optional<ScratchFile> selectionFile;
-  std::string selection = session.categoryFileName;
+  std::string selection = session.year.Categories();
   if (scope == 'A') {
     DrawQuestionBox(session, 5, 1, 35);
     console.Print(6, 3, "* All Categories are Selected *");

@@ -2,6 +2,7 @@
 // creates a year's missing note file.
 #include "utilities/text_browser.h"
 
+#include "book/year_files.h"
 #include "core/sign_on.h"
 #include "iface10/draw.h"
 #include "iface10/external_editor.h"
@@ -21,20 +22,19 @@ namespace {
 constexpr std::string_view kCaption = "Fernwoodplace FILE BROWSER";
 constexpr std::string_view kKeyLine =
     "PGUP - PGDN - HOME - END - ESC - I IMPORT - P PRINT - E EDIT - S SEARCH";
-constexpr std::string_view kNoteFileEnd = "LWK.NTS";
 constexpr int kUserNameWidth = 28;
 
 bool IsNoteFile(const std::string& fileName) {
-  return fileName.size() >= kNoteFileEnd.size() &&
-         std::string_view(fileName).substr(fileName.size() - kNoteFileEnd.size()) == kNoteFileEnd;
+  const std::optional<YearFiles::Named> named = YearFiles::FromName(fileName);
+  return named && named->kind == YearFileKind::kNotes;
 }
 
 // The first line of a new note file: the year, the words and the user's name as stored.
 void CreateNoteFile(Session& session, const std::string& fileName) {
   std::string userName = session.userName;
   userName.resize(kUserNameWidth, ' ');
-  const std::string heading = session.dataFileName.substr(0, 4) +
-                              " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
+  const std::string heading =
+      session.year.Digits() + " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
   // Written whole beside it and renamed into place, so a kill never leaves it empty.
   session.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
 }

@@ -35,8 +35,7 @@ class SignOnConsole : public ScreenRecorder {
 class SignOnTest : public ::testing::Test {
  protected:
   SignOnTest() {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
+    session.year = YearFiles("2026");
     session.editorCommand = "vi";
     session.editorFromCommandLine = true;
     SetDefaultColors(session.colors);

@@ -441,8 +441,8 @@ TEST_F(SignOnTest, EditorComesFromTheCommandLineOrTheEnvironment) {
     const ScopedVariable visual("VISUAL", c.visual);
     const ScopedVariable editor("EDITOR", c.editor);
     StartSession(session, c.commandLine);
-    EXPECT_EQ(session.dataFileName, "1999LWK.DAT");
-    EXPECT_EQ(session.categoryFileName, "1999CATS.DAT");
+    EXPECT_EQ(session.year.Entries(), "1999LWK.DAT");
+    EXPECT_EQ(session.year.Categories(), "1999CATS.DAT");
     EXPECT_EQ(session.editorCommand, c.expected);
     EXPECT_EQ(session.editorFromCommandLine, c.fromCommandLine);
     console.PushKey(' ');

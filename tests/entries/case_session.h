@@ -8,8 +8,7 @@ namespace lw {
 
 struct CaseSession {
   explicit CaseSession(FileSystem& files) : session(console, files) {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
+    session.year = YearFiles("2026");
     SetDefaultColors(session.colors);
     session.dateOrder = 'A';
   }

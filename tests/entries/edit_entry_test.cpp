@@ -305,8 +305,7 @@ TEST_F(EditEntryTest, AnAmountChangedUnderTheOpenEditorIsRefused) {
     const std::string changed = EncodeEntry(year[0]) + EncodeEntry(year[1]) + EncodeEntry(year[2]);
     ChangingConsole changing(c.changeAt, [&] { WriteBytes(YearPath(), changed); });
     Session changingSession(changing, files);
-    changingSession.dataFileName = session.dataFileName;
-    changingSession.categoryFileName = session.categoryFileName;
+    changingSession.year = session.year;
     changingSession.colors = session.colors;
     changingSession.dateOrder = session.dateOrder;
     for (const Key key : c.keys) changing.PushKey(key);

@@ -89,8 +89,7 @@ inline std::string Cells(const std::string& row, int column, int width) {
 class EntriesTest : public ::testing::Test {
  protected:
   EntriesTest() {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
+    session.year = YearFiles("2026");
     SetDefaultColors(session.colors);
     session.dateOrder = 'A';
     console.SetToday({12, 22, 2026});

@@ -30,8 +30,7 @@ inline bool IsChange(FileOp op) {
 inline void OpenYear(Session& session, VirtualConsole& console) {
   console.SetToday({12, 22, 2026});
   InstallScreens(session);
-  session.dataFileName = "2026LWK.DAT";
-  session.categoryFileName = "2026CATS.DAT";
+  session.year = YearFiles("2026");
   SetDefaultColors(session.colors);
   session.dateOrder = 'A';
 }

@@ -67,7 +67,7 @@ inline std::vector<std::string> StrayFiles(const Folder& left, const Folder& old
   return stray;
 }
 
-inline constexpr const char* kNoteFile = "2026LWK.NTS";
+inline constexpr const char* kNoteFile = "2026_LWK.NTS";
 inline constexpr const char* kExportFile = "out.csv";
 inline constexpr const char* kSelectionFile = "selected.dat";
 

@@ -12,7 +12,7 @@ namespace {
 class EnterDateTest : public ToolkitTest {
  protected:
   EnterDateTest() {
-    session.dataFileName = "2019LWK.DAT";  // the open year differs from the clock's
+    session.year = YearFiles("2019");  // the open year differs from the clock's
     console.SetToday({12, 7, 2026});
   }
 };

@@ -52,7 +52,7 @@ class BrowserTest : public ::testing::Test {
  protected:
   BrowserTest() {
     SetDefaultColors(session.colors);
-    session.dataFileName = "2026LWK.DAT";
+    session.year = YearFiles("2026");
     session.userName = std::string("Ann Lee") + std::string(21, ' ');
   }
 
