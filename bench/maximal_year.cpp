@@ -87,11 +87,11 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 MaximalYear::MaximalYear(MaximalYearOptions options)
-    : directory_(FreshBenchDirectory()), files(directory_), session(console, files) {
-  session.year = YearFiles("2026");
-  session.userName = FitText("Benchmark", 28);
-  session.currencySymbol = '$';
-  session.dateOrder = 'A';
+    : directory_(FreshBenchDirectory()), files(directory_), book(files), session(console, book) {
+  session.book.year = YearFiles("2026");
+  session.book.userName = FitText("Benchmark", 28);
+  session.book.currencySymbol = '$';
+  session.book.dateOrder = 'A';
   SetDefaultColors(session.colors);
   console.SetToday({12, 22, 2026});
 
@@ -124,8 +124,8 @@ MaximalYear::~MaximalYear() {
 }
 
 void MaximalYear::WriteFiles() {
-  WriteBytes(directory_ / session.year.Entries(), yearBytes_);
-  WriteBytes(directory_ / session.year.Categories(), categoryBytes_);
+  WriteBytes(directory_ / session.book.year.Entries(), yearBytes_);
+  WriteBytes(directory_ / session.book.year.Categories(), categoryBytes_);
 }
 
 }  // namespace lw

@@ -119,7 +119,7 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
     expected += before.substr(std::min(before.size(), records.size()));
   }
   lw::SortEntries(session);
-  Require(session.files.ReadWhole(session.year.Entries()) == expected,
+  Require(session.book.files.ReadWhole(session.book.year.Entries()) == expected,
           "the sort orders the records newest first, equal keys as they were, the tail kept");
 }
 
@@ -209,9 +209,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lw::fuzz::WriteFileBytes(folder / categoryFile, categoryBytes);
   lw::VirtualConsole console;
   lw::FileSystem files(folder);
-  lw::Session session(console, files);
-  session.year = year;
-  session.dateOrder = dateOrder;
+  lw::Book book(files);
+  lw::Session session(console, book);
+  session.book.year = year;
+  session.book.dateOrder = dateOrder;
 
   CheckRecords(session, yearFile, yearBytes, kEntrySize);
   CheckRecords(session, categoryFile, categoryBytes, lw::CategoryRecord::kSize);

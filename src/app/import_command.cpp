@@ -299,8 +299,9 @@ void ListEntries(const Planned& planned, std::string_view verb, std::ostream& ou
 void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, char dateOrder) {
   // The order of the year needs only the session's date order; nothing is drawn.
   VirtualConsole console;
-  Session session(console, files);
-  session.dateOrder = dateOrder;
+  Book book(files);
+  Session session(console, book);
+  session.book.dateOrder = dateOrder;
   const std::string dataFileName = year.year.Entries();
   const std::string categoryFileName = year.year.Categories();
   files.CheckWritable(dataFileName);

@@ -63,15 +63,16 @@ std::string Recoded(std::string records, std::string_view tail, std::string_view
 void WriteRecode(Session& session, const std::optional<std::string>& year,
                  const std::optional<std::string>& categories) {
   if (year && categories) {
-    ReplaceTogether(
-        session.files,
-        {{session.year.Entries(), std::string(scratch_names::kRecodeYear), *year},
-         {session.year.Categories(), std::string(scratch_names::kRecodeCategories), *categories}});
+    ReplaceTogether(session.book.files,
+                    {{session.book.year.Entries(), std::string(scratch_names::kRecodeYear), *year},
+                     {session.book.year.Categories(), std::string(scratch_names::kRecodeCategories),
+                      *categories}});
   } else if (year) {
-    session.files.ReplaceContents(session.year.Entries(), scratch_names::kRecodeYear, *year);
+    session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kRecodeYear,
+                                       *year);
   } else if (categories) {
-    session.files.ReplaceContents(session.year.Categories(), scratch_names::kRecodeCategories,
-                                  *categories);
+    session.book.files.ReplaceContents(session.book.year.Categories(),
+                                       scratch_names::kRecodeCategories, *categories);
   }
 }
 
@@ -82,7 +83,8 @@ bool RecodeEntries(Session& session, const std::string& oldName, const std::stri
                    const std::optional<std::string>& newCategoryFile) {
   try {
     std::string tail;
-    std::string records = ReadRecords(session, session.year.Entries(), EntryRecord::kSize, tail);
+    std::string records =
+        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
     const std::string code = FitText(oldCode, 2);
     const std::string replacement = FitText(newCode, 2);
     const int count = CountWithCode(records, code);
@@ -109,7 +111,7 @@ void RemoveCategoryEntries(Session& session, const std::string& name, const std:
   try {
     std::string tail;
     const std::string records =
-        ReadRecords(session, session.year.Entries(), EntryRecord::kSize, tail);
+        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
     const std::string fitCode = FitText(code, 2);
     const int count = CountWithCode(records, fitCode);
     if (count == 0) {
@@ -127,7 +129,8 @@ void RemoveCategoryEntries(Session& session, const std::string& name, const std:
       if (!HasCode(entry, fitCode)) kept += entry;
     }
     kept += tail;
-    session.files.ReplaceContents(session.year.Entries(), scratch_names::kRemoveEntries, kept);
+    session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kRemoveEntries,
+                                       kept);
     ShowDone(session, 22);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

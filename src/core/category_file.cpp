@@ -45,10 +45,11 @@ std::string SortedCategories(std::string_view records, std::string_view tail) {
 void SortCategories(Session& session) {
   std::string tail;
   const std::string records =
-      ReadRecords(session, session.year.Categories(), CategoryRecord::kSize, tail);
+      ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
   std::string sorted = SortedCategories(records, tail);
   if (sorted.compare(0, records.size(), records) == 0) return;
-  session.files.ReplaceContents(session.year.Categories(), scratch_names::kCategorySort, sorted);
+  session.book.files.ReplaceContents(session.book.year.Categories(), scratch_names::kCategorySort,
+                                     sorted);
 }
 
 }  // namespace lw

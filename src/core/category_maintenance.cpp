@@ -40,8 +40,8 @@ void EditNameAndCode(Session& session, std::string& name, std::string& code) {
 }
 
 void WriteCategory(Session& session, int record, const CategoryRecord& category) {
-  session.files.CheckWritable(session.year.Categories());
-  RecordFile file = session.files.Open(session.year.Categories(), CategoryRecord::kSize);
+  session.book.files.CheckWritable(session.book.year.Categories());
+  RecordFile file = session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize);
   file.Write(record, EncodeCategory(category));
 }
 
@@ -64,7 +64,8 @@ void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
 
 void AddCategory(Session& session) {
   try {
-    if (RecordCount(session, session.year.Categories(), CategoryRecord::kSize) >= kMaxRecords) {
+    if (RecordCount(session, session.book.year.Categories(), CategoryRecord::kSize) >=
+        kMaxRecords) {
       ShowMessageBox(session, "The category file is full: it holds 32,767 categories");
       return;
     }
@@ -79,7 +80,7 @@ void AddCategory(Session& session) {
             session.Color(ColorRole::kWarningBg), 0);
     session.console.Print(20, 63, " Hold on... ");
     WriteCategory(session,
-                  RecordCount(session, session.year.Categories(), CategoryRecord::kSize) + 1,
+                  RecordCount(session, session.book.year.Categories(), CategoryRecord::kSize) + 1,
                   category);
     SortCategories(session);
   } catch (const Failure& failure) {
@@ -101,7 +102,7 @@ bool EditCategory(Session& session, CategoryRecode& recode) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.year.Categories(), CategoryRecord::kSize, tail);
+        ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
     const CategoryRecord old = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     DrawInformationBox(session);
     std::string name = old.name;
@@ -110,7 +111,7 @@ bool EditCategory(Session& session, CategoryRecode& recode) {
     CategoryRecord edited;
     edited.name = FitText(name, 16);
     edited.code = FitText(UpperCode(TrimBlanks(code)), 2);
-    session.files.CheckWritable(session.year.Categories());
+    session.book.files.CheckWritable(session.book.year.Categories());
     records.replace(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                     CategoryRecord::kSize, EncodeCategory(edited));
     DrawMainPanel(session);
@@ -134,13 +135,13 @@ void RemoveCategory(Session& session) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.year.Categories(), CategoryRecord::kSize, tail);
+        ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
     removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                   CategoryRecord::kSize);
     records += tail;
-    session.files.ReplaceContents(session.year.Categories(), scratch_names::kRemoveCategory,
-                                  records);
+    session.book.files.ReplaceContents(session.book.year.Categories(),
+                                       scratch_names::kRemoveCategory, records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
     return;

@@ -186,12 +186,12 @@ Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart) 
 }
 
 int RecordCount(const Session& session, std::string_view fileName, int recordSize) {
-  return session.files.CountRecords(fileName, recordSize);
+  return session.book.files.CountRecords(fileName, recordSize);
 }
 
 std::string ReadRecords(Session& session, std::string_view name, int recordSize,
                         std::string& tail) {
-  const RecordFile file = session.files.Open(name, recordSize);
+  const RecordFile file = session.book.files.Open(name, recordSize);
   std::string records = file.ReadAll();
   const std::size_t counted =
       static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);

@@ -34,8 +34,8 @@ int ColorLimit(std::size_t role) {
 
 std::string ReadSettingsBytes(Session& session) {
   // Never opened for writing: a run that ends before the save leaves no file behind.
-  if (!session.files.Exists(kSettingsFileName)) return {};
-  return session.files.ReadWhole(kSettingsFileName);
+  if (!session.book.files.Exists(kSettingsFileName)) return {};
+  return session.book.files.ReadWhole(kSettingsFileName);
 }
 
 bool LacksDateOrder(std::string_view bytes) {
@@ -52,7 +52,7 @@ SettingsRecord CompleteSettings(std::string_view bytes, char dateOrder, const st
 }
 
 SettingsRecord LoadSettings(Session& session) {
-  return CompleteSettings(ReadSettingsBytes(session), session.dateOrder,
+  return CompleteSettings(ReadSettingsBytes(session), session.book.dateOrder,
                           SystemDateText(session.console.Today()));
 }
 
@@ -60,7 +60,7 @@ void SaveSettings(Session& session, const SettingsRecord& record) {
   std::string bytes = EncodeSettings(record);
   const std::string old = ReadSettingsBytes(session);
   if (old.size() > bytes.size()) bytes += old.substr(bytes.size());
-  session.files.ReplaceContents(kSettingsFileName, scratch_names::kSettings, bytes);
+  session.book.files.ReplaceContents(kSettingsFileName, scratch_names::kSettings, bytes);
 }
 
 SettingsRecord CreateSettingsRecord(char dateOrder) {
@@ -88,11 +88,11 @@ std::string ScratchPathOf(const SettingsRecord& record) {
 }
 
 void CopySettingsValues(Session& session, const SettingsRecord& record) {
-  session.userName = record.userName;
-  session.scratchPath = ScratchPathOf(record);
-  session.currencySymbol = record.currencySymbol;
-  session.dateOrder = record.dateOrder;
-  session.printLinesPerPage = record.printLinesPerPage;
+  session.book.userName = record.userName;
+  session.book.scratchPath = ScratchPathOf(record);
+  session.book.currencySymbol = record.currencySymbol;
+  session.book.dateOrder = record.dateOrder;
+  session.book.printLinesPerPage = record.printLinesPerPage;
   // A number past its role's range, from a file edited by hand, reads as the role's
   // default: every screen, the colour list among them, then draws within its frame.
   ColorTable defaults;

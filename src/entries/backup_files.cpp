@@ -74,9 +74,9 @@ int CopyFilesEndingIn(Session& session, CopyLog& log, const fs::path& target,
                       std::string_view extension) {
   int copied = 0;
   int failed = 0;
-  for (const std::string& name : FilesEndingIn(session.files.WorkingDir(), extension)) {
+  for (const std::string& name : FilesEndingIn(session.book.files.WorkingDir(), extension)) {
     try {
-      session.files.CopyFile(name, (target / name).string());
+      session.book.files.CopyFile(name, (target / name).string());
       log.Add(name);
       ++copied;
     } catch (const Failure& failure) {
@@ -118,14 +118,14 @@ fs::path TargetFolder(Session& session, char letter) {
     return {};
   }
   const fs::path folder =
-      fs::path(value).is_relative() ? session.files.WorkingDir() / value : value;
+      fs::path(value).is_relative() ? session.book.files.WorkingDir() / value : value;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     ShowMessageBox(session, "The folder " + variable + " names does not exist");
     return {};
   }
   // Copies onto themselves would be no backup.
-  if (fs::equivalent(folder, session.files.WorkingDir(), ec)) {
+  if (fs::equivalent(folder, session.book.files.WorkingDir(), ec)) {
     ShowMessageBox(session, variable + " names the working folder itself");
     return {};
   }

@@ -76,20 +76,21 @@ double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
 }  // namespace
 
 double EntrySortKey(const Session& session, const EntryRecord& entry) {
-  return SortKeyOf(session.dateOrder, FitText(entry.entryDate, 8), FitText(entry.categoryCode, 2));
+  return SortKeyOf(session.book.dateOrder, FitText(entry.entryDate, 8),
+                   FitText(entry.categoryCode, 2));
 }
 
 double RecordSortKey(const Session& session, std::string_view records, int k) {
   const std::string_view record =
       records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize, EntryRecord::kSize);
-  return SortKeyOf(session.dateOrder, record.substr(0, 8), record.substr(8, 2));
+  return SortKeyOf(session.book.dateOrder, record.substr(0, 8), record.substr(8, 2));
 }
 
 std::vector<double> RecordSortKeys(const Session& session, std::string_view records) {
   std::vector<double> keys(records.size() / EntryRecord::kSize);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
-    keys[i] = SortKeyOf(session.dateOrder, record.substr(0, 8), record.substr(8, 2));
+    keys[i] = SortKeyOf(session.book.dateOrder, record.substr(0, 8), record.substr(8, 2));
   }
   return keys;
 }
@@ -131,8 +132,8 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   const double key = EntrySortKey(session, entry);
   try {
     if (RefuseFullYear(session)) return;
-    session.files.CheckWritable(session.year.Entries());
-    std::string records = ReadRecords(session, session.year.Entries(), EntryRecord::kSize);
+    session.book.files.CheckWritable(session.book.year.Entries());
+    std::string records = ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (n < 100) session.console.Pause(1);
     // The file need not be in order after edits: the first record not above the new
@@ -147,23 +148,25 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
     }
     for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
     records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
-    session.files.ReplaceContents(session.year.Entries(), scratch_names::kInsert, records);
+    session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kInsert,
+                                       records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
 }
 
 bool RefuseFullYear(Session& session) {
-  if (RecordCount(session, session.year.Entries(), EntryRecord::kSize) < kMaxRecords) return false;
+  if (RecordCount(session, session.book.year.Entries(), EntryRecord::kSize) < kMaxRecords)
+    return false;
   ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
   return true;
 }
 
 void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
   // Looking a name up creates no category file.
-  if (!session.files.Exists(session.year.Categories())) return;
+  if (!session.book.files.Exists(session.book.year.Categories())) return;
   const std::string records =
-      ReadRecords(session, session.year.Categories(), CategoryRecord::kSize);
+      ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize);
   const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
   for (int k = 1; k <= n; ++k) {
     const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));

@@ -25,13 +25,15 @@ bool AskIncome(Session& session) {
 }
 
 std::string NoteOfRecord(Session& session, int k) {
-  return DecodeEntry(session.files.Open(session.year.Entries(), EntryRecord::kSize).Read(k)).note;
+  return DecodeEntry(
+             session.book.files.Open(session.book.year.Entries(), EntryRecord::kSize).Read(k))
+      .note;
 }
 
 // Up and Down walk through the notes of the year file, Down towards older entries, both
 // wrapping round; text typed before them is replaced by the note shown next.
 std::string EnterNote(Session& session) {
-  const int n = RecordCount(session, session.year.Entries(), EntryRecord::kSize);
+  const int n = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
   std::string text;
   int r = 1;
   for (;;) {

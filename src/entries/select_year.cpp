@@ -44,8 +44,9 @@ int ChooseYear(Session& session, int year) {
 }
 
 bool YearExists(Session& session) {
-  const std::string& name = session.year.Categories();
-  return session.files.Exists(name) && session.files.Open(name, CategoryRecord::kSize).Length() > 0;
+  const std::string& name = session.book.year.Categories();
+  return session.book.files.Exists(name) &&
+         session.book.files.Open(name, CategoryRecord::kSize).Length() > 0;
 }
 
 enum class NewYearAnswer { kCreated, kClockYear, kSameYear };
@@ -59,10 +60,10 @@ NewYearAnswer AskNewYear(Session& session, const std::string& digits,
   const Key key = console.ReadKey();
   if (IsLetterKey(key, 'Y')) {
     // A year opened without a category file has nothing to hand on: the new one is empty.
-    if (session.files.Exists(previousCategories)) {
-      session.files.CopyFile(previousCategories, session.year.Categories());
+    if (session.book.files.Exists(previousCategories)) {
+      session.book.files.CopyFile(previousCategories, session.book.year.Categories());
     } else {
-      session.files.Open(session.year.Categories(), CategoryRecord::kSize);
+      session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize);
     }
     return NewYearAnswer::kCreated;
   }
@@ -78,8 +79,8 @@ void SelectYear(Session& session) {
   for (;;) {
     year = ChooseYear(session, year);
     const std::string digits = std::to_string(year);
-    const YearFiles previous = session.year;
-    session.year = YearFiles(digits);
+    const YearFiles previous = session.book.year;
+    session.book.year = YearFiles(digits);
     NewYearAnswer answer = NewYearAnswer::kSameYear;
     try {
       // A year exists when its category file holds anything. A missing one is not created
@@ -91,7 +92,7 @@ void SelectYear(Session& session) {
     }
     if (answer == NewYearAnswer::kCreated) return;
     if (answer == NewYearAnswer::kClockYear) year = clockYear;
-    session.year = previous;
+    session.book.year = previous;
     DrawYearBox(session);
   }
 }

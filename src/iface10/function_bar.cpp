@@ -72,7 +72,7 @@ void ShowFunctionBar(Session& session, int barNumber, int fg, int bg) {
     console.PrintRepeated(row, 1, 219, kScreenColumns);
   }
   console.SetColor(fg, bg);
-  console.Print(kScreenRows, 1, TitleLine(console.Today(), session.dateOrder));
+  console.Print(kScreenRows, 1, TitleLine(console.Today(), session.book.dateOrder));
   for (const BarText& bar : kBars) {
     if (bar.number != barNumber) continue;
     console.Print(1, 1, BarRowText(bar));

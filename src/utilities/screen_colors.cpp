@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 16> kLabels = {
 // The amounts and highlights of a sample screen, on its own background.
 void DrawSamples(Session& session, int column, int fg, int bg) {
   Console& console = session.console;
-  const std::string currency(1, session.currencySymbol);
+  const std::string currency(1, session.book.currencySymbol);
   console.SetColor(fg, bg);
   console.Print(4, column, currency);
   console.SetColor(session.Color(ColorRole::kPositive), bg);

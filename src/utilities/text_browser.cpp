@@ -31,12 +31,12 @@ bool IsNoteFile(const std::string& fileName) {
 
 // The first line of a new note file: the year, the words and the user's name as stored.
 void CreateNoteFile(Session& session, const std::string& fileName) {
-  std::string userName = session.userName;
+  std::string userName = session.book.userName;
   userName.resize(kUserNameWidth, ' ');
   const std::string heading =
-      session.year.Digits() + " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
+      session.book.year.Digits() + " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
   // Written whole beside it and renamed into place, so a kill never leaves it empty.
-  session.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
+  session.book.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
 }
 
 class Browser {
@@ -45,7 +45,7 @@ class Browser {
       : session_(session),
         fileName_(fileName),
         linesPerPage_(linesPerPage),
-        pages_(session.files) {}
+        pages_(session.book.files) {}
 
   // Loads the file and takes keys until Esc or Left.
   void Run() {
@@ -185,7 +185,7 @@ class Browser {
     pages_.Close();
     SetMainColors();
     session_.console.ClearScreen();
-    RunExternalEditor(session_, session_.files.Resolve(fileName_).string());
+    RunExternalEditor(session_, session_.book.files.Resolve(fileName_).string());
     Load();
   }
 

@@ -346,7 +346,8 @@ TEST(RecordCount, LengthOverSizeWithHalvesToEven) {
   TempDirectory dir;
   VirtualConsole console;
   FileSystem files(dir.Path());
-  Session session(console, files);
+  Book book(files);
+  Session session(console, book);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + " bytes of " + std::to_string(c.recordSize));
     dir.WriteFile("2026LWK.DAT", std::string(c.length, 'x'));

@@ -93,8 +93,8 @@ TEST_F(SettingsFileTest, CutFileKeepsItsBytesAndTheRestTakesCreationValues) {
     c.expect(expected);
     expected.lastUseDate = "12-22-2026";
     EXPECT_EQ(SettingsBytes(), EncodeSettings(expected));
-    EXPECT_EQ(session.userName, expected.userName);
-    EXPECT_EQ(session.dateOrder, expected.dateOrder);
+    EXPECT_EQ(session.book.userName, expected.userName);
+    EXPECT_EQ(session.book.dateOrder, expected.dateOrder);
     EXPECT_EQ(session.colors[ColorRole::kMainFg], expected.colors[4]);
     console.ClearScreen();
   }
@@ -195,11 +195,11 @@ TEST_F(SettingsFileTest, CopiedTextsTrimOnlyTheScratchPath) {
     record.dateOrder = 'E';
     record.printLinesPerPage = 60;
     CopySettingsValues(session, record);
-    EXPECT_EQ(session.scratchPath, c.scratchPath);
-    EXPECT_EQ(session.userName, FitText("  Ann Smith", 28));
-    EXPECT_EQ(session.currencySymbol, static_cast<char>(156));
-    EXPECT_EQ(session.dateOrder, 'E');
-    EXPECT_EQ(session.printLinesPerPage, 60);
+    EXPECT_EQ(session.book.scratchPath, c.scratchPath);
+    EXPECT_EQ(session.book.userName, FitText("  Ann Smith", 28));
+    EXPECT_EQ(session.book.currencySymbol, static_cast<char>(156));
+    EXPECT_EQ(session.book.dateOrder, 'E');
+    EXPECT_EQ(session.book.printLinesPerPage, 60);
   }
 }
 

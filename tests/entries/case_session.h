@@ -7,12 +7,13 @@
 namespace lw {
 
 struct CaseSession {
-  explicit CaseSession(FileSystem& files) : session(console, files) {
-    session.year = YearFiles("2026");
+  explicit CaseSession(FileSystem& files) : book(files), session(console, book) {
+    session.book.year = YearFiles("2026");
     SetDefaultColors(session.colors);
-    session.dateOrder = 'A';
+    session.book.dateOrder = 'A';
   }
   ScreenRecorder console;
+  Book book;
   Session session;
 };
 

@@ -50,10 +50,11 @@ TEST(EntrySortKey, IsTheDigitStringOfYearMonthDayAndCodeCharacters) {
   };
   VirtualConsole console;
   FileSystem files(std::filesystem::temp_directory_path());
-  Session session(console, files);
+  Book book(files);
+  Session session(console, book);
   for (const KeyCase& c : cases) {
     SCOPED_TRACE("date \"" + c.date + "\" code \"" + c.code + "\" order " + c.dateOrder);
-    session.dateOrder = c.dateOrder;
+    session.book.dateOrder = c.dateOrder;
     EXPECT_EQ(EntrySortKey(session, MakeEntry(c.date, c.code, 0, "")), c.expected);
   }
 }

@@ -110,7 +110,7 @@ TEST_F(SortEntriesTest, PutsTheNewestFirstAndKeepsEqualKeysInTheirOrder) {
     CaseSession run(files);
     ScreenRecorder& caseConsole = run.console;
     Session& caseSession = run.session;
-    caseSession.dateOrder = c.dateOrder;
+    caseSession.book.dateOrder = c.dateOrder;
 
     SortEntries(caseSession);
 
@@ -235,7 +235,7 @@ TEST_F(SortEntriesTest, GivesTheExchangeSortsOrderForKeysOfEveryWidth) {
     SCOPED_TRACE(std::string("date order ") + dateOrder);
     WriteEntries(entries);
     CaseSession run(files);
-    run.session.dateOrder = dateOrder;
+    run.session.book.dateOrder = dateOrder;
 
     SortEntries(run.session);
 

@@ -291,7 +291,7 @@ inline std::vector<WriterCase> OtherWriters() {
        {'n', kEsc},
        [](Session& s) {
          CopySettingsValues(s, LoadSettings(s));
-         CashflowReport(s, kSelectionFile, "1", "12", "S", s.scratchPath + "temp.$$$");
+         CashflowReport(s, kSelectionFile, "1", "12", "S", s.book.scratchPath + "temp.$$$");
        },
        nullptr,
        "",

@@ -64,15 +64,13 @@ TEST_P(CashflowGoldenTest, WritesTheReportShowsItAndRemovesEveryFile) {
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, CashflowGoldenTest,
-                         ::testing::Values("summary_month_first.txt", "full_day_first.txt",
-                                           "empty_section.txt", "equal_totals.txt",
-                                           "empty_selection.txt", "summary_whole_year.txt",
-                                           "codes_without_category_summary.txt",
-                                           "codes_without_category_full.txt",
-                                           "codes_without_category_picked.txt",
-                                           "overflowing_totals.txt"),
-                         GoldenCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Golden, CashflowGoldenTest,
+    ::testing::Values("summary_month_first.txt", "full_day_first.txt", "empty_section.txt",
+                      "equal_totals.txt", "empty_selection.txt", "summary_whole_year.txt",
+                      "codes_without_category_summary.txt", "codes_without_category_full.txt",
+                      "codes_without_category_picked.txt", "overflowing_totals.txt"),
+    GoldenCaseName);
 
 std::vector<std::string> SectionFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,7 +84,7 @@ std::vector<std::string> SectionFile(const std::filesystem::path& path) {
 }
 
 TEST_F(CashflowReportTest, ScratchFilesHoldEachSectionInSelectionOrderWhileTheReportIsShown) {
-  session.scratchPath = "work/";
+  session.book.scratchPath = "work/";
   std::filesystem::create_directory(dir / "work");
   std::vector<std::vector<std::string>> sections;
   session.screens.browseTextFile = [&](Session&, const std::string& name, int) {
