@@ -63,11 +63,11 @@ std::size_t ControlsOnlyIn(std::string_view text, std::string_view allowed) {
 
 void CheckRecords(lw::Session& session, std::string_view name, std::string_view bytes,
                   std::size_t size) {
-  const int count = lw::RecordCount(session, name, static_cast<int>(size));
+  const int count = lw::RecordCount(session.book, name, static_cast<int>(size));
   Require(static_cast<std::size_t>(count) == ExpectedCount(bytes.size(), size),
           "the count is the length over the record size, halves to even");
   std::string tail;
-  const std::string records = lw::ReadRecords(session, name, static_cast<int>(size), tail);
+  const std::string records = lw::ReadRecords(session.book, name, static_cast<int>(size), tail);
   Require(records == ExpectedRecords(bytes, size), "the records are the counted bytes");
   Require(tail == bytes.substr(std::min(bytes.size(), records.size())),
           "the tail is the bytes past the counted records");
@@ -216,9 +216,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckRecords(session, yearFile, yearBytes, kEntrySize);
   CheckRecords(session, categoryFile, categoryBytes, lw::CategoryRecord::kSize);
-  const std::string records = lw::ReadRecords(session, yearFile, static_cast<int>(kEntrySize));
+  const std::string records = lw::ReadRecords(session.book, yearFile, static_cast<int>(kEntrySize));
   const std::string categoryRecords =
-      lw::ReadRecords(session, categoryFile, lw::CategoryRecord::kSize);
+      lw::ReadRecords(session.book, categoryFile, lw::CategoryRecord::kSize);
   CheckEntries(session, records);
   CheckCategories(categoryRecords);
 

@@ -30,7 +30,7 @@ void ListCategoryPage(Session& session, int& first, int& last) {
 
 int ChooseCategory(Session& session, const CategoryListLook& look) {
   Console& console = session.console;
-  const int n = RecordCount(session, session.book.year.Categories(), CategoryRecord::kSize);
+  const int n = RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize);
   for (;;) {
     DrawListPanel(session, look);
     console.PrintRepeated(1, 1, ' ', 80);

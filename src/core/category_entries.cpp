@@ -84,7 +84,7 @@ bool RecodeEntries(Session& session, const std::string& oldName, const std::stri
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
     const std::string code = FitText(oldCode, 2);
     const std::string replacement = FitText(newCode, 2);
     const int count = CountWithCode(records, code);
@@ -111,7 +111,7 @@ void RemoveCategoryEntries(Session& session, const std::string& name, const std:
   try {
     std::string tail;
     const std::string records =
-        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
     const std::string fitCode = FitText(code, 2);
     const int count = CountWithCode(records, fitCode);
     if (count == 0) {

@@ -45,7 +45,7 @@ std::string SortedCategories(std::string_view records, std::string_view tail) {
 void SortCategories(Session& session) {
   std::string tail;
   const std::string records =
-      ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
+      ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize, tail);
   std::string sorted = SortedCategories(records, tail);
   if (sorted.compare(0, records.size(), records) == 0) return;
   session.book.files.ReplaceContents(session.book.year.Categories(), scratch_names::kCategorySort,

@@ -64,7 +64,7 @@ void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
 
 void AddCategory(Session& session) {
   try {
-    if (RecordCount(session, session.book.year.Categories(), CategoryRecord::kSize) >=
+    if (RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) >=
         kMaxRecords) {
       ShowMessageBox(session, "The category file is full: it holds 32,767 categories");
       return;
@@ -80,7 +80,7 @@ void AddCategory(Session& session) {
             session.Color(ColorRole::kWarningBg), 0);
     session.console.Print(20, 63, " Hold on... ");
     WriteCategory(session,
-                  RecordCount(session, session.book.year.Categories(), CategoryRecord::kSize) + 1,
+                  RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) + 1,
                   category);
     SortCategories(session);
   } catch (const Failure& failure) {
@@ -102,7 +102,7 @@ bool EditCategory(Session& session, CategoryRecode& recode) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize, tail);
     const CategoryRecord old = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     DrawInformationBox(session);
     std::string name = old.name;
@@ -135,7 +135,7 @@ void RemoveCategory(Session& session) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize, tail);
     removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                   CategoryRecord::kSize);

@@ -51,7 +51,7 @@ std::string YearOf(const Session& session) {
 
 // The year file's records as one text, read in one pass.
 std::string ReadYearRecords(Session& session) {
-  return ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
+  return ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
 }
 
 std::string_view RecordOf(std::string_view all, int k) {
@@ -131,7 +131,7 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
         PageUp(session, page.first, page.last);
         break;
       case select_codes::kEnd:
-        page.last = RecordCount(session, page.copyName, EntryRecord::kSize);
+        page.last = RecordCount(session.book, page.copyName, EntryRecord::kSize);
         ClearListArea(session);
         page.first = std::max(page.last - (kPageSize - 1), 1);
         break;
@@ -182,7 +182,7 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
       RecordFile copy = session.book.files.CreateEmpty(scratch->Path(), EntryRecord::kSize);
       copy.WriteRecords(1, matching);
     }
-    page.count = RecordCount(session, page.copyName, EntryRecord::kSize);
+    page.count = RecordCount(session.book, page.copyName, EntryRecord::kSize);
     const int matches = static_cast<int>(matching.size() / EntryRecord::kSize);
     ShowRegisterStatus(session, matches, name, SumAmounts(session, page.copyName));
   } catch (const Failure& failure) {

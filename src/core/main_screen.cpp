@@ -51,7 +51,7 @@ void DrawPage(Session& session, MainPage& page) {
 }
 
 void PageToEnd(Session& session, MainPage& page) {
-  const int count = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+  const int count = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   page.last = count;
   page.first = std::max(count - (kPageSize - 1), 1);
 }
@@ -98,7 +98,7 @@ void DrawMainScreen(Session& session, MainPage& page) {
   DrawListBox(session);
   page.first = 1;
   page.last = kPageSize;
-  page.n = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+  page.n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   page.total = SumAmounts(session, session.book.year.Entries());
   DrawStatusLine(session, page);
   ListPage(session, page);

@@ -111,7 +111,7 @@ void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (recno < 1 || recno > n) return;
     if (shown != nullptr && !StillInPlace(records, recno, *shown)) {
@@ -193,7 +193,7 @@ EditOutcome EditLoadedEntry(Session& session, int recno, const EntryRecord& load
 
 void EditEntry(Session& session, int& recno) {
   for (;;) {
-    const int n = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+    const int n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
     // The file may have shrunk since the caller listed it.
     if (n == 0) return;
     recno = std::clamp(recno, 1, n);

@@ -133,7 +133,7 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   try {
     if (RefuseFullYear(session)) return;
     session.book.files.CheckWritable(session.book.year.Entries());
-    std::string records = ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
+    std::string records = ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (n < 100) session.console.Pause(1);
     // The file need not be in order after edits: the first record not above the new
@@ -156,7 +156,7 @@ void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
 }
 
 bool RefuseFullYear(Session& session) {
-  if (RecordCount(session, session.book.year.Entries(), EntryRecord::kSize) < kMaxRecords)
+  if (RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize) < kMaxRecords)
     return false;
   ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
   return true;
@@ -166,7 +166,7 @@ void LookupCategoryName(Session& session, const std::string& code, std::string& 
   // Looking a name up creates no category file.
   if (!session.book.files.Exists(session.book.year.Categories())) return;
   const std::string records =
-      ReadRecords(session, session.book.year.Categories(), CategoryRecord::kSize);
+      ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize);
   const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
   for (int k = 1; k <= n; ++k) {
     const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));

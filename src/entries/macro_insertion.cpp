@@ -61,7 +61,7 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
 
 void InsertEntriesInOrder(Session& session, const std::vector<EntryRecord>& entries) {
   session.book.files.CheckWritable(session.book.year.Entries());
-  const std::string records = ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
+  const std::string records = ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
   session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kInsert,
                                      RecordsWithEntriesInOrder(session, records, entries));
 }

@@ -115,7 +115,7 @@ Collected ShowAndCollectEntries(Session& session, std::string_view records,
     return p <= m ? RecordAt(records, MacroLine::kSize, p) : std::string_view();
   };
 
-  const int before = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+  const int before = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   const std::size_t room =
       before < kMaxRecords ? static_cast<std::size_t>(kMaxRecords - before) : 0;
   Collected collected;

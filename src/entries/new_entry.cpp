@@ -33,7 +33,7 @@ std::string NoteOfRecord(Session& session, int k) {
 // Up and Down walk through the notes of the year file, Down towards older entries, both
 // wrapping round; text typed before them is replaced by the note shown next.
 std::string EnterNote(Session& session) {
-  const int n = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+  const int n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   std::string text;
   int r = 1;
   for (;;) {

@@ -46,14 +46,14 @@ std::string Reordered(std::string_view records, const std::vector<std::size_t>& 
 
 // Returns false when Esc stopped the sort.
 bool SortYearFile(Session& session) {
-  const int n = RecordCount(session, session.book.year.Entries(), EntryRecord::kSize);
+  const int n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   if (n > 0 && EscapeRequested(session)) return false;
   if (n < 2) return true;
   ShowPhase(session, n, 0);
   // Bytes past the counted records stay behind the sorted ones.
   std::string tail;
   const std::string records =
-      ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize, tail);
+      ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
   const std::vector<double> sortKeys = RecordSortKeys(session, records);
   ShowPhase(session, n, 1);
   if (EscapeRequested(session)) return false;

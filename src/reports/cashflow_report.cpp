@@ -64,9 +64,9 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
   std::optional<ScratchFile> report;
   try {
     const std::string selectionRecords =
-        ReadRecords(session, selectionFileName, CategoryRecord::kSize);
+        ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
     const std::string yearRecords =
-        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
     const std::vector<EntryView> entries = ViewEntries(yearRecords);

@@ -63,9 +63,9 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
                      const std::string& beginMonth, const std::string& endMonth) {
   try {
     const std::string name = AskOutputName(session);
-    const std::string selection = ReadRecords(session, selectionFileName, CategoryRecord::kSize);
+    const std::string selection = ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
     const std::string records =
-        ReadRecords(session, session.book.year.Entries(), EntryRecord::kSize);
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const std::vector<EntryView> entries = ViewEntries(records);
     const std::string text =
