@@ -103,7 +103,7 @@ MaximalYear::MaximalYear(MaximalYearOptions options)
     std::vector<std::pair<double, std::size_t>> keys;
     keys.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      keys.emplace_back(EntrySortKey(session, entries[i]), i);
+      keys.emplace_back(EntrySortKey(session.book, entries[i]), i);
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });

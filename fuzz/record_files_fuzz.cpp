@@ -82,8 +82,8 @@ void CheckEntries(const lw::Session& session, std::string_view records) {
     std::string text;
     lw::AppendAsUtf8(text, record);
     Require(text == lw::Cp437ToUtf8(record), "the reports write a record's text as UTF-8 glyphs");
-    const double key = lw::RecordSortKey(session, records, k);
-    Require(key == lw::EntrySortKey(session, entry), "both sort keys of a record agree");
+    const double key = lw::RecordSortKey(session.book, records, k);
+    Require(key == lw::EntrySortKey(session.book, entry), "both sort keys of a record agree");
     Require(key >= 0 && key < 0x1p40 && key == std::floor(key),
             "a sort key is a whole number of at most twelve digits");
   }
@@ -104,7 +104,7 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
   std::vector<double> keys(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     order[static_cast<std::size_t>(k)] = k;
-    keys[static_cast<std::size_t>(k)] = lw::RecordSortKey(session, records, k + 1);
+    keys[static_cast<std::size_t>(k)] = lw::RecordSortKey(session.book, records, k + 1);
   }
   const bool inOrder = std::is_sorted(keys.begin(), keys.end(), std::greater<>());
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

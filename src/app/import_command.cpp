@@ -297,15 +297,14 @@ void ListEntries(const Planned& planned, std::string_view verb, std::ostream& ou
 // Puts the year with its new entries in place, together with the category file when codes
 // were added, so that a kill leaves both old or both new.
 void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, char dateOrder) {
-  // The order of the year needs only the session's date order; nothing is drawn.
-  VirtualConsole console;
+  // The order of the year needs only the book's date order.
   Book book(files);
-  Session session(console, book);
-  session.book.dateOrder = dateOrder;
+  book.year = year.year;
+  book.dateOrder = dateOrder;
   const std::string dataFileName = year.year.Entries();
   const std::string categoryFileName = year.year.Categories();
   files.CheckWritable(dataFileName);
-  std::string records = RecordsWithRecordsInOrder(session, year.entries, plan.added.records);
+  std::string records = RecordsWithRecordsInOrder(book, year.entries, plan.added.records);
   if (plan.newCategories.empty()) {
     files.ReplaceContents(dataFileName, scratch_names::kImportYear, records);
     return;

@@ -168,7 +168,7 @@ void PlayMacro(Session& session, const std::string& fileName) {
   const Collected collected = ShowAndCollectEntries(session, records, date);
   const std::vector<EntryRecord>& entries = collected.entries;
   try {
-    if (!entries.empty()) InsertEntriesInOrder(session, entries);
+    if (!entries.empty()) InsertEntriesInOrder(session.book, entries);
   } catch (const Failure& writeFailure) {
     ShowPlayFailure(session, writeFailure, NothingInserted(fileName));
     return;

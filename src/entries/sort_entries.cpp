@@ -54,7 +54,7 @@ bool SortYearFile(Session& session) {
   std::string tail;
   const std::string records =
       ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
-  const std::vector<double> sortKeys = RecordSortKeys(session, records);
+  const std::vector<double> sortKeys = RecordSortKeys(session.book, records);
   ShowPhase(session, n, 1);
   if (EscapeRequested(session)) return false;
 

@@ -247,7 +247,7 @@ TEST_F(MacroPlayTest, OneReplacementMatchesOneInsertionAfterAnotherOnRandomYears
     const std::string expected = InsertedOneAtATime(reference.session, macro);
     WriteEntries(year);
     const std::string records = YearBytes();
-    EXPECT_EQ(RecordsWithEntriesInOrder(session, records, macro), expected);
+    EXPECT_EQ(RecordsWithEntriesInOrder(session.book, records, macro), expected);
   }
 }
 
