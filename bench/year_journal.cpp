@@ -6,7 +6,7 @@
 #include "app/journal_text.h"
 #include "book/year_files.h"
 #include "core/records.h"
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 
 namespace lw {
 

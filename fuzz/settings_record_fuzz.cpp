@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(lw::EncodeSettings(loaded) == completedBytes, "the file loads as its completed record");
   CheckCopies(session, loaded);
 
-  lw::SaveSettings(session, loaded);
+  lw::SaveSettings(session.book, loaded);
   std::string saved = completedBytes;
   if (bytes.size() > kSize) saved += bytes.substr(kSize);
   Require(files.ReadWhole(lw::kSettingsFileName) == saved,

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "app/failure_report.h"
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 #include "platform/joint_replacement.h"
 
 namespace lw {

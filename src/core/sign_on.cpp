@@ -150,7 +150,7 @@ void RunProgram(Session& session) {
 }
 
 void SignOn(Session& session) {
-  const std::string stored = ReadSettingsBytes(session);
+  const std::string stored = ReadSettingsBytes(session.book);
   const std::string today = SystemDateText(session.console.Today());
   // A file cut before its date order is asked for one, as the first start is.
   const char dateOrder = LacksDateOrder(stored) ? AskDateOrder(session) : session.book.dateOrder;
@@ -158,7 +158,7 @@ void SignOn(Session& session) {
   // Stamped before the passcode, so a failed sign-on still counts as a use.
   const std::string previousUse = record.lastUseDate;
   record.lastUseDate = today;
-  SaveSettings(session, record);
+  SaveSettings(session.book, record);
   if (record.passcode != 0) AskPasscode(session, record.passcode);
   CopySettingsValues(session, record);
   if (RemindersDue(record.reminderMode, previousUse, today)) ShowReminders(session);

@@ -80,7 +80,7 @@ void SaveColors(Session& session, SettingsRecord& record) {
     record.colors[role] = static_cast<std::int16_t>(session.colors.values[role]);
   }
   try {
-    SaveSettings(session, record);
+    SaveSettings(session.book, record);
   } catch (const Failure& failure) {
     // The colours stay in force for the run, as after Esc.
     ShowErrorBox(session, failure);

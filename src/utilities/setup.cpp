@@ -100,7 +100,7 @@ void DrawSetup(Session& session, const SettingsRecord& record) {
 // keeps the run's copies as they were.
 bool WriteSettings(Session& session, const SettingsRecord& record) {
   try {
-    SaveSettings(session, record);
+    SaveSettings(session.book, record);
     return true;
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

@@ -110,7 +110,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWholeAndNoScratch) {
     });
     SettingsRecord changed = Settings(77, 2, "12-22-2026");
     try {
-      SaveSettings(session, changed);
+      SaveSettings(session.book, changed);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.Number(), failures::kDiskFull);
@@ -126,7 +126,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndUnchanged) {
   WriteSettingsBytes(before);
   ::chmod((dir / "PERSONAL.DAT").c_str(), 0444);
   try {
-    SaveSettings(session, Settings(5, 1, "12-22-2026"));
+    SaveSettings(session.book, Settings(5, 1, "12-22-2026"));
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Number(), failures::kPathFileAccessError);
@@ -142,7 +142,7 @@ TEST_F(SettingsFileTest, SaveFindsTheFileWhateverItsCase) {
     std::ofstream out(dir / "personal.dat", std::ios::binary);
     out << before;
   }
-  SaveSettings(session, Settings(0, 1, "12-22-2026"));
+  SaveSettings(session.book, Settings(0, 1, "12-22-2026"));
   EXPECT_EQ(std::filesystem::directory_iterator(dir)->path().filename(), "personal.dat");
   EXPECT_EQ(LoadSettings(session).lastUseDate, "12-22-2026");
 }
