@@ -9,7 +9,7 @@
 
 #include "book/year_files.h"
 #include "core/records.h"
-#include "platform/console.h"
+#include "platform/civil_date.h"
 #include "platform/files.h"
 #include "reports/report_selection.h"
 

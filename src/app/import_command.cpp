@@ -21,7 +21,6 @@
 #include "platform/cp437.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"
-#include "platform/virtual_console.h"
 
 namespace lw {
 
