@@ -82,7 +82,7 @@ void AddCategory(Session& session) {
     WriteCategory(session,
                   RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) + 1,
                   category);
-    SortCategories(session);
+    SortCategories(session.book);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
