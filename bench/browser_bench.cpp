@@ -23,7 +23,7 @@ std::string ReportLikeText(int lines) {
 
 void BM_BrowserLoad(benchmark::State& state) {
   MaximalYear year({.entries = 1, .categories = 1});
-  const std::string name = "2026_LWK.NTS";
+  const std::string name = year.session.book.year.Notes();
   {
     std::ofstream out(year.Directory() / name, std::ios::binary);
     out << ReportLikeText(static_cast<int>(state.range(0)));

@@ -23,7 +23,8 @@ void BM_RemoveCategoryEntries(benchmark::State& state) {
     state.ResumeTiming();
     RemoveCategoryEntries(year.session, kName, kCode);
   }
-  if (year.files.CountRecords(year.session.dataFileName, EntryRecord::kSize) >= state.range(0)) {
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) >=
+      state.range(0)) {
     state.SkipWithError("no entry was removed");
   }
 }
@@ -37,7 +38,7 @@ void BM_RecodeEntries(benchmark::State& state) {
     state.ResumeTiming();
     RecodeEntries(year.session, kName, kCode, kName, "ZZ");
   }
-  if (year.files.ReadWhole(year.session.dataFileName) == year.YearBytes()) {
+  if (year.files.ReadWhole(year.session.book.year.Entries()) == year.YearBytes()) {
     state.SkipWithError("no entry was recoded");
   }
 }

@@ -25,7 +25,7 @@ void BM_InsertEntryInOrder(benchmark::State& state) {
     state.ResumeTiming();
     InsertEntryInOrder(year.session, entry);
   }
-  if (year.files.CountRecords(year.session.dataFileName, EntryRecord::kSize) !=
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
       state.range(0) + 1) {
     state.SkipWithError("the entry was not inserted");
   }
@@ -42,7 +42,7 @@ void BM_DeleteEntry(benchmark::State& state) {
     state.ResumeTiming();
     DeleteEntry(year.session, middle);
   }
-  if (year.files.CountRecords(year.session.dataFileName, EntryRecord::kSize) !=
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
       state.range(0) - 1) {
     state.SkipWithError("the entry was not deleted");
   }

@@ -20,7 +20,7 @@ void BM_DelimitedExport(benchmark::State& state) {
     std::filesystem::remove(output);
     state.ResumeTiming();
     year.console.PushKeys({keys::kEnter, ' '});  // the remembered name; the closing box
-    DelimitedExport(session, session.categoryFileName, "01", "12");
+    DelimitedExport(session, session.book.year.Categories(), "01", "12");
   }
   state.counters["export_bytes"] = static_cast<double>(std::filesystem::file_size(output));
 }

@@ -62,7 +62,7 @@ void BM_ImportCsv(benchmark::State& state) {
       break;
     }
   }
-  if (year.files.CountRecords(year.session.dataFileName, EntryRecord::kSize) !=
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
       kYearEntries + state.range(0)) {
     state.SkipWithError("the statement's rows were not all added");
   }
@@ -91,7 +91,7 @@ BENCHMARK(BM_PlainCsvParse)->Arg(10000)->Unit(benchmark::kMillisecond);
 // over the old one.
 void BM_PlainYearReplacement(benchmark::State& state) {
   MaximalYear year({.entries = kYearEntries});
-  const std::string path = (year.Directory() / year.session.dataFileName).string();
+  const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
   const std::string scratch = (year.Directory() / "plain.$$$").string();
   const std::string bytes(static_cast<std::size_t>(state.range(0)) * EntryRecord::kSize, ' ');
   for (auto _ : state) {

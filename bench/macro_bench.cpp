@@ -37,7 +37,7 @@ void BM_PlayMacro(benchmark::State& state) {
     state.ResumeTiming();
     PlayMacro(year.session, "standard.mcr");
   }
-  if (year.files.CountRecords(year.session.dataFileName, EntryRecord::kSize) !=
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
       state.range(0) + kMacroEntries) {
     state.SkipWithError("the macro's entries were not inserted");
   }

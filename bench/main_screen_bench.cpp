@@ -31,7 +31,7 @@ BENCHMARK(BM_MainScreenRedraw)->Arg(32767);
 void BM_ReadAndSumYearFile(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SumAmounts(year.session, year.session.dataFileName));
+    benchmark::DoNotOptimize(SumAmounts(year.session, year.session.book.year.Entries()));
   }
 }
 BENCHMARK(BM_ReadAndSumYearFile)->Arg(32767);
@@ -40,7 +40,7 @@ BENCHMARK(BM_ReadAndSumYearFile)->Arg(32767);
 // buffer and a sum of the raw amounts, with none of the program's layers.
 void BM_PlainReadAndSum(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
-  const std::string path = (year.Directory() / year.session.dataFileName).string();
+  const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st {};

@@ -87,12 +87,11 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 MaximalYear::MaximalYear(MaximalYearOptions options)
-    : directory_(FreshBenchDirectory()), files(directory_), session(console, files) {
-  session.dataFileName = "2026LWK.DAT";
-  session.categoryFileName = "2026CATS.DAT";
-  session.userName = FitText("Benchmark", 28);
-  session.currencySymbol = '$';
-  session.dateOrder = 'A';
+    : directory_(FreshBenchDirectory()), files(directory_), book(files), session(console, book) {
+  session.book.year = YearFiles("2026");
+  session.book.userName = FitText("Benchmark", 28);
+  session.book.currencySymbol = '$';
+  session.book.dateOrder = 'A';
   SetDefaultColors(session.colors);
   console.SetToday({12, 22, 2026});
 
@@ -104,7 +103,7 @@ MaximalYear::MaximalYear(MaximalYearOptions options)
     std::vector<std::pair<double, std::size_t>> keys;
     keys.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      keys.emplace_back(EntrySortKey(session, entries[i]), i);
+      keys.emplace_back(EntrySortKey(session.book, entries[i]), i);
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -125,8 +124,8 @@ MaximalYear::~MaximalYear() {
 }
 
 void MaximalYear::WriteFiles() {
-  WriteBytes(directory_ / session.dataFileName, yearBytes_);
-  WriteBytes(directory_ / session.categoryFileName, categoryBytes_);
+  WriteBytes(directory_ / session.book.year.Entries(), yearBytes_);
+  WriteBytes(directory_ / session.book.year.Categories(), categoryBytes_);
 }
 
 }  // namespace lw

@@ -41,6 +41,7 @@ class MaximalYear {
 
   VirtualConsole console;
   FileSystem files;
+  Book book;
   // The year files of 2026, factory colours, "A" order, "$", no settings file.
   Session session;
 

@@ -14,7 +14,7 @@ void BM_NoteSearch(benchmark::State& state) {
   for (auto _ : state) {
     // Enter takes the kept text; the walk then reads no key.
     year.console.PushKey(keys::kEnter);
-    NoteSearch(year.session, year.session.dataFileName);
+    NoteSearch(year.session, year.session.book.year.Entries());
   }
   if (year.console.Bells() != 0) state.SkipWithError("the walk found a hit");
 }

@@ -14,11 +14,11 @@ void BM_CashflowReport(benchmark::State& state) {
   Session& session = year.session;
   std::uintmax_t reportBytes = 0;
   session.screens.browseTextFile = [&](Session& s, const std::string& name, int) {
-    reportBytes = s.files.Length(name);
+    reportBytes = s.book.files.Length(name);
   };
   for (auto _ : state) {
     year.console.PushKey('N');  // no note
-    CashflowReport(session, session.categoryFileName, "01", "12", "F",
+    CashflowReport(session, session.book.year.Categories(), "01", "12", "F",
                    std::string(scratch_names::kReport));
     benchmark::DoNotOptimize(reportBytes);
   }

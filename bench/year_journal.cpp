@@ -4,8 +4,9 @@
 #include <fstream>
 
 #include "app/journal_text.h"
+#include "book/year_files.h"
 #include "core/records.h"
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 
 namespace lw {
 
@@ -27,8 +28,9 @@ std::string YearJournal(std::string_view yearRecords, std::string_view categoryR
 void WriteLedgerFolder(const std::filesystem::path& folder, std::string_view yearRecords,
                        std::string_view categoryRecords) {
   std::filesystem::create_directories(folder);
-  WriteFile(folder / "2026LWK.DAT", yearRecords);
-  WriteFile(folder / "2026CATS.DAT", categoryRecords);
+  const YearFiles year("2026");
+  WriteFile(folder / year.Entries(), yearRecords);
+  WriteFile(folder / year.Categories(), categoryRecords);
   SettingsRecord settings = CreateSettingsRecord('A');
   settings.userName = FitText("Benchmark", 28);
   settings.lastUseDate = "12-22-2026";

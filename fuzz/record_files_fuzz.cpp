@@ -26,8 +26,7 @@ namespace {
 using lw::fuzz::Int128;
 using lw::fuzz::Require;
 
-constexpr const char* kYearFile = "2026LWK.DAT";
-constexpr const char* kCategoryFile = "2026CATS.DAT";
+constexpr const char* kYearDigits = "2026";
 constexpr std::size_t kEntrySize = lw::EntryRecord::kSize;
 
 std::size_t ExpectedCount(std::size_t length, std::size_t size) {
@@ -64,11 +63,11 @@ std::size_t ControlsOnlyIn(std::string_view text, std::string_view allowed) {
 
 void CheckRecords(lw::Session& session, std::string_view name, std::string_view bytes,
                   std::size_t size) {
-  const int count = lw::RecordCount(session, name, static_cast<int>(size));
+  const int count = lw::RecordCount(session.book, name, static_cast<int>(size));
   Require(static_cast<std::size_t>(count) == ExpectedCount(bytes.size(), size),
           "the count is the length over the record size, halves to even");
   std::string tail;
-  const std::string records = lw::ReadRecords(session, name, static_cast<int>(size), tail);
+  const std::string records = lw::ReadRecords(session.book, name, static_cast<int>(size), tail);
   Require(records == ExpectedRecords(bytes, size), "the records are the counted bytes");
   Require(tail == bytes.substr(std::min(bytes.size(), records.size())),
           "the tail is the bytes past the counted records");
@@ -83,8 +82,8 @@ void CheckEntries(const lw::Session& session, std::string_view records) {
     std::string text;
     lw::AppendAsUtf8(text, record);
     Require(text == lw::Cp437ToUtf8(record), "the reports write a record's text as UTF-8 glyphs");
-    const double key = lw::RecordSortKey(session, records, k);
-    Require(key == lw::EntrySortKey(session, entry), "both sort keys of a record agree");
+    const double key = lw::RecordSortKey(session.book, records, k);
+    Require(key == lw::EntrySortKey(session.book, entry), "both sort keys of a record agree");
     Require(key >= 0 && key < 0x1p40 && key == std::floor(key),
             "a sort key is a whole number of at most twelve digits");
   }
@@ -105,7 +104,7 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
   std::vector<double> keys(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) {
     order[static_cast<std::size_t>(k)] = k;
-    keys[static_cast<std::size_t>(k)] = lw::RecordSortKey(session, records, k + 1);
+    keys[static_cast<std::size_t>(k)] = lw::RecordSortKey(session.book, records, k + 1);
   }
   const bool inOrder = std::is_sorted(keys.begin(), keys.end(), std::greater<>());
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -120,7 +119,7 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
     expected += before.substr(std::min(before.size(), records.size()));
   }
   lw::SortEntries(session);
-  Require(session.files.ReadWhole(kYearFile) == expected,
+  Require(session.book.files.ReadWhole(session.book.year.Entries()) == expected,
           "the sort orders the records newest first, equal keys as they were, the tail kept");
 }
 
@@ -202,28 +201,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rest = input.Rest();
   for (int i = 0; i < copies; ++i) yearBytes += rest;
 
+  const lw::YearFiles year(kYearDigits);
+  const std::string yearFile = year.Entries();
+  const std::string categoryFile = year.Categories();
   const std::filesystem::path& folder = lw::fuzz::FuzzFolder();
-  lw::fuzz::WriteFileBytes(folder / kYearFile, yearBytes);
-  lw::fuzz::WriteFileBytes(folder / kCategoryFile, categoryBytes);
+  lw::fuzz::WriteFileBytes(folder / yearFile, yearBytes);
+  lw::fuzz::WriteFileBytes(folder / categoryFile, categoryBytes);
   lw::VirtualConsole console;
   lw::FileSystem files(folder);
-  lw::Session session(console, files);
-  session.dataFileName = kYearFile;
-  session.categoryFileName = kCategoryFile;
-  session.dateOrder = dateOrder;
+  lw::Book book(files);
+  lw::Session session(console, book);
+  session.book.year = year;
+  session.book.dateOrder = dateOrder;
 
-  CheckRecords(session, kYearFile, yearBytes, kEntrySize);
-  CheckRecords(session, kCategoryFile, categoryBytes, lw::CategoryRecord::kSize);
-  const std::string records = lw::ReadRecords(session, kYearFile, static_cast<int>(kEntrySize));
+  CheckRecords(session, yearFile, yearBytes, kEntrySize);
+  CheckRecords(session, categoryFile, categoryBytes, lw::CategoryRecord::kSize);
+  const std::string records = lw::ReadRecords(session.book, yearFile, static_cast<int>(kEntrySize));
   const std::string categoryRecords =
-      lw::ReadRecords(session, kCategoryFile, lw::CategoryRecord::kSize);
+      lw::ReadRecords(session.book, categoryFile, lw::CategoryRecord::kSize);
   CheckEntries(session, records);
   CheckCategories(categoryRecords);
 
   Int128 sum = 0;
   for (std::size_t at = 0; at < records.size(); at += kEntrySize)
     sum += lw::EntryAmountAt(records, at).raw;
-  Require(lw::SumAmounts(session, kYearFile) == FittingSum(sum),
+  Require(lw::SumAmounts(session, yearFile) == FittingSum(sum),
           "the sum is the exact sum of the amounts, none past the range");
 
   CheckReportAndExport(records, categoryRecords, months, dateOrder);

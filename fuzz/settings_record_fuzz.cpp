@@ -22,14 +22,15 @@ bool IsBlank(char c) {
 
 void CheckCopies(lw::Session& session, const lw::SettingsRecord& record) {
   lw::CopySettingsValues(session, record);
-  Require(session.userName == record.userName, "the user name is copied as it stands");
-  const std::string& path = session.scratchPath;
+  Require(session.book.userName == record.userName, "the user name is copied as it stands");
+  const std::string& path = session.book.scratchPath;
   // The path is handed to the file system, so it is the field's text in UTF-8.
   Require(lw::Cp437ToUtf8(record.scratchPath).find(path) != std::string::npos,
           "the scratch path is the field's own text");
   Require(path.empty() || (!IsBlank(path.front()) && !IsBlank(path.back())),
           "the scratch path is trimmed of blanks and zero bytes");
-  Require(session.dateOrder == record.dateOrder && session.currencySymbol == record.currencySymbol,
+  Require(session.book.dateOrder == record.dateOrder &&
+              session.book.currencySymbol == record.currencySymbol,
           "the date order and currency symbol are copied");
   for (std::size_t i = 0; i < session.colors.values.size(); ++i) {
     const int color = session.colors.values[i];
@@ -63,14 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lw::VirtualConsole console;
   console.SetToday(lw::CivilDate{12, 24, 2026});
   lw::FileSystem files(lw::fuzz::FuzzFolder());
-  lw::Session session(console, files);
-  session.dateOrder = 'E';
+  lw::Book book(files);
+  lw::Session session(console, book);
+  session.book.dateOrder = 'E';
   lw::fuzz::WriteFileBytes(lw::fuzz::FuzzFolder() / lw::kSettingsFileName, bytes);
   const lw::SettingsRecord loaded = lw::LoadSettings(session);
   Require(lw::EncodeSettings(loaded) == completedBytes, "the file loads as its completed record");
   CheckCopies(session, loaded);
 
-  lw::SaveSettings(session, loaded);
+  lw::SaveSettings(session.book, loaded);
   std::string saved = completedBytes;
   if (bytes.size() > kSize) saved += bytes.substr(kSize);
   Require(files.ReadWhole(lw::kSettingsFileName) == saved,

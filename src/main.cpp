@@ -198,7 +198,8 @@ int RunCashBook(const std::string& commandLine) {
       return 1;
     }
     lw::TerminalConsole console;
-    lw::Session session(console, files);
+    lw::Book book(files);
+    lw::Session session(console, book);
     lw::InstallScreens(session);
     lw::StartSession(session, commandLine);
     lw::RunProgram(session);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/money.h"
-#include "platform/console.h"
+#include "platform/civil_date.h"
 
 namespace lw {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "app/failure_report.h"
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 #include "platform/joint_replacement.h"
 
 namespace lw {
@@ -66,9 +66,9 @@ std::optional<int> ParseYear(const std::optional<std::string>& text, const Civil
 
 std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, std::ostream& err) {
   CommandYear read;
-  read.year = std::to_string(year);
-  const std::string dataFileName = read.year + "LWK.DAT";
-  const std::string categoryFileName = read.year + "CATS.DAT";
+  read.year = YearFiles(std::to_string(year));
+  const std::string dataFileName = read.year.Entries();
+  const std::string categoryFileName = read.year.Categories();
   const std::string where = files.WorkingDir().string();
   try {
     const std::string settingsPath = AsFinished(files, kSettingsFileName);
@@ -88,8 +88,8 @@ std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, st
     }
     read.settings = CompleteSettings(settings, 'A', "01-01-2000");
     if (!files.Exists(dataPath)) {
-      err << "ledgerwick: there is no year " << read.year << " in " << where << " (no file "
-          << dataFileName << ")\n";
+      err << "ledgerwick: there is no year " << read.year.Digits() << " in " << where
+          << " (no file " << dataFileName << ")\n";
       return {};
     }
     read.entries = ReadCountedRecords(files, dataPath, EntryRecord::kSize);

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "book/year_files.h"
 #include "core/records.h"
-#include "platform/console.h"
+#include "platform/civil_date.h"
 #include "platform/files.h"
 #include "reports/report_selection.h"
 
@@ -27,7 +28,7 @@ std::optional<int> ParseYear(const std::optional<std::string>& text, const Civil
                              std::ostream& err);
 
 struct CommandYear {
-  std::string year;        // "2026"
+  YearFiles year;          // the digits and the names of its files
   std::string entries;     // the counted records of the year data file
   std::string categories;  // the counted records of the year category file
   SettingsRecord settings;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 #include "platform/failure.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"

@@ -16,7 +16,7 @@ int RunExportCommand(const ExportArguments& arguments, const FileSystem& files,
         const std::vector<EntryView> entries = ViewEntries(read.entries);
         text << DelimitedLines(entries,
                                WithUncategorisedCodes(ReadSelection(read.categories), entries),
-                               *months, read.settings.dateOrder, read.year, {});
+                               *months, read.settings.dateOrder, read.year.Digits(), {});
       },
       months.has_value());
 }

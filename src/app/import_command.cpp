@@ -21,7 +21,6 @@
 #include "platform/cp437.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"
-#include "platform/virtual_console.h"
 
 namespace lw {
 
@@ -247,7 +246,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != choices.year) {
       plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
-                                        year.year + " (choose the year with --year)"});
+                                        year.year.Digits() + " (choose the year with --year)"});
       continue;
     }
     const ImportRule* rule = matcher.Match(row.description);
@@ -297,14 +296,14 @@ void ListEntries(const Planned& planned, std::string_view verb, std::ostream& ou
 // Puts the year with its new entries in place, together with the category file when codes
 // were added, so that a kill leaves both old or both new.
 void WriteImport(FileSystem& files, const CommandYear& year, const Plan& plan, char dateOrder) {
-  // The order of the year needs only the session's date order; nothing is drawn.
-  VirtualConsole console;
-  Session session(console, files);
-  session.dateOrder = dateOrder;
-  const std::string dataFileName = year.year + "LWK.DAT";
-  const std::string categoryFileName = year.year + "CATS.DAT";
+  // The order of the year needs only the book's date order.
+  Book book(files);
+  book.year = year.year;
+  book.dateOrder = dateOrder;
+  const std::string dataFileName = year.year.Entries();
+  const std::string categoryFileName = year.year.Categories();
   files.CheckWritable(dataFileName);
-  std::string records = RecordsWithRecordsInOrder(session, year.entries, plan.added.records);
+  std::string records = RecordsWithRecordsInOrder(book, year.entries, plan.added.records);
   if (plan.newCategories.empty()) {
     files.ReplaceContents(dataFileName, scratch_names::kImportYear, records);
     return;
@@ -330,7 +329,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   for (const BadRow& bad : plan.bad) {
     err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
   }
-  const std::string dataFileName = year->year + "LWK.DAT";
+  const std::string dataFileName = year->year.Entries();
   if (!plan.bad.empty() && !arguments.skipBad) {
     err << "ledgerwick: bad rows: " << plan.bad.size()
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";

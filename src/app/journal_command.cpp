@@ -13,7 +13,7 @@ int RunJournalCommand(const JournalArguments& arguments, const FileSystem& files
         const SettingsRecord& settings = read.settings;
         to << JournalText(
             ViewEntries(read.entries), ReadSelection(read.categories),
-            {read.year, settings.dateOrder, settings.currencySymbol, settings.userName});
+            {read.year.Digits(), settings.dateOrder, settings.currencySymbol, settings.userName});
       });
 }
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/civil_date.h"
 #include "platform/files.h"
 
 namespace lw {

@@ -14,9 +14,9 @@ int RunMonthlyCommand(const MonthlyArguments& arguments, const FileSystem& files
         const SettingsRecord& settings = read.settings;
         const MonthlyTable table = TallyMonths(ViewEntries(read.entries),
                                                ReadSelection(read.categories), settings.dateOrder);
-        to << (arguments.csv
-                   ? MonthlyCsv(table)
-                   : MonthlyText(table, {read.year, settings.userName, settings.currencySymbol}));
+        to << (arguments.csv ? MonthlyCsv(table)
+                             : MonthlyText(table, {read.year.Digits(), settings.userName,
+                                                   settings.currencySymbol}));
       });
 }
 

@@ -28,7 +28,7 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
         CashflowHeading heading;
         heading.userName = settings.userName;
         heading.printedDate = DisplayDateText(today, settings.dateOrder);
-        heading.yearDigits = read.year.substr(2, 2);
+        heading.yearDigits = std::string(read.year.TwoDigits());
         heading.currencySymbol = settings.currencySymbol;
         heading.months = *months;
         WriteCashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n",

@@ -33,6 +33,5 @@ bool RecodeEntries(Session& session, const std::string& oldName, const std::stri
                    const std::string& newName, const std::string& newCode,
                    const std::optional<std::string>& newCategoryFile = std::nullopt);
 void RemoveCategoryEntries(Session& session, const std::string& name, const std::string& code);
-void SortCategories(Session& session);
 
 }  // namespace lw

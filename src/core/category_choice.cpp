@@ -26,12 +26,12 @@ void DrawListPanel(Session& session, const CategoryListLook& look) {
 
 void ListCategoryPage(Session& session, int& first, int& last) {
   int row = kTop;
-  ShowCategoryLines(session, session.categoryFileName, row, kLineColumn, first, last);
+  ShowCategoryLines(session, session.book.year.Categories(), row, kLineColumn, first, last);
 }
 
 int ChooseCategory(Session& session, const CategoryListLook& look) {
   Console& console = session.console;
-  const int n = RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
+  const int n = RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize);
   for (;;) {
     DrawListPanel(session, look);
     console.PrintRepeated(1, 1, ' ', 80);

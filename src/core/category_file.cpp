@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/categories.h"
 #include "core/records.h"
 #include "platform/files.h"
 #include "platform/scratch_names.h"
@@ -41,14 +40,13 @@ std::string SortedCategories(std::string_view records, std::string_view tail) {
   return sorted;
 }
 
-// A file already in order is left untouched.
-void SortCategories(Session& session) {
+void SortCategories(Book& book) {
   std::string tail;
   const std::string records =
-      ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+      ReadRecords(book, book.year.Categories(), CategoryRecord::kSize, tail);
   std::string sorted = SortedCategories(records, tail);
   if (sorted.compare(0, records.size(), records) == 0) return;
-  session.files.ReplaceContents(session.categoryFileName, scratch_names::kCategorySort, sorted);
+  book.files.ReplaceContents(book.year.Categories(), scratch_names::kCategorySort, sorted);
 }
 
 }  // namespace lw

@@ -1,8 +1,10 @@
-// The order of the category file: how its codes compare.
+// The order of the category file: how its codes compare, and the file put in that order.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "book/book.h"
 
 namespace lw {
 
@@ -12,5 +14,9 @@ std::string UpperCode(std::string_view code);
 // The category records in code order, equal codes in their file order, followed by the
 // bytes past the counted records, as a sort in place would leave them.
 std::string SortedCategories(std::string_view records, std::string_view tail);
+
+// Puts the open year's category file in code order; a file already in order is left
+// untouched.
+void SortCategories(Book& book);
 
 }  // namespace lw

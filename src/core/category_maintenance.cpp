@@ -40,8 +40,8 @@ void EditNameAndCode(Session& session, std::string& name, std::string& code) {
 }
 
 void WriteCategory(Session& session, int record, const CategoryRecord& category) {
-  session.files.CheckWritable(session.categoryFileName);
-  RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+  session.book.files.CheckWritable(session.book.year.Categories());
+  RecordFile file = session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize);
   file.Write(record, EncodeCategory(category));
 }
 
@@ -64,7 +64,8 @@ void ShowRemovedNotice(Session& session, const CategoryRecord& removed) {
 
 void AddCategory(Session& session) {
   try {
-    if (RecordCount(session, session.categoryFileName, CategoryRecord::kSize) >= kMaxRecords) {
+    if (RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) >=
+        kMaxRecords) {
       ShowMessageBox(session, "The category file is full: it holds 32,767 categories");
       return;
     }
@@ -79,9 +80,9 @@ void AddCategory(Session& session) {
             RoleColors(session, ColorPairRole::kWarning), BoxShadow::kNone);
     session.console.Print(20, 63, " Hold on... ");
     WriteCategory(session,
-                  RecordCount(session, session.categoryFileName, CategoryRecord::kSize) + 1,
+                  RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) + 1,
                   category);
-    SortCategories(session);
+    SortCategories(session.book);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
@@ -101,7 +102,7 @@ bool EditCategory(Session& session, CategoryRecode& recode) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize, tail);
     const CategoryRecord old = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     DrawInformationBox(session);
     std::string name = old.name;
@@ -110,7 +111,7 @@ bool EditCategory(Session& session, CategoryRecode& recode) {
     CategoryRecord edited;
     edited.name = FitText(name, 16);
     edited.code = FitText(UpperCode(TrimBlanks(code)), 2);
-    session.files.CheckWritable(session.categoryFileName);
+    session.book.files.CheckWritable(session.book.year.Categories());
     records.replace(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                     CategoryRecord::kSize, EncodeCategory(edited));
     DrawMainPanel(session);
@@ -134,13 +135,13 @@ void RemoveCategory(Session& session) {
   try {
     std::string tail;
     std::string records =
-        ReadRecords(session, session.categoryFileName, CategoryRecord::kSize, tail);
+        ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize, tail);
     removed = DecodeCategory(RecordAt(records, CategoryRecord::kSize, record));
     records.erase(static_cast<std::size_t>(record - 1) * CategoryRecord::kSize,
                   CategoryRecord::kSize);
     records += tail;
-    session.files.ReplaceContents(session.categoryFileName, scratch_names::kRemoveCategory,
-                                  records);
+    session.book.files.ReplaceContents(session.book.year.Categories(),
+                                       scratch_names::kRemoveCategory, records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
     return;

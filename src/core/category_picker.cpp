@@ -38,7 +38,8 @@ void DrawPicker(Session& session) {
 // The category on `record`, when there is one there.
 bool TakeCategory(Session& session, int record, std::string& name, std::string& code) {
   if (record > CategoryCount(session)) return false;
-  const RecordFile file = session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+  const RecordFile file =
+      session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize);
   const CategoryRecord category = DecodeCategory(file.Read(record));
   name = category.name;
   code = category.code;

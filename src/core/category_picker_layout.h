@@ -14,7 +14,7 @@ inline constexpr int kPageSize = 18;
 inline constexpr int kPageStep = 17;  // consecutive pages share one line
 
 inline int CategoryCount(const Session& session) {
-  return RecordCount(session, session.categoryFileName, CategoryRecord::kSize);
+  return RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize);
 }
 
 }  // namespace lw::category_picker_layout

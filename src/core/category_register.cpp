@@ -46,12 +46,12 @@ struct RegisterPage {
 };
 
 std::string YearOf(const Session& session) {
-  return session.dataFileName.substr(0, 4);
+  return session.book.year.Digits();
 }
 
 // The year file's records as one text, read in one pass.
 std::string ReadYearRecords(Session& session) {
-  return ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+  return ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
 }
 
 std::string_view RecordOf(std::string_view all, int k) {
@@ -118,7 +118,7 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
     if (result >= kListTop && result <= kListBottom) {
       const int index = result + page.first - kListTop;
       if (index > page.last) return {Outcome::kRestart, {}};
-      const RecordFile copy = session.files.Open(page.copyName, EntryRecord::kSize);
+      const RecordFile copy = session.book.files.Open(page.copyName, EntryRecord::kSize);
       return {Outcome::kOpen, copy.Read(index)};
     }
     switch (result) {
@@ -131,7 +131,7 @@ Ending BrowseRegister(Session& session, RegisterPage& page) {
         PageUp(session, page.first, page.last);
         break;
       case select_codes::kEnd:
-        page.last = RecordCount(session, page.copyName, EntryRecord::kSize);
+        page.last = RecordCount(session.book, page.copyName, EntryRecord::kSize);
         ClearListArea(session);
         page.first = std::max(page.last - (kPageSize - 1), 1);
         break;
@@ -169,7 +169,7 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
   session.console.PrintRepeated(24, 1, ' ', kScreenColumns);
 
   RegisterPage page;
-  page.copyName = session.scratchPath + std::string(scratch_names::kRegisterCopy);
+  page.copyName = session.book.scratchPath + std::string(scratch_names::kRegisterCopy);
   std::optional<ScratchFile> scratch;
   try {
     const std::string matching = CollectCategoryEntries(session, code);
@@ -177,12 +177,12 @@ Ending ShowRegisterOnce(Session& session, const std::string& name, const std::st
       ShowNoEntriesBox(session, name);
       return {Outcome::kLeave, {}};
     }
-    scratch.emplace(session.files.Resolve(page.copyName));
+    scratch.emplace(session.book.files.Resolve(page.copyName));
     {
-      RecordFile copy = session.files.CreateEmpty(scratch->Path(), EntryRecord::kSize);
+      RecordFile copy = session.book.files.CreateEmpty(scratch->Path(), EntryRecord::kSize);
       copy.WriteRecords(1, matching);
     }
-    page.count = RecordCount(session, page.copyName, EntryRecord::kSize);
+    page.count = RecordCount(session.book, page.copyName, EntryRecord::kSize);
     const int matches = static_cast<int>(matching.size() / EntryRecord::kSize);
     ShowRegisterStatus(session, matches, name, SumAmounts(session, page.copyName));
   } catch (const Failure& failure) {

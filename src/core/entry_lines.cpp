@@ -49,7 +49,7 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
   // Set here, not inherited: the register's Home lists over the page right after the
   // pointer was drawn in its own colour.
   console.SetColor(mainFg, bg);
-  printPiece(entry.entryDate + " " + session.currencySymbol);
+  printPiece(entry.entryDate + " " + session.book.currencySymbol);
   const ColorRole amountRole = entry.amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive;
   console.SetColor(session.Color(amountRole), bg);
   printPiece(amount);
@@ -63,7 +63,7 @@ void PrintEntryLine(Session& session, const EntryRecord& entry, int row, int col
 
 void ShowEntryLines(Session& session, const std::string& fileName, int& row, int column, int first,
                     int& last) {
-  const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
+  const RecordFile file = session.book.files.Open(fileName, EntryRecord::kSize);
   last = std::min(last, file.Count());
   const std::size_t noteWidth = NoteWidth(fileName);
   for (int k = std::max(first, 1); k <= last; ++k) {
@@ -74,7 +74,7 @@ void ShowEntryLines(Session& session, const std::string& fileName, int& row, int
 
 void ShowCategoryLines(Session& session, const std::string& fileName, int& row, int column,
                        int& first, int& last) {
-  const RecordFile file = session.files.Open(fileName, CategoryRecord::kSize);
+  const RecordFile file = session.book.files.Open(fileName, CategoryRecord::kSize);
   const int count = file.Count();
   first = std::max(first, 1);
   last = std::min(last, count);
@@ -95,7 +95,7 @@ void ShowCategoryPanel(Session& session) {
   int row = 4;
   int first = 1;
   int last = kMoreThreshold;
-  ShowCategoryLines(session, session.categoryFileName, row, 64, first, last);
+  ShowCategoryLines(session, session.book.year.Categories(), row, 64, first, last);
 }
 
 void PageDown(Session& session, int& first, int& last, int count) {
@@ -122,7 +122,7 @@ std::optional<Money> SumAmounts(Session& session, const std::string& fileName) {
   // Read a slice at a time into one buffer: no copy of the whole year is made, and a
   // partial last record that the count takes in sums the bytes it has.
   constexpr int kSliceRecords = 1024;
-  const RecordFile file = session.files.Open(fileName, EntryRecord::kSize);
+  const RecordFile file = session.book.files.Open(fileName, EntryRecord::kSize);
   const int count = file.Count();
   const auto size = static_cast<std::size_t>(EntryRecord::kSize);
   std::string slice;
@@ -139,7 +139,7 @@ void ShowTotal(Session& session, int row, int column, std::optional<Money> total
   Console& console = session.console;
   const int bg = console.Background();
   const int highlight = session.Color(ColorRole::kSecondaryHighlight);
-  const std::string opening = std::string(" (Totaling ") + session.currencySymbol;
+  const std::string opening = std::string(" (Totaling ") + session.book.currencySymbol;
   console.SetColor(highlight, bg);
   console.Print(row, column, opening);
   column += static_cast<int>(opening.size());

@@ -67,8 +67,7 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
       Open(session, screens.helpScreen);
       break;
     case kF2:
-      Open(session, screens.browseTextFile, session.dataFileName.substr(0, 4) + "_LWK.NTS",
-           kNotesLinesPerPage);
+      Open(session, screens.browseTextFile, session.book.year.Notes(), kNotesLinesPerPage);
       break;
     case kF3:
       Open(session, screens.macroMenu);
@@ -80,7 +79,7 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
       Open(session, screens.sortEntries);
       break;
     case kF6:
-      Open(session, screens.noteSearch, session.dataFileName);
+      Open(session, screens.noteSearch, session.book.year.Entries());
       break;
     case kF7:
       Open(session, screens.backupFiles);

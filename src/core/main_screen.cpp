@@ -31,8 +31,8 @@ void DrawStatusLine(Session& session, const MainPage& page) {
   Console& console = session.console;
   SetMainColors(session);
   console.PrintRepeated(24, 1, ' ', kScreenColumns);
-  const std::string counted = PrintedNumber(page.n) + " " + session.dataFileName.substr(0, 4) +
-                              " records for all categories ";
+  const std::string counted =
+      PrintedNumber(page.n) + " " + session.book.year.Digits() + " records for all categories ";
   console.Print(24, 8, counted);
   ShowTotal(session, 24, 8 + static_cast<int>(counted.size()), page.total);
   SetMainColors(session);
@@ -40,7 +40,7 @@ void DrawStatusLine(Session& session, const MainPage& page) {
 
 void ListPage(Session& session, MainPage& page) {
   int row = 3;
-  ShowEntryLines(session, session.dataFileName, row, 5, page.first, page.last);
+  ShowEntryLines(session, session.book.year.Entries(), row, 5, page.first, page.last);
 }
 
 void DrawPage(Session& session, MainPage& page) {
@@ -49,7 +49,7 @@ void DrawPage(Session& session, MainPage& page) {
 }
 
 void PageToEnd(Session& session, MainPage& page) {
-  const int count = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  const int count = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   page.last = count;
   page.first = std::max(count - (kPageSize - 1), 1);
 }
@@ -94,8 +94,8 @@ void DrawMainScreen(Session& session, MainPage& page) {
   DrawListBox(session);
   page.first = 1;
   page.last = kPageSize;
-  page.n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
-  page.total = SumAmounts(session, session.dataFileName);
+  page.n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
+  page.total = SumAmounts(session, session.book.year.Entries());
   DrawStatusLine(session, page);
   ListPage(session, page);
 }

@@ -185,13 +185,13 @@ Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart) 
   return Money::FromRaw(in.Int64());
 }
 
-int RecordCount(const Session& session, std::string_view fileName, int recordSize) {
-  return session.files.CountRecords(fileName, recordSize);
+int RecordCount(const Book& book, std::string_view fileName, int recordSize) {
+  return book.files.CountRecords(fileName, recordSize);
 }
 
-std::string ReadRecords(Session& session, std::string_view name, int recordSize,
+std::string ReadRecords(Book& book, std::string_view name, int recordSize,
                         std::string& tail) {
-  const RecordFile file = session.files.Open(name, recordSize);
+  const RecordFile file = book.files.Open(name, recordSize);
   std::string records = file.ReadAll();
   const std::size_t counted =
       static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);
@@ -200,9 +200,9 @@ std::string ReadRecords(Session& session, std::string_view name, int recordSize,
   return records;
 }
 
-std::string ReadRecords(Session& session, std::string_view name, int recordSize) {
+std::string ReadRecords(Book& book, std::string_view name, int recordSize) {
   std::string tail;
-  return ReadRecords(session, name, recordSize, tail);
+  return ReadRecords(book, name, recordSize, tail);
 }
 
 std::string_view RecordAt(std::string_view records, int recordSize, int k) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/money.h"
-#include "iface10/session.h"
+#include "book/book.h"
 
 namespace lw {
 
@@ -98,16 +98,16 @@ inline Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart) 
 
 // Every counted record of a record file, created empty when missing. A partial last record
 // that the count's rounding includes is filled with zero bytes; one it drops is left out.
-std::string ReadRecords(Session& session, std::string_view name, int recordSize);
+std::string ReadRecords(Book& book, std::string_view name, int recordSize);
 // The same, with the bytes past the counted records (a partial record the count drops)
 // in `tail`.
-std::string ReadRecords(Session& session, std::string_view name, int recordSize, std::string& tail);
+std::string ReadRecords(Book& book, std::string_view name, int recordSize, std::string& tail);
 
 // Record k (from 1) of what ReadRecords returned.
 std::string_view RecordAt(std::string_view records, int recordSize, int k);
 
 // Number of records of a file: its length over the record size, halves to even;
 // a missing file counts 0.
-int RecordCount(const Session& session, std::string_view fileName, int recordSize);
+int RecordCount(const Book& book, std::string_view fileName, int recordSize);
 
 }  // namespace lw

@@ -1,47 +1,18 @@
-// The settings file "PERSONAL.DAT": its one record read, written whole, created on the
-// first start, and the values the running program copies out of it.
+// The settings record on the screen's side: loaded with the console's date, and its values
+// copied into the book and the colour table.
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "book/settings_file.h"
 #include "core/records.h"
 #include "iface10/session.h"
 
 namespace lw {
 
-inline constexpr const char* kSettingsFileName = "PERSONAL.DAT";
-
-// The settings file's bytes as they stand, read without creating it: a missing file is empty.
-std::string ReadSettingsBytes(Session& session);
-
-// True when the bytes end before the date order (an empty file among them): the first-start
-// question then gives it.
-bool LacksDateOrder(std::string_view bytes);
-
-// The record of the settings file's bytes. Where they end short, even inside a field, the
-// bytes of a new record go on: one made with `dateOrder` and last used `today`.
-SettingsRecord CompleteSettings(std::string_view bytes, char dateOrder, const std::string& today);
-
-// Record 1, completed as above with the session's date order and the console's date.
+// Record 1, completed with the book's date order and the console's date.
 SettingsRecord LoadSettings(Session& session);
 
-// Writes record 1 through a scratch file renamed over the settings file in one step, so
-// a kill leaves the old file (or none) or the new one whole; the bytes after record 1 are
-// kept.
-void SaveSettings(Session& session, const SettingsRecord& record);
-
-// 690 zero bytes with the values a new record is given; its last use is left to the stamp.
-SettingsRecord CreateSettingsRecord(char dateOrder);
-
-// The highest colour of a role of the colour table: 7 for a background, 15 otherwise.
-int ColorLimit(std::size_t role);
-
-// The scratch path as the run uses it: blanks and zero bytes trimmed.
-std::string ScratchPathOf(const SettingsRecord& record);
-
-// The session's copies: userName untrimmed, scratchPath trimmed, a colour out of its
-// role's range as the role's default.
+// The book's copies, and the colours: a colour out of its role's range as the role's
+// default.
 void CopySettingsValues(Session& session, const SettingsRecord& record);
 
 }  // namespace lw

@@ -79,7 +79,7 @@ std::string ReadHiddenPasscode(Session& session, int row, int column) {
   console.SetCursorVisible(true);
   UnseenConsole unseen(console);
   // The editor draws through the session it is given; this one differs only in its console.
-  Session fieldSession(unseen, session.files);
+  Session fieldSession(unseen, session.book);
   std::string answer;
   int exitCode = 0;
   EditField(fieldSession, FieldMode::kNumber, answer, row, column, kPasscodeWidth, exitCode);
@@ -125,17 +125,16 @@ bool RemindersDue(std::int16_t reminderMode, const std::string& previousUse,
 
 void StartSession(Session& session, const std::string& commandLine) {
   const std::string year = SystemDateText(session.console.Today()).substr(6, 4);
-  session.dataFileName = year + "LWK.DAT";
-  session.categoryFileName = year + "CATS.DAT";
-  session.editorFromCommandLine = !commandLine.empty();
-  if (session.editorFromCommandLine) {
-    session.editorCommand = commandLine;
+  session.book.year = YearFiles(year);
+  session.book.editorFromCommandLine = !commandLine.empty();
+  if (session.book.editorFromCommandLine) {
+    session.book.editorCommand = commandLine;
   } else if (const std::string visual = EnvironmentText("VISUAL"); !visual.empty()) {
-    session.editorCommand = visual;
+    session.book.editorCommand = visual;
   } else if (const std::string editor = EnvironmentText("EDITOR"); !editor.empty()) {
-    session.editorCommand = editor;
+    session.book.editorCommand = editor;
   } else {
-    session.editorCommand = std::string(kDefaultEditor);
+    session.book.editorCommand = std::string(kDefaultEditor);
   }
 }
 
@@ -151,15 +150,15 @@ void RunProgram(Session& session) {
 }
 
 void SignOn(Session& session) {
-  const std::string stored = ReadSettingsBytes(session);
+  const std::string stored = ReadSettingsBytes(session.book);
   const std::string today = SystemDateText(session.console.Today());
   // A file cut before its date order is asked for one, as the first start is.
-  const char dateOrder = LacksDateOrder(stored) ? AskDateOrder(session) : session.dateOrder;
+  const char dateOrder = LacksDateOrder(stored) ? AskDateOrder(session) : session.book.dateOrder;
   SettingsRecord record = CompleteSettings(stored, dateOrder, today);
   // Stamped before the passcode, so a failed sign-on still counts as a use.
   const std::string previousUse = record.lastUseDate;
   record.lastUseDate = today;
-  SaveSettings(session, record);
+  SaveSettings(session.book, record);
   if (record.passcode != 0) AskPasscode(session, record.passcode);
   CopySettingsValues(session, record);
   if (RemindersDue(record.reminderMode, previousUse, today)) ShowReminders(session);
@@ -178,13 +177,14 @@ void ShowReminders(Session& session) {
   for (const Reminder& reminder : record.reminders) {
     console.Print(row++, 14, reminder.date + " " + reminder.text);
   }
-  console.Print(17, 13, " Today is: " + DisplayDateText(console.Today(), session.dateOrder) + " ");
+  console.Print(17, 13,
+                " Today is: " + DisplayDateText(console.Today(), session.book.dateOrder) + " ");
   DrawBox(session, Box{18, kNoticeBoxLeft, 22, kNoticeBoxRight}, BoxFrame::kNone,
           RoleColors(session, ColorPairRole::kPopUp), BoxShadow::kNone);
-  if (!session.editorFromCommandLine) {
+  if (!session.book.editorFromCommandLine) {
     // A long editor from the environment is cut, so the line stays inside the box.
     const std::string notice =
-        "No editor specified on command line. Will try: " + session.editorCommand;
+        "No editor specified on command line. Will try: " + session.book.editorCommand;
     PrintCentered(session, 19, notice.substr(0, kNoticeWidth));
   }
   PrintCentered(session, 20, "Press F10 at main screen to run SETUP");

@@ -10,7 +10,7 @@ namespace lw {
 
 void ShowSignedAmount(Session& session, int row, int column, Money amount, int fg, int bg) {
   Console& console = session.console;
-  console.Print(row, column, std::string(1, session.currencySymbol));
+  console.Print(row, column, std::string(1, session.book.currencySymbol));
   console.SetColor(session.Color(amount.raw < 0 ? ColorRole::kNegative : ColorRole::kPositive), bg);
   console.Print(row, column + 1, FormatAmount(amount));
   console.SetColor(fg, bg);

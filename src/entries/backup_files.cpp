@@ -1,44 +1,21 @@
-// The backup screen: the warning, the drive letter, one copy per data, macro and notes file
-// into the folder the letter names, and a last line that says whether every file was copied.
+// The backup screen: the warning, the drive letter, the log of the copies into the folder
+// the letter names, and a last line that says whether every file was copied.
 #include "entries/backup_files.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "book/backup_copies.h"
 #include "iface10/draw.h"
 #include "iface10/error_box.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return out;
-}
-
-// The files of the working folder with the extension, as a copy of "*.dat" finds them.
-std::vector<std::string> FilesEndingIn(const fs::path& folder, std::string_view extension) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code kindError;
-    if (it->is_regular_file(kindError) && Lower(name).ends_with(extension)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // The lines of the copy, scrolled as a console scrolls when they pass the last row.
 class CopyLog {
@@ -60,33 +37,8 @@ class CopyLog {
   std::vector<std::string> lines_;
 };
 
-std::string CopiedCount(int copied) {
-  return "        " + std::to_string(copied) + " file(s) copied";
-}
-
 std::string NotCopiedCount(int failed) {
   return failed == 1 ? "1 file was not copied" : std::to_string(failed) + " files were not copied";
-}
-
-// Copies the files with one extension as a copy command would, a line per file and the
-// count at the end; returns how many failed.
-int CopyFilesEndingIn(Session& session, CopyLog& log, const fs::path& target,
-                      std::string_view extension) {
-  int copied = 0;
-  int failed = 0;
-  for (const std::string& name : FilesEndingIn(session.files.WorkingDir(), extension)) {
-    try {
-      session.files.CopyFile(name, (target / name).string());
-      log.Add(name);
-      ++copied;
-    } catch (const Failure& failure) {
-      log.Add(name + "  Error " + std::to_string(failure.Number()) + " " +
-              std::string(failure.Text()));
-      ++failed;
-    }
-  }
-  log.Add(CopiedCount(copied));
-  return failed;
 }
 
 void ShowIntroduction(Session& session) {
@@ -119,14 +71,14 @@ fs::path TargetFolder(Session& session, char letter) {
     return {};
   }
   const fs::path folder =
-      fs::path(value).is_relative() ? session.files.WorkingDir() / value : value;
+      fs::path(value).is_relative() ? session.book.files.WorkingDir() / value : value;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     ShowMessageBox(session, "The folder " + variable + " names does not exist");
     return {};
   }
   // Copies onto themselves would be no backup.
-  if (fs::equivalent(folder, session.files.WorkingDir(), ec)) {
+  if (fs::equivalent(folder, session.book.files.WorkingDir(), ec)) {
     ShowMessageBox(session, variable + " names the working folder itself");
     return {};
   }
@@ -156,9 +108,10 @@ void BackupFiles(Session& session) {
   CopyLog log(session);
   log.Add("");
   log.Add("working...");
-  int failed = CopyFilesEndingIn(session, log, target, ".dat");
-  failed += CopyFilesEndingIn(session, log, target, ".mcr");
-  failed += CopyFilesEndingIn(session, log, target, ".nts");
+  const CopyLine tell = [&log](const std::string& line) { log.Add(line); };
+  int failed = CopyFilesEndingIn(session.book, target, ".dat", tell);
+  failed += CopyFilesEndingIn(session.book, target, ".mcr", tell);
+  failed += CopyFilesEndingIn(session.book, target, ".nts", tell);
   if (failed == 0) {
     log.Add("Done!");
     session.console.Pause(2);

@@ -66,7 +66,7 @@ void EditAmount(Session& session, EntryRecord& entry) {
   // As wide as the box showed the amount, which a large one passes.
   const std::size_t shownWidth = std::max<std::size_t>(15, FormatAmount(entry.amount).size());
   session.console.Print(11, 14,
-                        std::string(1, session.currencySymbol) + std::string(shownWidth, ' '));
+                        std::string(1, session.book.currencySymbol) + std::string(shownWidth, ' '));
   const std::string whole = NumberString(entry.amount);
   std::string text = whole;
   if (!EditAmountField(session, text, 11, 16)) return;
@@ -110,7 +110,8 @@ void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
   }
   try {
     std::string tail;
-    std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
+    std::string records =
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize, tail);
     const int n = static_cast<int>(records.size() / EntryRecord::kSize);
     if (recno < 1 || recno > n) return;
     if (shown != nullptr && !StillInPlace(records, recno, *shown)) {
@@ -119,7 +120,8 @@ void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
     }
     records.erase(static_cast<std::size_t>(recno - 1) * EntryRecord::kSize, EntryRecord::kSize);
     records += tail;
-    session.files.ReplaceContents(session.dataFileName, scratch_names::kDelete, records);
+    session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kDelete,
+                                       records);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
   }
@@ -129,8 +131,8 @@ void DeleteRecord(Session& session, int recno, const EntryRecord* shown) {
 void SaveEntry(Session& session, int recno, const EntryRecord& loaded, const EntryRecord& entry) {
   ShowWarning(session, 43, "Saving changes...");
   try {
-    session.files.CheckWritable(session.dataFileName);
-    RecordFile year = session.files.Open(session.dataFileName, EntryRecord::kSize);
+    session.book.files.CheckWritable(session.book.year.Entries());
+    RecordFile year = session.book.files.Open(session.book.year.Entries(), EntryRecord::kSize);
     if (!StillInPlace(year, recno, loaded)) {
       RefuseMovedEntry(session);
       return;
@@ -191,12 +193,12 @@ EditOutcome EditLoadedEntry(Session& session, int recno, const EntryRecord& load
 
 void EditEntry(Session& session, int& recno) {
   for (;;) {
-    const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+    const int n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
     // The file may have shrunk since the caller listed it.
     if (n == 0) return;
     recno = std::clamp(recno, 1, n);
-    const EntryRecord entry =
-        DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(recno));
+    const EntryRecord entry = DecodeEntry(
+        session.book.files.Open(session.book.year.Entries(), EntryRecord::kSize).Read(recno));
     DrawBox(session, Box{3, 3, 22, 4}, BoxFrame::kNone, RoleColors(session, ColorPairRole::kMain),
             BoxShadow::kNone);
     switch (EditLoadedEntry(session, recno, entry)) {

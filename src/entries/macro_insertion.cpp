@@ -11,32 +11,32 @@
 
 #include <algorithm>
 
-#include "entries/entry_order.h"
+#include "book/entry_keys.h"
 #include "platform/scratch_names.h"
 
 namespace lw {
 
-std::string RecordsWithEntriesInOrder(const Session& session, std::string_view records,
+std::string RecordsWithEntriesInOrder(const Book& book, std::string_view records,
                                       const std::vector<EntryRecord>& entries) {
   std::string added;
   added.reserve(entries.size() * EntryRecord::kSize);
   for (const EntryRecord& entry : entries) {
     AppendEntry(added, entry.entryDate, entry.categoryCode, entry.amount, entry.note);
   }
-  return RecordsWithRecordsInOrder(session, records, added);
+  return RecordsWithRecordsInOrder(book, records, added);
 }
 
-std::string RecordsWithRecordsInOrder(const Session& session, std::string_view records,
+std::string RecordsWithRecordsInOrder(const Book& book, std::string_view records,
                                       std::string_view added) {
   constexpr std::size_t kSize = EntryRecord::kSize;
   const std::size_t n = records.size() / kSize;
   const std::size_t m = added.size() / kSize;
-  std::vector<double> runningMinimum = RecordSortKeys(session, records);
+  std::vector<double> runningMinimum = RecordSortKeys(book, records);
   for (std::size_t i = 1; i < n; ++i) {
     runningMinimum[i] = std::min(runningMinimum[i], runningMinimum[i - 1]);
   }
   // The later of equal keys first: the stable order of the keys taken from the last.
-  std::vector<double> keys = RecordSortKeys(session, added);
+  std::vector<double> keys = RecordSortKeys(book, added);
   std::reverse(keys.begin(), keys.end());
   const std::vector<std::size_t> order = OrderByKey(keys);
 
@@ -59,11 +59,11 @@ std::string RecordsWithRecordsInOrder(const Session& session, std::string_view r
   return out;
 }
 
-void InsertEntriesInOrder(Session& session, const std::vector<EntryRecord>& entries) {
-  session.files.CheckWritable(session.dataFileName);
-  const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
-  session.files.ReplaceContents(session.dataFileName, scratch_names::kInsert,
-                                RecordsWithEntriesInOrder(session, records, entries));
+void InsertEntriesInOrder(Book& book, const std::vector<EntryRecord>& entries) {
+  book.files.CheckWritable(book.year.Entries());
+  const std::string records = ReadRecords(book, book.year.Entries(), EntryRecord::kSize);
+  book.files.ReplaceContents(book.year.Entries(), scratch_names::kInsert,
+                             RecordsWithEntriesInOrder(book, records, entries));
 }
 
 }  // namespace lw

@@ -32,7 +32,7 @@ void ShowMenu(Session& session) {
 bool CanRead(Session& session, const std::string& fileName) {
   if (fileName.find('/') != std::string::npos) return false;
   try {
-    session.files.ReadWhole(fileName);
+    session.book.files.ReadWhole(fileName);
     return true;
   } catch (const Failure&) {
     return false;
@@ -83,7 +83,7 @@ void MacroMenu(Session& session) {
         RunEditor(session, "", true);
         return;
       case kMakeNew:
-        RunEditor(session, session.files.Resolve("template.mcr").string(), false);
+        RunEditor(session, session.book.files.Resolve("template.mcr").string(), false);
         return;
       case select_codes::kLeftOrEsc:
         return;

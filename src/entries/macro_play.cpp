@@ -54,7 +54,7 @@ bool AskContinue(Session& session, const std::string& fileName, const std::strin
 // The data lines as the scratch file's fixed records, read back as the play uses them.
 std::string CopyToScratch(Session& session, const ScratchFile& scratch,
                           const std::vector<std::string>& lines) {
-  RecordFile records = session.files.CreateEmpty(scratch.Path(), MacroLine::kSize);
+  RecordFile records = session.book.files.CreateEmpty(scratch.Path(), MacroLine::kSize);
   std::string bytes;
   for (const std::string& line : lines) bytes += EncodeMacroLine(MacroLine{FitText(line, 80)});
   if (!bytes.empty()) records.WriteRecords(1, bytes);
@@ -116,7 +116,7 @@ Collected ShowAndCollectEntries(Session& session, std::string_view records,
     return p <= m ? RecordAt(records, MacroLine::kSize, p) : std::string_view();
   };
 
-  const int before = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  const int before = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   const std::size_t room =
       before < kMaxRecords ? static_cast<std::size_t>(kMaxRecords - before) : 0;
   Collected collected;
@@ -150,10 +150,10 @@ void PlayMacro(Session& session, const std::string& fileName) {
   const std::string date = AskDate(session);
   if (!AskContinue(session, fileName, date)) return;
 
-  ScratchFile scratch(session.files.WorkingDir() / scratch_names::kMacroLines);
+  ScratchFile scratch(session.book.files.WorkingDir() / scratch_names::kMacroLines);
   std::string macroText;
   try {
-    macroText = session.files.ReadWhole(fileName);
+    macroText = session.book.files.ReadWhole(fileName);
   } catch (const Failure& failure) {
     ShowPlayFailure(session, failure, "can't find macro file " + fileName);
     return;
@@ -169,7 +169,7 @@ void PlayMacro(Session& session, const std::string& fileName) {
   const Collected collected = ShowAndCollectEntries(session, records, date);
   const std::vector<EntryRecord>& entries = collected.entries;
   try {
-    if (!entries.empty()) InsertEntriesInOrder(session, entries);
+    if (!entries.empty()) InsertEntriesInOrder(session.book, entries);
   } catch (const Failure& writeFailure) {
     ShowPlayFailure(session, writeFailure, NothingInserted(fileName));
     return;

@@ -26,13 +26,15 @@ bool AskIncome(Session& session) {
 }
 
 std::string NoteOfRecord(Session& session, int k) {
-  return DecodeEntry(session.files.Open(session.dataFileName, EntryRecord::kSize).Read(k)).note;
+  return DecodeEntry(
+             session.book.files.Open(session.book.year.Entries(), EntryRecord::kSize).Read(k))
+      .note;
 }
 
 // Up and Down walk through the notes of the year file, Down towards older entries, both
 // wrapping round; text typed before them is replaced by the note shown next.
 std::string EnterNote(Session& session) {
-  const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
+  const int n = RecordCount(session.book, session.book.year.Entries(), EntryRecord::kSize);
   std::string text;
   int r = 1;
   for (;;) {

@@ -14,8 +14,8 @@
 namespace lw {
 namespace {
 
-// The file names and the two-digit year of new entries come from the first four
-// characters of dataFileName, so a year must have exactly four digits.
+// The file names and the two-digit year of new entries come from the open year's four
+// digits, so a year must have exactly four digits.
 constexpr int kFirstYear = 1000;
 constexpr int kLastYear = 9999;
 
@@ -44,8 +44,9 @@ int ChooseYear(Session& session, int year) {
 }
 
 bool YearExists(Session& session) {
-  const std::string& name = session.categoryFileName;
-  return session.files.Exists(name) && session.files.Open(name, CategoryRecord::kSize).Length() > 0;
+  const std::string& name = session.book.year.Categories();
+  return session.book.files.Exists(name) &&
+         session.book.files.Open(name, CategoryRecord::kSize).Length() > 0;
 }
 
 enum class NewYearAnswer { kCreated, kClockYear, kSameYear };
@@ -59,10 +60,10 @@ NewYearAnswer AskNewYear(Session& session, const std::string& digits,
   const Key key = console.ReadKey();
   if (IsLetterKey(key, 'Y')) {
     // A year opened without a category file has nothing to hand on: the new one is empty.
-    if (session.files.Exists(previousCategories)) {
-      session.files.CopyFile(previousCategories, session.categoryFileName);
+    if (session.book.files.Exists(previousCategories)) {
+      session.book.files.CopyFile(previousCategories, session.book.year.Categories());
     } else {
-      session.files.Open(session.categoryFileName, CategoryRecord::kSize);
+      session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize);
     }
     return NewYearAnswer::kCreated;
   }
@@ -78,21 +79,20 @@ void SelectYear(Session& session) {
   for (;;) {
     year = ChooseYear(session, year);
     const std::string digits = std::to_string(year);
-    const std::string previousCategories = session.categoryFileName;
-    session.dataFileName = digits + "LWK.DAT";
-    session.categoryFileName = digits + "CATS.DAT";
+    const YearFiles previous = session.book.year;
+    session.book.year = YearFiles(digits);
     NewYearAnswer answer = NewYearAnswer::kSameYear;
     try {
       // A year exists when its category file holds anything. A missing one is not created
       // here: a year the user declines must leave no file behind.
       if (YearExists(session)) return;
-      answer = AskNewYear(session, digits, previousCategories);
+      answer = AskNewYear(session, digits, previous.Categories());
     } catch (const Failure& failure) {
       ShowErrorBox(session, failure);
     }
     if (answer == NewYearAnswer::kCreated) return;
     if (answer == NewYearAnswer::kClockYear) year = clockYear;
-    session.categoryFileName = previousCategories;
+    session.book.year = previous;
     DrawYearBox(session);
   }
 }

@@ -1,20 +1,14 @@
-// The sort of the year file: newest first, equal keys in their old order, written to a
-// scratch file that takes the year file's place in one step.
+// The sort of the year file on the screen: its progress, Esc to stop it, and the end.
 #include "entries/sort_entries.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/records.h"
-#include "entries/entry_order.h"
+#include "book/sort_year.h"
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
-#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -32,50 +26,16 @@ void ShowPhase(Session& session, int n, int phase) {
   ShowWorking(session, 25, 2);
 }
 
-std::string Reordered(std::string_view records, const std::vector<std::size_t>& order,
-                      std::string_view tail) {
-  std::string sorted;
-  sorted.reserve(records.size() + tail.size());
-  for (const std::size_t from : order) {
-    sorted.append(records.substr(from * EntryRecord::kSize, EntryRecord::kSize));
-  }
-  // Bytes past the counted records stay where they were.
-  sorted.append(tail);
-  return sorted;
-}
-
-// Returns false when Esc stopped the sort.
-bool SortYearFile(Session& session) {
-  const int n = RecordCount(session, session.dataFileName, EntryRecord::kSize);
-  if (n > 0 && EscapeRequested(session)) return false;
-  if (n < 2) return true;
-  ShowPhase(session, n, 0);
-  // Bytes past the counted records stay behind the sorted ones.
-  std::string tail;
-  const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize, tail);
-  const std::vector<double> sortKeys = RecordSortKeys(session, records);
-  ShowPhase(session, n, 1);
-  if (EscapeRequested(session)) return false;
-
-  const bool inOrder = std::is_sorted(sortKeys.begin(), sortKeys.end(), std::greater<>());
-  const std::vector<std::size_t> order =
-      inOrder ? std::vector<std::size_t>() : OrderByKey(sortKeys);
-  ShowPhase(session, n, 2);
-  if (EscapeRequested(session)) return false;
-
-  if (!inOrder) {
-    session.files.ReplaceContents(session.dataFileName, scratch_names::kSort,
-                                  Reordered(records, order, tail));
-  }
-  ShowPhase(session, n, 3);
-  return true;
+SortActivity ScreenSortActivity(Session& session) {
+  return {[&session](int n, int phase) { ShowPhase(session, n, phase); },
+          [&session] { return EscapeRequested(session); }};
 }
 
 }  // namespace
 
 void SortEntries(Session& session) {
   try {
-    if (!SortYearFile(session)) return;
+    if (!SortYearFile(session.book, ScreenSortActivity(session))) return;
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
     return;

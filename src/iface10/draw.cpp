@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "book/settings_file.h"
 #include "iface10/blanks.h"
 #include "iface10/half_even.h"
 
@@ -66,7 +67,7 @@ void CenterText(Session& session, int row, std::string& text) {
 }
 
 void SetDefaultColors(ColorTable& colors) {
-  colors.values = {4, 7, 0, 7, 15, 1, 11, 1, 15, 5, 15, 4, 15, 12, 7, 14};
+  colors.values = kFactoryColors;
 }
 
 }  // namespace lw

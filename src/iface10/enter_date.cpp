@@ -17,9 +17,9 @@ Key ReadDigit(Console& console) {
   return key;
 }
 
-// The two year digits of the open data file ("2026LWK.DAT" -> "26"), not the clock's.
+// The two year digits of the open year ("2026" -> "26"), not the clock's.
 std::string OpenYearDigits(const Session& session) {
-  std::string year = session.dataFileName.size() >= 4 ? session.dataFileName.substr(2, 2) : "";
+  std::string year(session.book.year.TwoDigits());
   year.resize(2, ' ');
   return year;
 }
@@ -30,7 +30,7 @@ std::string TwoDigits(int value) {
 
 std::string DefaultDate(Session& session) {
   const CivilDate today = session.console.Today();
-  const bool dayFirst = session.dateOrder == 'E';
+  const bool dayFirst = session.book.dateOrder == 'E';
   const int first = dayFirst ? today.day : today.month;
   const int second = dayFirst ? today.month : today.day;
   return TwoDigits(first) + "-" + TwoDigits(second) + "-" + OpenYearDigits(session);
@@ -74,7 +74,7 @@ std::string ReadDate(Session& session, int row, int column) {
 
 void EnterDate(Session& session, int row, int column, std::string& date) {
   std::string typed = ReadDate(session, row, column);
-  while (!IsValidDate(typed, session.dateOrder)) {
+  while (!IsValidDate(typed, session.book.dateOrder)) {
     session.console.Bell();
     typed = ReadDate(session, row, column);
   }

@@ -20,7 +20,7 @@ constexpr std::size_t kMessageWidth = 53;
 
 bool RunExternalEditor(Session& session, const std::string& fileArgument) {
   Console& console = session.console;
-  const std::string editor = ChooseEditor(TrimBlanks(session.editorCommand));
+  const std::string editor = ChooseEditor(TrimBlanks(session.book.editorCommand));
   console.Print(kNoticeRow, kNoticeColumn, "starting external editor " + editor + " ...");
   console.Pause(kNoticePause);
   console.ClearScreen();

@@ -75,7 +75,7 @@ void ShowFunctionBar(Session& session, FunctionBar bar, ColorPair colors) {
     console.PrintRepeated(row, 1, 219, kScreenColumns);
   }
   console.SetColor(colors.fg, colors.bg);
-  console.Print(kScreenRows, 1, TitleLine(console.Today(), session.dateOrder));
+  console.Print(kScreenRows, 1, TitleLine(console.Today(), session.book.dateOrder));
   for (const BarText& text : kBars) {
     if (text.bar != bar) continue;
     console.Print(1, 1, BarRowText(text));

@@ -1,13 +1,14 @@
-// Everything kept between screens: the console, the files, the global values set at
-// start-up and the colour table. Every screen and toolkit procedure takes it by reference.
+// What the screens keep between them: the console, the colour table, the screen table and
+// the texts kept for the run, over the open book. Every screen and toolkit procedure takes
+// it by reference.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 
+#include "book/book.h"
 #include "platform/console.h"
-#include "platform/files.h"
 
 namespace lw {
 
@@ -64,22 +65,10 @@ struct ScreenTable {
 };
 
 struct Session {
-  Session(Console& consoleIn, FileSystem& filesIn) : console(consoleIn), files(filesIn) {}
+  Session(Console& consoleIn, Book& bookIn) : console(consoleIn), book(bookIn) {}
 
   Console& console;
-  FileSystem& files;
-
-  std::string dataFileName;      // e.g. "2026LWK.DAT"
-  std::string categoryFileName;  // e.g. "2026CATS.DAT"
-  std::string editorCommand = "EDIT";
-  bool editorFromCommandLine = false;
-
-  // Copies of the settings values, taken after every sign-on.
-  std::string userName;
-  std::string scratchPath;  // trimmed; used as a prefix with no separator added
-  char currencySymbol = '$';
-  char dateOrder = 'A';
-  int printLinesPerPage = 0;
+  Book& book;
   ColorTable colors;
 
   int workingPhase = 0;

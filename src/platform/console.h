@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/civil_date.h"
 #include "platform/external_command.h"
 #include "platform/keys.h"
 
@@ -22,12 +23,6 @@ struct Cell {
   std::uint8_t fg = 7;    // 0-15
   std::uint8_t bg = 0;    // 0-7
   bool operator==(const Cell&) const = default;
-};
-
-struct CivilDate {
-  int month = 1;
-  int day = 1;
-  int year = 2000;
 };
 
 enum class CursorShape { kThin, kTall };

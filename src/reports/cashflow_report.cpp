@@ -36,12 +36,12 @@ std::string AskNote(Session& session) {
 }
 
 std::filesystem::path ScratchPath(const Session& session, std::string_view name) {
-  return session.files.Resolve(session.scratchPath + std::string(name));
+  return session.book.files.Resolve(session.book.scratchPath + std::string(name));
 }
 
 void WriteWhole(const Session& session, const std::filesystem::path& path, int recordSize,
                 const std::string& bytes) {
-  RecordFile out = session.files.CreateEmpty(path, recordSize);
+  RecordFile out = session.book.files.CreateEmpty(path, recordSize);
   if (!bytes.empty()) out.WriteRecords(1, bytes);
 }
 
@@ -52,10 +52,10 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
                     const std::string& mode, const std::string& reportFileName) {
   CashflowHeading heading;
   heading.note = AskNote(session);
-  heading.userName = session.userName;
-  heading.printedDate = DisplayDateText(session.console.Today(), session.dateOrder);
-  heading.yearDigits = session.dataFileName.substr(2, 2);
-  heading.currencySymbol = session.currencySymbol;
+  heading.userName = session.book.userName;
+  heading.printedDate = DisplayDateText(session.console.Today(), session.book.dateOrder);
+  heading.yearDigits = std::string(session.book.year.TwoDigits());
+  heading.currencySymbol = session.book.currencySymbol;
   heading.months = {MonthNumber(beginMonth), MonthNumber(endMonth)};
 
   // Every file of the run goes away on every way out; the report file once it was shown.
@@ -65,19 +65,20 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
   std::optional<ScratchFile> report;
   try {
     const std::string selectionRecords =
-        ReadRecords(session, selectionFileName, CategoryRecord::kSize);
-    const std::string yearRecords = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+        ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
+    const std::string yearRecords =
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
     const std::vector<EntryView> entries = ViewEntries(yearRecords);
     const CashflowSelection selection = SelectCashflowEntries(
         entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
-        heading.months, session.dateOrder, activity);
+        heading.months, session.book.dateOrder, activity);
     WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
     WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
     WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));
-    report.emplace(session.files.Resolve(reportFileName));
-    RecordFile out = session.files.CreateEmpty(report->Path(), 1);
+    report.emplace(session.book.files.Resolve(reportFileName));
+    RecordFile out = session.book.files.CreateEmpty(report->Path(), 1);
     // Written a piece at a time as it is made; the whole of it exists only in the file.
     int next = 1;
     WriteCashflowText(selection, heading, mode == "F" ? ReportForm::kFull : ReportForm::kSummary,

@@ -49,13 +49,13 @@ void WriteExportText(Session& session, const std::string& name, const std::strin
   }
   const std::string fileName = Cp437ToUtf8(name);
   // A new file appears whole or not at all.
-  if (!session.files.Exists(fileName)) {
-    session.files.ReplaceContents(fileName, scratch_names::kExport, text);
+  if (!session.book.files.Exists(fileName)) {
+    session.book.files.ReplaceContents(fileName, scratch_names::kExport, text);
     return;
   }
   // Without a write bit the file is refused, even where the system would let it be opened.
-  session.files.CheckWritable(fileName);
-  RecordFile out = session.files.Open(fileName, 1);
+  session.book.files.CheckWritable(fileName);
+  RecordFile out = session.book.files.Open(fileName, 1);
   out.WriteRecords(out.Count() + 1, text);
 }
 
@@ -63,14 +63,15 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
                      const std::string& beginMonth, const std::string& endMonth) {
   try {
     const std::string name = AskOutputName(session);
-    const std::string selection = ReadRecords(session, selectionFileName, CategoryRecord::kSize);
-    const std::string records = ReadRecords(session, session.dataFileName, EntryRecord::kSize);
+    const std::string selection = ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
+    const std::string records =
+        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const std::vector<EntryView> entries = ViewEntries(records);
     const std::string text =
         DelimitedLines(entries, CoveredCategories(session, selectionFileName, selection, entries),
-                       {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.dateOrder,
-                       session.dataFileName.substr(0, 4), ScreenActivity(session));
+                       {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.book.dateOrder,
+                       session.book.year.Digits(), ScreenActivity(session));
     // Nothing is opened, so nothing is created or touched, when no entry qualifies.
     if (!text.empty()) WriteExportText(session, name, text);
     ShowFinished(session, name);

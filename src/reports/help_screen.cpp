@@ -68,9 +68,9 @@ void DrawHelpPage(Session& session) {
 // with neither, the manual's own name, which the browser then reports as not found.
 std::string FindManual(const Session& session, const std::vector<fs::path>& shipped) {
   std::error_code ec;
-  if (fs::exists(session.files.Resolve(kManualName), ec)) return kManualName;
+  if (fs::exists(session.book.files.Resolve(kManualName), ec)) return kManualName;
   for (const fs::path& place : shipped) {
-    const fs::path resolved = session.files.Resolve(place.string());
+    const fs::path resolved = session.book.files.Resolve(place.string());
     if (fs::exists(resolved, ec)) return resolved.string();
   }
   return kManualName;

@@ -224,7 +224,7 @@ bool NoteMatches(std::string_view note, std::string_view text) {
 void NoteSearch(Session& session, const std::string& fileName) {
   const std::string text = AskSearchText(session);
   ClearStatusRow(session);
-  std::string records = ReadRecords(session, fileName, EntryRecord::kSize);
+  std::string records = ReadRecords(session.book, fileName, EntryRecord::kSize);
   // The count stays as it was at the start, even when an edit removes entries.
   const int count = static_cast<int>(records.size() / EntryRecord::kSize);
   StatusLine status(session, text, count);
@@ -249,7 +249,7 @@ void NoteSearch(Session& session, const std::string& fileName) {
         ClearWorkArea(session);
         ClearStatusRow(session);
         status.Cleared();
-        records = ReadRecords(session, fileName, EntryRecord::kSize);
+        records = ReadRecords(session.book, fileName, EntryRecord::kSize);
         break;
       case HitChoice::kNext:
         ShowSearchBar(session);

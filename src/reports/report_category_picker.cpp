@@ -22,7 +22,7 @@ void DrawPage(Session& session, int top, int bottom) {
   int row = kTop;
   int first = top;
   int last = bottom;
-  ShowCategoryLines(session, session.categoryFileName, row, 65, first, last);
+  ShowCategoryLines(session, session.book.year.Categories(), row, 65, first, last);
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ void PickReportCategory(Session& session, std::string& code, std::string& name) 
         continue;
       }
       const CategoryRecord category = DecodeCategory(
-          session.files.Open(session.categoryFileName, CategoryRecord::kSize).Read(record));
+          session.book.files.Open(session.book.year.Categories(), CategoryRecord::kSize)
+              .Read(record));
       code = category.code;
       name = category.name;
       return;

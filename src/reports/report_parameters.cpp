@@ -53,7 +53,7 @@ void ShowPicks(Session& session, const std::vector<CategoryRecord>& picks) {
 
 // Picks categories into the selection file until the picker is left.
 void PickCategories(Session& session, const std::filesystem::path& selectionPath) {
-  RecordFile selection = session.files.CreateEmpty(selectionPath, CategoryRecord::kSize);
+  RecordFile selection = session.book.files.CreateEmpty(selectionPath, CategoryRecord::kSize);
   DrawBox(session, Box{2, 37, 23, 59}, BoxFrame::kSingle, RoleColors(session, ColorPairRole::kMain),
           BoxShadow::kNone);
   session.console.Print(3, 39, "    Selected ");
@@ -122,14 +122,14 @@ void RunReportParameters(Session& session) {
 
   // The selection file of the run goes on every way out; a missing one is no failure.
   const std::string selectionName =
-      session.scratchPath + std::string(scratch_names::kReportSelection);
+      session.book.scratchPath + std::string(scratch_names::kReportSelection);
   std::optional<ScratchFile> selectionFile;
-  std::string selection = session.categoryFileName;
+  std::string selection = session.book.year.Categories();
   if (scope == 'A') {
     DrawQuestionBox(session, 5, 1, 35);
     console.Print(6, 3, "* All Categories are Selected *");
   } else {
-    selectionFile.emplace(session.files.Resolve(selectionName));
+    selectionFile.emplace(session.book.files.Resolve(selectionName));
     selection = selectionName;
     PickCategories(session, selectionFile->Path());
   }
@@ -151,7 +151,7 @@ void RunReportParameters(Session& session) {
   const Key form = ReadOneOf(session, "SF");
   if (form == keys::kEsc) return;
   CashflowReport(session, selection, begin, end, form == 'F' ? "F" : "S",
-                 session.scratchPath + std::string(scratch_names::kReport));
+                 session.book.scratchPath + std::string(scratch_names::kReport));
 }
 
 }  // namespace

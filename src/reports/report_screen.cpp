@@ -30,7 +30,7 @@ std::vector<CategoryRecord> CoveredCategories(const Session& session,
                                               std::string_view selectionRecords,
                                               const std::vector<EntryView>& entries) {
   std::vector<CategoryRecord> categories = ReadSelection(selectionRecords);
-  if (selectionFileName != session.categoryFileName) return categories;
+  if (selectionFileName != session.book.year.Categories()) return categories;
   return WithUncategorisedCodes(std::move(categories), entries);
 }
 

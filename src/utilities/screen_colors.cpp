@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, 16> kLabels = {
 // The amounts and highlights of a sample screen, on its own background.
 void DrawSamples(Session& session, int column, int fg, int bg) {
   Console& console = session.console;
-  const std::string currency(1, session.currencySymbol);
+  const std::string currency(1, session.book.currencySymbol);
   console.SetColor(fg, bg);
   console.Print(4, column, currency);
   console.SetColor(session.Color(ColorRole::kPositive), bg);
@@ -84,7 +84,7 @@ void SaveColors(Session& session, SettingsRecord& record) {
     record.colors[role] = static_cast<std::int16_t>(session.colors.values[role]);
   }
   try {
-    SaveSettings(session, record);
+    SaveSettings(session.book, record);
   } catch (const Failure& failure) {
     // The colours stay in force for the run, as after Esc.
     ShowErrorBox(session, failure);

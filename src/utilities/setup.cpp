@@ -98,7 +98,7 @@ void DrawSetup(Session& session, const SettingsRecord& record) {
 // keeps the run's copies as they were.
 bool WriteSettings(Session& session, const SettingsRecord& record) {
   try {
-    SaveSettings(session, record);
+    SaveSettings(session.book, record);
     return true;
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);
@@ -141,14 +141,14 @@ void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVi
     case 3: {
       record.userName =
           FitText(EditText(session, FieldMode::kText, record.userName, 3, 29, 28), 28);
-      if (WriteSettings(session, record)) session.userName = record.userName;
+      if (WriteSettings(session, record)) session.book.userName = record.userName;
       break;
     }
     case 4: {
       ShowSetupHelp(session, SetupHelp::kLinesPerPage);
       visit.linesTyped = EditText(session, FieldMode::kNumber, visit.linesTyped, 4, 35, 3);
       record.printLinesPerPage = WholeNumberOf(visit.linesTyped);
-      if (WriteSettings(session, record)) session.printLinesPerPage = record.printLinesPerPage;
+      if (WriteSettings(session, record)) session.book.printLinesPerPage = record.printLinesPerPage;
       break;
     }
     case 5: {
@@ -161,7 +161,7 @@ void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVi
       const std::string typed =
           EditText(session, FieldMode::kText, std::string(1, record.currencySymbol), 6, 31, 1);
       record.currencySymbol = typed.empty() ? ' ' : typed[0];
-      if (WriteSettings(session, record)) session.currencySymbol = record.currencySymbol;
+      if (WriteSettings(session, record)) session.book.currencySymbol = record.currencySymbol;
       break;
     }
     case 7:
@@ -177,7 +177,7 @@ void ChangeSetting(Session& session, SettingsRecord& record, int choice, SetupVi
       // The run uses the whole line; the record holds what fits in its 30 places.
       const std::string typed = ReadPlainLine(session, 9, 30);
       record.scratchPath = FitText(typed, 30);
-      if (WriteSettings(session, record)) session.scratchPath = Cp437ToUtf8(typed);
+      if (WriteSettings(session, record)) session.book.scratchPath = Cp437ToUtf8(typed);
       break;
     }
     case 10:
@@ -198,7 +198,7 @@ void RunSetup(Session& session) {
   SetupVisit visit;
   for (;;) {
     SettingsRecord record = LoadSettings(session);
-    if (!DateOrderText(record.dateOrder).empty()) session.dateOrder = record.dateOrder;
+    if (!DateOrderText(record.dateOrder).empty()) session.book.dateOrder = record.dateOrder;
     DrawSetup(session, record);
     const int choice = PointerSelect(session, 3, 8, 20, 15, 0);
     if (choice == select_codes::kLeftOrEsc) return;

@@ -2,6 +2,7 @@
 // creates a year's missing note file.
 #include "utilities/text_browser.h"
 
+#include "book/year_files.h"
 #include "core/sign_on.h"
 #include "iface10/draw.h"
 #include "iface10/external_editor.h"
@@ -21,22 +22,21 @@ namespace {
 constexpr std::string_view kCaption = "Fernwoodplace FILE BROWSER";
 constexpr std::string_view kKeyLine =
     "PGUP - PGDN - HOME - END - ESC - I IMPORT - P PRINT - E EDIT - S SEARCH";
-constexpr std::string_view kNoteFileEnd = "LWK.NTS";
 constexpr int kUserNameWidth = 28;
 
 bool IsNoteFile(const std::string& fileName) {
-  return fileName.size() >= kNoteFileEnd.size() &&
-         std::string_view(fileName).substr(fileName.size() - kNoteFileEnd.size()) == kNoteFileEnd;
+  const std::optional<YearFiles::Named> named = YearFiles::FromName(fileName);
+  return named && named->kind == YearFileKind::kNotes;
 }
 
 // The first line of a new note file: the year, the words and the user's name as stored.
 void CreateNoteFile(Session& session, const std::string& fileName) {
-  std::string userName = session.userName;
+  std::string userName = session.book.userName;
   userName.resize(kUserNameWidth, ' ');
-  const std::string heading = session.dataFileName.substr(0, 4) +
-                              " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
+  const std::string heading =
+      session.book.year.Digits() + " Ledgerwick note file for: " + Cp437ToUtf8(userName) + "\r\n";
   // Written whole beside it and renamed into place, so a kill never leaves it empty.
-  session.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
+  session.book.files.ReplaceContents(fileName, scratch_names::kNoteFile, heading);
 }
 
 class Browser {
@@ -45,7 +45,7 @@ class Browser {
       : session_(session),
         fileName_(fileName),
         linesPerPage_(linesPerPage),
-        pages_(session.files) {}
+        pages_(session.book.files) {}
 
   // Loads the file and takes keys until Esc or Left.
   void Run() {
@@ -185,7 +185,7 @@ class Browser {
     pages_.Close();
     SetMainColors();
     session_.console.ClearScreen();
-    RunExternalEditor(session_, session_.files.Resolve(fileName_).string());
+    RunExternalEditor(session_, session_.book.files.Resolve(fileName_).string());
     Load();
   }
 

@@ -9,7 +9,7 @@
 namespace lw {
 
 // Browses `fileName`, upper-cased in the caller's variable; `linesPerPage` lines fill
-// rows 2 onwards (every caller passes 22). A missing year note file ("...LWK.NTS") is
+// rows 2 onwards (every caller passes 22). A missing note file of a year is
 // created with its heading. Returns on Esc or Left, the screen cleared, or after a
 // failure message that stays on the screen.
 void BrowseTextFile(Session& session, std::string& fileName, int linesPerPage);

@@ -87,8 +87,8 @@ void PrintTextFile(Session& session, const std::string& fileName, std::string& d
     }
   }
   const std::string text =
-      PrintoutOf(ReadTextFile(session.files, fileName), session.printLinesPerPage);
-  SendPrintout(session.files, destination, text);
+      PrintoutOf(ReadTextFile(session.book.files, fileName), session.book.printLinesPerPage);
+  SendPrintout(session.book.files, destination, text);
 }
 
 }  // namespace lw

@@ -101,7 +101,7 @@ void ShowImportFailure(Session& session, int code, const std::string& fileName,
 void ImportText(Session& session, std::string& fileName) {
   const std::string importName = AskImportName(session);
   try {
-    AppendFile(session.files, importName, UpperCaseFileName(TrimBlanks(fileName)));
+    AppendFile(session.book.files, importName, UpperCaseFileName(TrimBlanks(fileName)));
   } catch (const Failure& failure) {
     ShowImportFailure(session, failure.Number(), fileName, importName);
   }

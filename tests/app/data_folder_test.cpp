@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/settings_file.h"
+#include "book/settings_file.h"
 #include "platform/scratch_names.h"
 #include "platform/temp_directory.h"
 

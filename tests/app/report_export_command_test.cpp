@@ -94,7 +94,7 @@ TEST_P(MainScreenTotalTest, TheReportAndTheExportAddUpToTheMainScreensTotal) {
   const Golden golden = ReadGolden(GetParam());
   Load(golden);
   WriteSettingsFile(golden);
-  const std::optional<Money> total = SumAmounts(session, session.dataFileName);
+  const std::optional<Money> total = SumAmounts(session, session.book.year.Entries());
   ASSERT_TRUE(total.has_value());
   ASSERT_NE(total->raw, 0);
   const std::string result = total->raw > 0

@@ -156,11 +156,13 @@ TEST_F(CategoryEntriesTest, RemoveKeepsThePermissionBitsOfTheYearFile) {
 }
 
 TEST_F(CategoryEntriesTest, RemoveReplacesTheYearFileUnderItsSpellingOnDisk) {
-  session.dataFileName = "2026lwk.dat";
   WriteCodes({"FD", "AA"});
+  const std::filesystem::path spelled = dir / "2026lwk.dat";
+  std::filesystem::rename(YearPath(), spelled);
   RemoveCategoryEntries(session, FitText("Food", 16), "FD");
-  EXPECT_TRUE(std::filesystem::exists(YearPath()));
-  EXPECT_FALSE(std::filesystem::exists(dir / "2026lwk.dat"));
+  EXPECT_TRUE(std::filesystem::exists(spelled));
+  EXPECT_FALSE(std::filesystem::exists(YearPath()));
+  std::filesystem::rename(spelled, YearPath());
   EXPECT_EQ(Notes(), std::vector<std::string>{"e2"});
 }
 

@@ -294,7 +294,7 @@ TEST_F(CategoryPickerTest, LockSignsOnAgainAndEndsThePickerWithoutAChoice) {
   console.PushKeys({'H', 'x'});
   Pick();
   EXPECT_EQ(console.PendingKeys(), 0u);
-  EXPECT_EQ(session.userName.substr(0, 6), "Tester");
+  EXPECT_EQ(session.book.userName.substr(0, 6), "Tester");
   EXPECT_EQ(name, "caller name");
   EXPECT_EQ(code, "CC");
 }

@@ -323,7 +323,7 @@ TEST_F(CategoryRegisterTest, CopyGoesWhereTheScratchPathSaysAndIsGoneOnEveryWayO
   WriteFoodYear();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scratchPath);
-    session.scratchPath = c.scratchPath;
+    session.book.scratchPath = c.scratchPath;
     copyPath = c.copy;
     copyPresentInEditor = false;
     bool presentWhileShown = false;
@@ -365,7 +365,7 @@ TEST_F(CategoryRegisterTest, UnwritableScratchPathShowsTheErrorBoxAndLeavesTheYe
   const std::vector<Case> cases = {{"missing/"}, {"plainfile/"}, {"missing/deeper/"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scratchPath);
-    session.scratchPath = c.scratchPath;
+    session.book.scratchPath = c.scratchPath;
     Run({'x'});
     EXPECT_NE(console.Row(12).find("Error  76 Path not found"), std::string::npos)
         << console.Dump();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/categories.h"
+#include "core/category_file.h"
 #include "core/category_fixture.h"
 #include "platform/failure.h"
 
@@ -37,7 +38,7 @@ TEST_F(CategorySortTest, SortsByUpperCasedCodeAndKeepsTheOrderOfEqualCodes) {
     for (const auto& [code, name] : c.stored) categories.push_back(MakeCategory(code, name));
     SCOPED_TRACE(::testing::PrintToString(c.sorted));
     WriteCategories(categories);
-    SortCategories(session);
+    SortCategories(session.book);
     EXPECT_EQ(CategoriesOnDisk(), c.sorted);
     EXPECT_TRUE(ScratchFilesLeft().empty());
   }
@@ -67,14 +68,14 @@ TEST_F(CategorySortTest, EqualCodesKeepTheirFileOrderInALargeFile) {
       if (sortsAs[i] == group) expected += EncodeCategory(categories[i]);
     }
   }
-  SortCategories(session);
+  SortCategories(session.book);
   EXPECT_EQ(CategoryBytes(), expected);
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
 
 TEST_F(CategorySortTest, CodesAboveOneHundredTwentySevenSortAfterLetters) {
   WriteCategories({MakeCategory("\x82X", "accent"), MakeCategory("ZZ", "letters")});
-  SortCategories(session);
+  SortCategories(session.book);
   const std::vector<std::string> sorted = CategoriesOnDisk();
   ASSERT_EQ(sorted.size(), 2u);
   EXPECT_EQ(sorted[0], "ZZ letters");
@@ -97,7 +98,7 @@ TEST_F(CategorySortTest, BytesPastTheCountedRecordsStayBehindTheSortedOnes) {
     for (const std::string& code : c.codes)
       bytes += EncodeCategory(MakeCategory(code, code + " name"));
     WriteBytes(dir / "2026CATS.DAT", bytes + c.tail);
-    SortCategories(session);
+    SortCategories(session.book);
     std::string expected;
     for (const std::string& code : c.sorted)
       expected += EncodeCategory(MakeCategory(code, code + " name"));
@@ -117,7 +118,7 @@ TEST_F(CategorySortTest, AFileAlreadyInOrderIsNotWritten) {
     WriteCategories(categories);
     std::vector<FileOp> changes;
     files.SetFaultHook([&](FileOp op, const std::filesystem::path&) { changes.push_back(op); });
-    SortCategories(session);
+    SortCategories(session.book);
     files.SetFaultHook(nullptr);
     EXPECT_TRUE(changes.empty());
   }
@@ -128,7 +129,7 @@ TEST_F(CategorySortTest, AReadOnlyCategoryFileOutOfOrderIsRefusedUnchanged) {
   std::filesystem::permissions(dir / "2026CATS.DAT", std::filesystem::perms::owner_read);
   const std::string before = CategoryBytes();
   try {
-    SortCategories(session);
+    SortCategories(session.book);
     ADD_FAILURE() << "the sort wrote a read-only file";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Number(), failures::kPathFileAccessError);

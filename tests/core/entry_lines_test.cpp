@@ -57,7 +57,7 @@ TEST_F(EntryLinesTest, AnAmountTooWideForItsFieldPushesTheCodeAndNoteAlong) {
     console.ClearScreen();
     int row = 3;
     int last = 1;
-    ShowEntryLines(session, session.dataFileName, row, 5, 1, last);
+    ShowEntryLines(session, session.book.year.Entries(), row, 5, 1, last);
     EXPECT_EQ(console.Text(3, 5, static_cast<int>(c.line.size()) + 1), c.line + " ");
     const int codeColumn = 5 + static_cast<int>(c.line.find("FD"));
     EXPECT_EQ(console.Fg(3, codeColumn), session.Color(ColorRole::kPrimaryHighlight));
@@ -84,7 +84,7 @@ TEST_F(EntryLinesTest, LowersLastToTheCountAndAdvancesTheRow) {
     console.ClearScreen();
     int row = 5;
     int last = c.last;
-    ShowEntryLines(session, session.dataFileName, row, 5, c.first, last);
+    ShowEntryLines(session, session.book.year.Entries(), row, 5, c.first, last);
     EXPECT_EQ(last, c.lastAfter);
     EXPECT_EQ(row, c.rowAfter);
     if (c.rowAfter > 5) {
@@ -98,8 +98,8 @@ TEST_F(EntryLinesTest, LinesNearTheLargestRecordNumberDoNotOverflow) {
   WriteNumberedEntries(3);
   int row = 3;
   int last = std::numeric_limits<std::int16_t>::max() + 20;
-  ShowEntryLines(session, session.dataFileName, row, 5, std::numeric_limits<std::int16_t>::max(),
-                 last);
+  ShowEntryLines(session, session.book.year.Entries(), row, 5,
+                 std::numeric_limits<std::int16_t>::max(), last);
   EXPECT_EQ(last, 3);
   EXPECT_EQ(row, 3);
 }
@@ -124,7 +124,7 @@ TEST_F(EntryLinesTest, CategoryLinesKeepToTheFileAndMarkMore) {
     int row = 4;
     int first = c.first;
     int last = c.last;
-    ShowCategoryLines(session, session.categoryFileName, row, 64, first, last);
+    ShowCategoryLines(session, session.book.year.Categories(), row, 64, first, last);
     EXPECT_EQ(first, c.firstAfter);
     EXPECT_EQ(last, c.lastAfter);
     EXPECT_EQ(row, 4 + c.lastAfter - c.firstAfter + 1);
@@ -164,7 +164,7 @@ TEST_F(EntryLinesTest, SumAddsEverySignedAmountAndCountsAPartialRecord) {
     std::string bytes;
     for (std::int64_t raw : c.amounts) bytes += EncodeEntry(MakeEntry("12-20-26", "AA", raw, ""));
     WriteBytes(YearPath(), bytes + c.tail);
-    EXPECT_EQ(SumAmounts(session, session.dataFileName), Money::FromRaw(c.total));
+    EXPECT_EQ(SumAmounts(session, session.book.year.Entries()), Money::FromRaw(c.total));
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(EntryLinesTest, SumHasNoTotalExactlyWhenTheTrueSumPassesTheRange) {
     std::vector<EntryRecord> entries;
     for (std::int64_t raw : c.amounts) entries.push_back(MakeEntry("12-20-26", "AA", raw, ""));
     WriteEntries(entries);
-    const std::optional<Money> total = SumAmounts(session, session.dataFileName);
+    const std::optional<Money> total = SumAmounts(session, session.book.year.Entries());
     ASSERT_EQ(total.has_value(), c.total.has_value());
     if (c.total) {
       EXPECT_EQ(total->raw, *c.total);

@@ -336,7 +336,7 @@ TEST_F(MainScreenTest, HLocksTheScreenAndSignsOnAgain) {
   WriteNumberedEntries(3);
   SettingsRecord settings = CreateSettingsRecord('A');
   settings.reminderMode = 1;
-  SaveSettings(session, settings);
+  SaveSettings(session.book, settings);
   console.PushKeys({'h', 'x'});
   PushQuit();
   RunMainLoop(session);

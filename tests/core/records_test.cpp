@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/temp_directory.h"
-#include "platform/virtual_console.h"
 
 namespace lw {
 namespace {
@@ -344,15 +343,14 @@ TEST(RecordCount, LengthOverSizeWithHalvesToEven) {
       {27, 18, 2},  {36, 18, 2},  {45, 18, 2},  {690, 690, 1}, {345, 690, 0},
   };
   TempDirectory dir;
-  VirtualConsole console;
   FileSystem files(dir.Path());
-  Session session(console, files);
+  Book book(files);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + " bytes of " + std::to_string(c.recordSize));
     dir.WriteFile("2026LWK.DAT", std::string(c.length, 'x'));
-    EXPECT_EQ(RecordCount(session, "2026LWK.DAT", c.recordSize), c.expected);
+    EXPECT_EQ(RecordCount(book, "2026LWK.DAT", c.recordSize), c.expected);
   }
-  EXPECT_EQ(RecordCount(session, "1999LWK.DAT", 58), 0);
+  EXPECT_EQ(RecordCount(book, "1999LWK.DAT", 58), 0);
   EXPECT_EQ(dir.Listing(), "2026LWK.DAT");  // counting creates nothing
 }
 

@@ -27,7 +27,7 @@ TEST_F(ScratchPathNamesTest, TheRegisterCopiesTheEntriesIntoTheFolderOfTheStored
   SettingsRecord record = CreateSettingsRecord('A');
   record.scratchPath = stored;
   CopySettingsValues(session, record);
-  EXPECT_EQ(session.scratchPath, "scratch é with a few blanks x/");
+  EXPECT_EQ(session.book.scratchPath, "scratch é with a few blanks x/");
   std::filesystem::create_directory(dir / "scratch é with a few blanks x");
 
   console.PushKeys({keys::kRight, keys::kEnter, keys::kEsc});

@@ -93,8 +93,8 @@ TEST_F(SettingsFileTest, CutFileKeepsItsBytesAndTheRestTakesCreationValues) {
     c.expect(expected);
     expected.lastUseDate = "12-22-2026";
     EXPECT_EQ(SettingsBytes(), EncodeSettings(expected));
-    EXPECT_EQ(session.userName, expected.userName);
-    EXPECT_EQ(session.dateOrder, expected.dateOrder);
+    EXPECT_EQ(session.book.userName, expected.userName);
+    EXPECT_EQ(session.book.dateOrder, expected.dateOrder);
     EXPECT_EQ(session.colors[ColorRole::kMainFg], expected.colors[4]);
     console.ClearScreen();
   }
@@ -110,7 +110,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWholeAndNoScratch) {
     });
     SettingsRecord changed = Settings(77, 2, "12-22-2026");
     try {
-      SaveSettings(session, changed);
+      SaveSettings(session.book, changed);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.Number(), failures::kDiskFull);
@@ -126,7 +126,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndUnchanged) {
   WriteSettingsBytes(before);
   ::chmod((dir / "PERSONAL.DAT").c_str(), 0444);
   try {
-    SaveSettings(session, Settings(5, 1, "12-22-2026"));
+    SaveSettings(session.book, Settings(5, 1, "12-22-2026"));
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.Number(), failures::kPathFileAccessError);
@@ -142,7 +142,7 @@ TEST_F(SettingsFileTest, SaveFindsTheFileWhateverItsCase) {
     std::ofstream out(dir / "personal.dat", std::ios::binary);
     out << before;
   }
-  SaveSettings(session, Settings(0, 1, "12-22-2026"));
+  SaveSettings(session.book, Settings(0, 1, "12-22-2026"));
   EXPECT_EQ(std::filesystem::directory_iterator(dir)->path().filename(), "personal.dat");
   EXPECT_EQ(LoadSettings(session).lastUseDate, "12-22-2026");
 }
@@ -195,11 +195,11 @@ TEST_F(SettingsFileTest, CopiedTextsTrimOnlyTheScratchPath) {
     record.dateOrder = 'E';
     record.printLinesPerPage = 60;
     CopySettingsValues(session, record);
-    EXPECT_EQ(session.scratchPath, c.scratchPath);
-    EXPECT_EQ(session.userName, FitText("  Ann Smith", 28));
-    EXPECT_EQ(session.currencySymbol, static_cast<char>(156));
-    EXPECT_EQ(session.dateOrder, 'E');
-    EXPECT_EQ(session.printLinesPerPage, 60);
+    EXPECT_EQ(session.book.scratchPath, c.scratchPath);
+    EXPECT_EQ(session.book.userName, FitText("  Ann Smith", 28));
+    EXPECT_EQ(session.book.currencySymbol, static_cast<char>(156));
+    EXPECT_EQ(session.book.dateOrder, 'E');
+    EXPECT_EQ(session.book.printLinesPerPage, 60);
   }
 }
 

@@ -35,10 +35,9 @@ class SignOnConsole : public ScreenRecorder {
 class SignOnTest : public ::testing::Test {
  protected:
   SignOnTest() {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
-    session.editorCommand = "vi";
-    session.editorFromCommandLine = true;
+    session.book.year = YearFiles("2026");
+    session.book.editorCommand = "vi";
+    session.book.editorFromCommandLine = true;
     SetDefaultColors(session.colors);
     console.SetToday({12, 22, 2026});
   }
@@ -75,7 +74,8 @@ class SignOnTest : public ::testing::Test {
   std::filesystem::path dir = FreshDirectory();
   SignOnConsole console;
   FileSystem files{dir};
-  Session session{console, files};
+  Book book{files};
+  Session session{console, book};
 };
 
 // A screen row of blanks with `text` from `column`.

@@ -70,10 +70,10 @@ TEST_F(SignOnTest, FirstStartAsksTheDateOrderIgnoringOtherKeysAndCreatesTheRecor
   EXPECT_EQ(console.RowBefore(0, 16), RowWith(34, "E: DD-MM-YY"));
   EXPECT_EQ(console.KeysRead(), 7U);
   EXPECT_EQ(SettingsBytes(), FirstStartBytes('E'));
-  EXPECT_EQ(session.dateOrder, 'E');
-  EXPECT_EQ(session.userName, "Your Name (run SETUP)       ");
-  EXPECT_EQ(session.currencySymbol, '$');
-  EXPECT_EQ(session.scratchPath, "");
+  EXPECT_EQ(session.book.dateOrder, 'E');
+  EXPECT_EQ(session.book.userName, "Your Name (run SETUP)       ");
+  EXPECT_EQ(session.book.currencySymbol, '$');
+  EXPECT_EQ(session.book.scratchPath, "");
   // No passcode was asked; the reminders came up, slot 1 filled and the rest blank.
   for (std::size_t read = 0; read < console.KeysRead(); ++read) {
     EXPECT_EQ(console.RowBefore(read, 12).find("passcode"), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(SignOnTest, FirstStartTakesEitherLetterInEitherCase) {
     console.PushKeys({c.key, ' '});
     SignOn(session);
     EXPECT_EQ(SettingsBytes(), FirstStartBytes(c.order));
-    EXPECT_EQ(session.dateOrder, c.order);
+    EXPECT_EQ(session.book.dateOrder, c.order);
   }
 }
 
@@ -297,7 +297,8 @@ int FirstStartInChild(const std::filesystem::path& dir, int killAt) {
     VirtualConsole console;
     console.SetToday({12, 22, 2026});
     FileSystem files(dir);
-    Session session(console, files);
+    Book book(files);
+    Session session(console, book);
     SetDefaultColors(session.colors);
     console.PushKeys({'a', ' '});
     int steps = 0;
@@ -378,8 +379,8 @@ TEST_F(SignOnTest, ReminderScreenListsEverySlotAndTodayInTheChosenOrder) {
   record.reminders[2].date = "07-04-2026";
   record.reminders[2].text = FitText("Fireworks", 40);
   WriteSettings(record);
-  session.editorFromCommandLine = false;
-  session.editorCommand = "EDIT";
+  session.book.editorFromCommandLine = false;
+  session.book.editorCommand = "EDIT";
   console.PushKey(' ');
   SignOn(session);
   const std::string left = Shade(9);
@@ -441,10 +442,10 @@ TEST_F(SignOnTest, EditorComesFromTheCommandLineOrTheEnvironment) {
     const ScopedVariable visual("VISUAL", c.visual);
     const ScopedVariable editor("EDITOR", c.editor);
     StartSession(session, c.commandLine);
-    EXPECT_EQ(session.dataFileName, "1999LWK.DAT");
-    EXPECT_EQ(session.categoryFileName, "1999CATS.DAT");
-    EXPECT_EQ(session.editorCommand, c.expected);
-    EXPECT_EQ(session.editorFromCommandLine, c.fromCommandLine);
+    EXPECT_EQ(session.book.year.Entries(), "1999LWK.DAT");
+    EXPECT_EQ(session.book.year.Categories(), "1999CATS.DAT");
+    EXPECT_EQ(session.book.editorCommand, c.expected);
+    EXPECT_EQ(session.book.editorFromCommandLine, c.fromCommandLine);
     console.PushKey(' ');
     ShowReminders(session);
     const std::string line = "No editor specified on command line. Will try: " + c.expected;

@@ -7,13 +7,13 @@
 namespace lw {
 
 struct CaseSession {
-  explicit CaseSession(FileSystem& files) : session(console, files) {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
+  explicit CaseSession(FileSystem& files) : book(files), session(console, book) {
+    session.book.year = YearFiles("2026");
     SetDefaultColors(session.colors);
-    session.dateOrder = 'A';
+    session.book.dateOrder = 'A';
   }
   ScreenRecorder console;
+  Book book;
   Session session;
 };
 

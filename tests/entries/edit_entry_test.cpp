@@ -304,11 +304,11 @@ TEST_F(EditEntryTest, AnAmountChangedUnderTheOpenEditorIsRefused) {
     year[1].amount = Money::FromRaw(1000001);
     const std::string changed = EncodeEntry(year[0]) + EncodeEntry(year[1]) + EncodeEntry(year[2]);
     ChangingConsole changing(c.changeAt, [&] { WriteBytes(YearPath(), changed); });
-    Session changingSession(changing, files);
-    changingSession.dataFileName = session.dataFileName;
-    changingSession.categoryFileName = session.categoryFileName;
+    Book changingBook(files);
+    Session changingSession(changing, changingBook);
+    changingSession.book.year = session.book.year;
     changingSession.colors = session.colors;
-    changingSession.dateOrder = session.dateOrder;
+    changingSession.book.dateOrder = session.book.dateOrder;
     for (const Key key : c.keys) changing.PushKey(key);
     int recno = 2;
     EditEntry(changingSession, recno);

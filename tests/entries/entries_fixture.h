@@ -89,10 +89,9 @@ inline std::string Cells(const std::string& row, int column, int width) {
 class EntriesTest : public ::testing::Test {
  protected:
   EntriesTest() {
-    session.dataFileName = "2026LWK.DAT";
-    session.categoryFileName = "2026CATS.DAT";
+    session.book.year = YearFiles("2026");
     SetDefaultColors(session.colors);
-    session.dateOrder = 'A';
+    session.book.dateOrder = 'A';
     console.SetToday({12, 22, 2026});
   }
   ~EntriesTest() override {
@@ -164,7 +163,8 @@ class EntriesTest : public ::testing::Test {
   std::filesystem::path dir = FreshDirectory();
   ScreenRecorder console;
   FileSystem files{dir};
-  Session session{console, files};
+  Book book{files};
+  Session session{console, book};
 };
 
 }  // namespace lw

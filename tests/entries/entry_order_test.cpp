@@ -48,13 +48,12 @@ TEST(EntrySortKey, IsTheDigitStringOfYearMonthDayAndCodeCharacters) {
       {"03-1x-00", "FO", 'A', 31},
       {std::string(8, '\0'), "FO", 'A', 0},
   };
-  VirtualConsole console;
   FileSystem files(std::filesystem::temp_directory_path());
-  Session session(console, files);
+  Book book(files);
   for (const KeyCase& c : cases) {
     SCOPED_TRACE("date \"" + c.date + "\" code \"" + c.code + "\" order " + c.dateOrder);
-    session.dateOrder = c.dateOrder;
-    EXPECT_EQ(EntrySortKey(session, MakeEntry(c.date, c.code, 0, "")), c.expected);
+    book.dateOrder = c.dateOrder;
+    EXPECT_EQ(EntrySortKey(book, MakeEntry(c.date, c.code, 0, "")), c.expected);
   }
 }
 

@@ -30,10 +30,9 @@ inline bool IsChange(FileOp op) {
 inline void OpenYear(Session& session, VirtualConsole& console) {
   console.SetToday({12, 22, 2026});
   InstallScreens(session);
-  session.dataFileName = "2026LWK.DAT";
-  session.categoryFileName = "2026CATS.DAT";
+  session.book.year = YearFiles("2026");
   SetDefaultColors(session.colors);
-  session.dateOrder = 'A';
+  session.book.dateOrder = 'A';
 }
 
 // Runs `operation` in a child process on the year of 2026 in `dir`, after `arm` has set up
@@ -46,7 +45,8 @@ inline int RunInChildWith(const std::filesystem::path& dir, const Operation& ope
     try {
       VirtualConsole console;
       FileSystem files(dir);
-      Session session(console, files);
+      Book book(files);
+      Session session(console, book);
       OpenYear(session, console);
       arm(files);
       operation(session, console);

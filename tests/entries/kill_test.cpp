@@ -175,7 +175,7 @@ TEST_F(KillTest, RecodingACategoryWithItsEntries) {
 TEST_F(KillTest, PlayingAMacro) {
   KillAtEveryChange([](Session& session, VirtualConsole& console) {
     // The macro is the user's file, there before the play starts.
-    std::ofstream(session.files.WorkingDir() / "standard.mcr", std::ios::binary)
+    std::ofstream(session.book.files.WorkingDir() / "standard.mcr", std::ios::binary)
         << "' monthly\r\nRE\r\n-450\r\nrent\r\nSA\r\n1200\r\nsalary\r\nFO\r\n-5\r\n";
     // Today's date, then the go-ahead.
     console.PushKeys({keys::kEnter, keys::kEnter});

@@ -79,7 +79,7 @@ TEST_F(MacroMenuTest, TheEditorStartsOnNoFileOrOnTheTemplateAsOneArgument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CaseSession run(folderFiles);
-    run.session.editorCommand =
+    run.session.book.editorCommand =
         "sh -c 'printf \"%s|%s\" \"$#\" \"$1\" > \"" + out.string() + "\"' editor";
     for (int i = 0; i < c.down; ++i) run.console.PushKey(keys::kDown);
     run.console.PushKey(keys::kEnter);
@@ -111,7 +111,7 @@ TEST_F(MacroMenuTest, AnEditorThatCannotStartIsNamedInABox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);
     CaseSession run(files);
-    run.session.editorCommand = c.editor;
+    run.session.book.editorCommand = c.editor;
     for (int i = 0; i < c.down; ++i) run.console.PushKey(keys::kDown);
     run.console.PushKey(keys::kEnter);
     if (c.box) run.console.PushKey(' ');

@@ -190,7 +190,7 @@ TEST_F(MacroPlayTest, AMacroThatCannotBeReadEndsThePlayWithItsErrorAndName) {
 // The year file as InsertEntryInOrder leaves it after each entry of `entries` in turn.
 std::string InsertedOneAtATime(Session& session, const std::vector<EntryRecord>& entries) {
   for (const EntryRecord& entry : entries) InsertEntryInOrder(session, entry);
-  return session.files.ReadWhole(session.dataFileName);
+  return session.book.files.ReadWhole(session.book.year.Entries());
 }
 
 TEST_F(MacroPlayTest, EntriesEndInTheOrderOfOneInsertionAfterAnother) {
@@ -249,7 +249,7 @@ TEST_F(MacroPlayTest, OneReplacementMatchesOneInsertionAfterAnotherOnRandomYears
     const std::string expected = InsertedOneAtATime(reference.session, macro);
     WriteEntries(year);
     const std::string records = YearBytes();
-    EXPECT_EQ(RecordsWithEntriesInOrder(session, records, macro), expected);
+    EXPECT_EQ(RecordsWithEntriesInOrder(session.book, records, macro), expected);
   }
 }
 

@@ -95,8 +95,8 @@ TEST_F(SelectYearTest, StepsWithTheArrowsWithinFourDigitYears) {
 
     SelectYear(caseSession);
 
-    EXPECT_EQ(caseSession.dataFileName, digits + "LWK.DAT");
-    EXPECT_EQ(caseSession.categoryFileName, digits + "CATS.DAT");
+    EXPECT_EQ(caseSession.book.year.Entries(), digits + "LWK.DAT");
+    EXPECT_EQ(caseSession.book.year.Categories(), digits + "CATS.DAT");
     EXPECT_EQ(caseConsole.Bells(), c.expectedBells);
     EXPECT_EQ(caseConsole.PendingKeys(), 0u);
     EXPECT_EQ(Cells(caseConsole.RowBefore(c.keys.size() - 1, 13), 25, 23),
@@ -122,8 +122,8 @@ TEST_F(SelectYearTest, YesCopiesTheOpenYearsCategoriesByteForByte) {
 
     EXPECT_EQ(Cells(caseConsole.RowBefore(2, 13), 22, 28), "you have no records for 2027");
     EXPECT_EQ(Cells(caseConsole.RowBefore(2, 14), 22, 28), "create new data files? (y/n)");
-    EXPECT_EQ(caseSession.dataFileName, "2027LWK.DAT");
-    EXPECT_EQ(caseSession.categoryFileName, "2027CATS.DAT");
+    EXPECT_EQ(caseSession.book.year.Entries(), "2027LWK.DAT");
+    EXPECT_EQ(caseSession.book.year.Categories(), "2027CATS.DAT");
     EXPECT_EQ(BytesOf("2027CATS.DAT"), categories);
     EXPECT_EQ(BytesOf("2026CATS.DAT"), categories);
     EXPECT_EQ(files.Length("2027LWK.DAT"), 0u);
@@ -158,9 +158,9 @@ TEST_F(SelectYearTest, RefusingANewYearWritesNothingAndAsksAgain) {
     SCOPED_TRACE("answer key " + std::to_string(c.answer));
     std::filesystem::remove(dir / "2028CATS.DAT");
     WatchingConsole caseConsole(files);
-    Session watched(caseConsole, files);
-    watched.dataFileName = "2026LWK.DAT";
-    watched.categoryFileName = "2026CATS.DAT";
+    Book watchedBook(files);
+    Session watched(caseConsole, watchedBook);
+    watched.book.year = YearFiles("2026");
     SetDefaultColors(watched.colors);
     // Refuse, look at the year offered again, then Enter; a refused 2028 is asked
     // once more and created, copying from the year open before the refusal.
@@ -176,8 +176,8 @@ TEST_F(SelectYearTest, RefusingANewYearWritesNothingAndAsksAgain) {
     // Until the yes, nothing of the refused year is on disk.
     EXPECT_EQ(caseConsole.onDisk, std::vector<bool>(caseConsole.KeysRead(), false));
     const std::string digits = std::to_string(c.yearShownAfter);
-    EXPECT_EQ(watched.dataFileName, digits + "LWK.DAT");
-    EXPECT_EQ(watched.categoryFileName, digits + "CATS.DAT");
+    EXPECT_EQ(watched.book.year.Entries(), digits + "LWK.DAT");
+    EXPECT_EQ(watched.book.year.Categories(), digits + "CATS.DAT");
     if (c.yearShownAfter == 2028) {
       EXPECT_EQ(Cells(caseConsole.RowBefore(5, 13), 22, 28), "you have no records for 2028");
       EXPECT_EQ(BytesOf("2028CATS.DAT"), categories);
@@ -193,7 +193,7 @@ TEST_F(SelectYearTest, YesWithoutCategoriesToCopyStartsTheYearEmpty) {
   std::filesystem::remove(dir / "2026CATS.DAT");
   console.PushKeys({kUp, kEnter, 'y'});
   SelectYear(session);
-  EXPECT_EQ(session.categoryFileName, "2027CATS.DAT");
+  EXPECT_EQ(session.book.year.Categories(), "2027CATS.DAT");
   EXPECT_TRUE(files.Exists("2027CATS.DAT"));
   EXPECT_EQ(files.Length("2027CATS.DAT"), 0u);
   EXPECT_FALSE(files.Exists("2026CATS.DAT"));
@@ -211,8 +211,8 @@ TEST_F(SelectYearTest, AFailedCopyShowsTheErrorAndStaysOnTheSelection) {
   EXPECT_NE(console.RowBefore(3, 12).find("Error  61 Disk full"), std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(Cells(console.RowBefore(4, 13), 25, 23), " Look at year ->  2027 ");
-  EXPECT_EQ(session.dataFileName, "2026LWK.DAT");
-  EXPECT_EQ(session.categoryFileName, "2026CATS.DAT");
+  EXPECT_EQ(session.book.year.Entries(), "2026LWK.DAT");
+  EXPECT_EQ(session.book.year.Categories(), "2026CATS.DAT");
   EXPECT_EQ(BytesOf("2026CATS.DAT"), categories);
   EXPECT_FALSE(files.Exists("2027CATS.DAT"));
   EXPECT_TRUE(ScratchFilesLeft().empty());

@@ -110,7 +110,7 @@ TEST_F(SortEntriesTest, PutsTheNewestFirstAndKeepsEqualKeysInTheirOrder) {
     CaseSession run(files);
     ScreenRecorder& caseConsole = run.console;
     Session& caseSession = run.session;
-    caseSession.dateOrder = c.dateOrder;
+    caseSession.book.dateOrder = c.dateOrder;
 
     SortEntries(caseSession);
 
@@ -143,7 +143,7 @@ TEST_F(SortEntriesTest, DatesWithoutDigitsStillSortAndLoseNothing) {
   ASSERT_EQ(sorted.size(), entries.size());
   for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
     SCOPED_TRACE("record " + std::to_string(i + 1));
-    EXPECT_GE(EntrySortKey(session, sorted[i]), EntrySortKey(session, sorted[i + 1]));
+    EXPECT_GE(EntrySortKey(session.book, sorted[i]), EntrySortKey(session.book, sorted[i + 1]));
   }
   std::vector<std::string> before;
   std::vector<std::string> after;
@@ -184,7 +184,7 @@ std::vector<std::string> ExchangeSortedNotes(const Session& session,
   const std::size_t n = entries.size();
   for (std::size_t pass = 0; pass < n; ++pass) {
     for (std::size_t j = 0; j + 1 < n; ++j) {
-      if (EntrySortKey(session, entries[j]) < EntrySortKey(session, entries[j + 1])) {
+      if (EntrySortKey(session.book, entries[j]) < EntrySortKey(session.book, entries[j + 1])) {
         std::swap(entries[j], entries[j + 1]);
       }
     }
@@ -235,7 +235,7 @@ TEST_F(SortEntriesTest, GivesTheExchangeSortsOrderForKeysOfEveryWidth) {
     SCOPED_TRACE(std::string("date order ") + dateOrder);
     WriteEntries(entries);
     CaseSession run(files);
-    run.session.dateOrder = dateOrder;
+    run.session.book.dateOrder = dateOrder;
 
     SortEntries(run.session);
 

@@ -67,7 +67,7 @@ inline std::vector<std::string> StrayFiles(const Folder& left, const Folder& old
   return stray;
 }
 
-inline constexpr const char* kNoteFile = "2026LWK.NTS";
+inline constexpr const char* kNoteFile = "2026_LWK.NTS";
 inline constexpr const char* kExportFile = "out.csv";
 inline constexpr const char* kSelectionFile = "selected.dat";
 
@@ -291,7 +291,7 @@ inline std::vector<WriterCase> OtherWriters() {
        {'n', kEsc},
        [](Session& s) {
          CopySettingsValues(s, LoadSettings(s));
-         CashflowReport(s, kSelectionFile, "1", "12", "S", s.scratchPath + "temp.$$$");
+         CashflowReport(s, kSelectionFile, "1", "12", "S", s.book.scratchPath + "temp.$$$");
        },
        nullptr,
        "",

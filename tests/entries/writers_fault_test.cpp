@@ -52,7 +52,8 @@ struct Outcome {
 Outcome RunFailing(const WriterCase& writer, const fs::path& dir, int failAt, int failure) {
   SeenScreens console;
   FileSystem files(dir);
-  Session session(console, files);
+  Book book(files);
+  Session session(console, book);
   OpenYear(session, console);
   Outcome outcome;
   int changes = 0;

@@ -45,7 +45,8 @@ class WritersPrivateFilesTest : public WriterTest {
   std::set<std::string> RunCreatingIn(const fs::path& dir) {
     VirtualConsole console;
     FileSystem files(dir);
-    Session session(console, files);
+    Book book(files);
+    Session session(console, book);
     OpenYear(session, console);
     std::set<std::string> created;
     std::set<fs::path> createdPaths;

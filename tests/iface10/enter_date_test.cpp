@@ -12,7 +12,7 @@ namespace {
 class EnterDateTest : public ToolkitTest {
  protected:
   EnterDateTest() {
-    session.dataFileName = "2019LWK.DAT";  // the open year differs from the clock's
+    session.book.year = YearFiles("2019");  // the open year differs from the clock's
     console.SetToday({12, 7, 2026});
   }
 };
@@ -57,7 +57,7 @@ TEST_F(EnterDateTest, DigitsAreCheckedByOrderAndTheYearComesFromTheDataFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    session.dateOrder = c.order;
+    session.book.dateOrder = c.order;
     const int bellsBefore = console.Bells();
     for (Key key : c.keys) console.PushKey(key);
     std::string date = "unchanged";

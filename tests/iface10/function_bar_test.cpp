@@ -79,7 +79,7 @@ TEST_F(ShowFunctionBarTest, TitleLineShowsTodayInTheChosenOrder) {
   console.SetToday({4, 3, 2000});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.order));
-    session.dateOrder = c.order;
+    session.book.dateOrder = c.order;
     ShowFunctionBar(session, FunctionBar::kMain, ColorPair{15, 4});
     std::string notice = " Personal cash book for the terminal";
     notice.resize(42, ' ');

@@ -55,7 +55,8 @@ class ToolkitTest : public ::testing::Test {
  protected:
   RecordingConsole console;
   FileSystem files{std::filesystem::temp_directory_path()};
-  Session session{console, files};
+  Book book{files};
+  Session session{console, book};
 
   // Fills the screen with a character so that what a call leaves alone stays visible.
   void FillScreen(std::uint8_t code) {

@@ -84,7 +84,7 @@ std::vector<std::string> SectionFile(const std::filesystem::path& path) {
 }
 
 TEST_F(CashflowReportTest, ScratchFilesHoldEachSectionInSelectionOrderWhileTheReportIsShown) {
-  session.scratchPath = "work/";
+  session.book.scratchPath = "work/";
   std::filesystem::create_directory(dir / "work");
   std::vector<std::vector<std::string>> sections;
   session.screens.browseTextFile = [&](Session&, const std::string& name, int) {

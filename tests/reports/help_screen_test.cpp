@@ -207,7 +207,8 @@ TEST_F(HelpScreenTest, AManualTheBrowserCannotShowGetsItsMessage) {
     const std::vector<fs::path> shipped = ShippedManualPaths(prefix / "bin/ledgerwick");
     c.make(shipped.front());
     PauseRecorder console;
-    Session run(console, files);
+    Book runBook(files);
+    Session run(console, runBook);
     SetDefaultColors(run.colors);
     run.screens.browseTextFile = [](Session& s, const std::string& name, int lines) {
       std::string fileName = name;

@@ -87,7 +87,7 @@ class NoteSearchTest : public EntriesTest {
     run.console.Type(typed);
     run.console.PushKey(keys::kEnter);
     for (const Key key : keys) run.console.PushKey(key);
-    NoteSearch(run.session, run.session.dataFileName);
+    NoteSearch(run.session, run.session.book.year.Entries());
     EXPECT_EQ(run.console.PendingKeys(), 0u);
   }
 
@@ -105,7 +105,7 @@ TEST_F(NoteSearchTest, AsksWithTheKeptTextAndKeepsWhatWasTyped) {
   // Typing overwrites the offered text; Esc ends the field and the search still runs.
   console.Type("  gas ");
   console.PushKeys({keys::kEsc, keys::kEsc});
-  NoteSearch(session, session.dataFileName);
+  NoteSearch(session, session.book.year.Entries());
   EXPECT_EQ(console.RowBefore(0, 1), kSearchBar);
   EXPECT_EQ(console.RowBefore(0, 7), std::string(80, ' '));
   EXPECT_EQ(console.RowBefore(0, 8), RowWith(15, "╔" + Repeat("═", 47) + "╗"));
@@ -124,7 +124,7 @@ TEST_F(NoteSearchTest, AsksWithTheKeptTextAndKeepsWhatWasTyped) {
   // Enter alone searches for the kept text again.
   const std::size_t before = console.KeysRead();
   console.PushKeys({keys::kEnter, keys::kEnter});
-  NoteSearch(session, session.dataFileName);
+  NoteSearch(session, session.book.year.Entries());
   EXPECT_EQ(console.RowBefore(before, 17), BoxRow(" Find what?:   GAS"));
   EXPECT_EQ(console.Bells(), 2);
 }

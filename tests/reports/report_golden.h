@@ -140,9 +140,9 @@ inline std::string JoinGoldenLines(const std::vector<std::string>& lines, const 
 class GoldenTest : public CategoryTest {
  protected:
   void Load(const Golden& golden) {
-    session.userName = FitText(golden.Setting("user"), 28);
-    session.currencySymbol = Utf8ToCp437(golden.Setting("symbol"))[0];
-    session.dateOrder = golden.Setting("order")[0];
+    session.book.userName = FitText(golden.Setting("user"), 28);
+    session.book.currencySymbol = Utf8ToCp437(golden.Setting("symbol"))[0];
+    session.book.dateOrder = golden.Setting("order")[0];
     const std::string today = golden.Setting("today");  // "MM-DD-YYYY"
     console.SetToday({std::stoi(today.substr(0, 2)), std::stoi(today.substr(3, 2)),
                       std::stoi(today.substr(6, 4))});

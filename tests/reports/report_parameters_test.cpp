@@ -153,7 +153,7 @@ TEST_F(ReportParametersTest, PicksPastTheScreenAreKeptAndTheListShowsTheLastOnes
 // and no file left.
 TEST_F(ReportParametersTest, ARunThatCannotGoOnShowsTheErrorBox) {
   WriteNumberedCategories(2);
-  session.scratchPath = "missing/";
+  session.book.scratchPath = "missing/";
   console.PushKeys({'S', ' '});
   ReportParameters(session);
   EXPECT_EQ(Trimmed(Cells(LastRow(12), 13, 55)), "Error  76 Path not found");

@@ -52,8 +52,8 @@ class BrowserTest : public ::testing::Test {
  protected:
   BrowserTest() {
     SetDefaultColors(session.colors);
-    session.dataFileName = "2026LWK.DAT";
-    session.userName = std::string("Ann Lee") + std::string(21, ' ');
+    session.book.year = YearFiles("2026");
+    session.book.userName = std::string("Ann Lee") + std::string(21, ' ');
   }
 
   // Browses `name` with the keys queued so far and Esc after them; returns the name as
@@ -105,7 +105,8 @@ class BrowserTest : public ::testing::Test {
   TempDirectory dir;
   BrowserConsole console{dir};
   FileSystem files{dir.Path()};
-  Session session{console, files};
+  Book book{files};
+  Session session{console, book};
 };
 
 }  // namespace lw

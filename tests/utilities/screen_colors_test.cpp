@@ -160,7 +160,7 @@ TEST_F(ScreenColorsTest, DefaultsThenSaveStoreThem) {
 
 // The samples are drawn in the colours they stand for, the list always in 7 on 0.
 TEST_F(ScreenColorsTest, SamplesShowEachChangeAtOnce) {
-  session.currencySymbol = '#';
+  session.book.currencySymbol = '#';
   Choose(16);  // Positive Amounts: 15 -> 0
   Choose(9);   // Main Screen BG: 1 -> 2
   console.PushKey(keys::kEsc);

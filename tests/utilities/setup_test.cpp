@@ -52,8 +52,8 @@ struct Copies {
 };
 
 Copies CopiesOf(const Session& session) {
-  return {session.userName, session.printLinesPerPage, session.currencySymbol, session.dateOrder,
-          session.scratchPath};
+  return {session.book.userName, session.book.printLinesPerPage, session.book.currencySymbol,
+          session.book.dateOrder, session.book.scratchPath};
 }
 
 TEST_F(SetupTest, EachLineChangesItsFieldAndItsCopy) {
@@ -163,7 +163,7 @@ TEST_F(SetupTest, TheListShowsTheStoredValuesAndNoPasscode) {
   EXPECT_EQ(console.RowBefore(0, 21), "     ╚" + Repeat("═", 65) + "╝░       ");
   EXPECT_EQ(console.RowBefore(0, 22), "      " + Repeat("░", 67) + "       ");
   EXPECT_EQ(console.Fg(24, 10), 11);
-  EXPECT_EQ(session.dateOrder, 'E');
+  EXPECT_EQ(session.book.dateOrder, 'E');
 }
 
 // The number of lines is read as a number and rounded to even; within one visit the
@@ -196,7 +196,7 @@ TEST_F(SetupTest, LinesPerPageRoundsToEvenAndRemembersItsText) {
     Leave();
     Run();
     EXPECT_EQ(FileRecord().printLinesPerPage, c.stored);
-    EXPECT_EQ(session.printLinesPerPage, c.stored);
+    EXPECT_EQ(session.book.printLinesPerPage, c.stored);
     EXPECT_EQ(console.RowBefore(first, 4), SetupRow("Print X lines per page:", true));
     EXPECT_EQ(console.RowBefore(again, 4), SetupRow(c.again, true));
   }
@@ -263,14 +263,14 @@ TEST_F(SetupTest, DateOrderAlternatesAndReminderModeCycles) {
   stored.dateOrder = 'X';
   stored.reminderMode = 7;
   WriteSettings(stored);
-  session.dateOrder = 'E';
+  session.book.dateOrder = 'E';
   Choose(8);
   Choose(10);
   Leave();
   Run();
   EXPECT_EQ(FileRecord().dateOrder, 'X');
   EXPECT_EQ(FileRecord().reminderMode, 7);
-  EXPECT_EQ(session.dateOrder, 'E');
+  EXPECT_EQ(session.book.dateOrder, 'E');
   EXPECT_EQ(console.RowBefore(Last(), 8), SetupRow("Date format      :"));
   EXPECT_EQ(console.RowBefore(Last(), 10), SetupRow("Show Reminders on Start-Up?"));
 }
@@ -307,7 +307,7 @@ TEST_F(SetupTest, ScratchPathLineKeepsThirtyInTheFileAndAllInTheRun) {
   console.PushKey(keys::kEnter);
   Leave();
   Run();
-  EXPECT_EQ(session.scratchPath, longPath);
+  EXPECT_EQ(session.book.scratchPath, longPath);
   EXPECT_EQ(FileRecord().scratchPath, longPath.substr(0, 30));
   EXPECT_EQ(console.RowBefore(afterErase, 9), SetupRow("Scratch File Path : /tmp", true));
   EXPECT_EQ(console.RowBefore(afterErase - 3, 9), SetupRow("Scratch File Path : /tmp/x", true));
@@ -324,7 +324,7 @@ TEST_F(SetupTest, ScratchPathLineStopsAtTheEndOfTheRow) {
   console.PushKey(keys::kEnter);
   Leave();
   Run();
-  EXPECT_EQ(session.scratchPath, std::string(51, 'a'));  // columns 30 to 80
+  EXPECT_EQ(session.book.scratchPath, std::string(51, 'a'));  // columns 30 to 80
   EXPECT_EQ(console.Bells(), 9);
 }
 
@@ -340,7 +340,7 @@ TEST_F(SetupTest, RefusedWriteKeepsFileAndCopies) {
   Leave();
   Run();
   EXPECT_EQ(SettingsBytes(), before);
-  EXPECT_EQ(session.currencySymbol, '$');
+  EXPECT_EQ(session.book.currencySymbol, '$');
   EXPECT_NE(console.RowBefore(box, 12).find("Error  75 Path/File access error"), std::string::npos)
       << console.LastScreen();
 }

@@ -15,7 +15,7 @@ namespace {
 TEST_F(BrowserTest, EditRunsTheEditorOnTheFileAndShowsItsChanges) {
   dir.WriteFile("editor.sh", "printf 'added by editor\\n' >> \"$1\"\n");
   dir.WriteFile("it's; rm notes.txt", "Notes\nfirst\n");
-  session.editorCommand = "sh " + (dir / "editor.sh").string();
+  session.book.editorCommand = "sh " + (dir / "editor.sh").string();
   console.PushKey('e');
   Browse("it's; rm notes.txt");
 
@@ -52,9 +52,10 @@ TEST_F(BrowserTest, AnEditorThatCannotStartIsNamedAndTheFileIsKept) {
     SCOPED_TRACE(c.editor);
     dir.WriteFile("2026_LWK.NTS", notes);
     BrowserConsole run(dir);
-    Session runSession(run, files);
+    Book runBook(files);
+    Session runSession(run, runBook);
     SetDefaultColors(runSession.colors);
-    runSession.editorCommand = c.editor;
+    runSession.book.editorCommand = c.editor;
     run.PushKey('E');
     if (c.box) run.PushKey(' ');
     run.PushKey(keys::kEsc);
@@ -100,9 +101,10 @@ TEST_F(BrowserTest, TheDefaultEditorIsTheFirstOfDebiansOnThePath) {
     const ScopedVariable path("PATH", programs.Path().c_str());
     dir.WriteFile("notes.txt", "Notes\nfirst\n");
     BrowserConsole run(dir);
-    Session runSession(run, files);
+    Book runBook(files);
+    Session runSession(run, runBook);
     SetDefaultColors(runSession.colors);
-    runSession.editorCommand = "EDIT";
+    runSession.book.editorCommand = "EDIT";
     run.PushKey('E');
     const bool box = c.added.empty();
     if (box) run.PushKey(' ');
@@ -123,7 +125,7 @@ TEST_F(BrowserTest, TheDefaultEditorIsTheFirstOfDebiansOnThePath) {
 
 TEST_F(BrowserTest, NoteFileRemovedByTheEditorIsMadeAgain) {
   dir.WriteFile("2026_LWK.NTS", "old heading\nold line\n");
-  session.editorCommand = "rm";
+  session.book.editorCommand = "rm";
   console.PushKey('E');
   Browse("2026_LWK.NTS");
   EXPECT_EQ(dir.ReadFile("2026_LWK.NTS"),
@@ -145,7 +147,7 @@ TEST_F(BrowserTest, HideLocksWithoutTheWorkFileSignsOnAndLoadsFromTheTop) {
   EXPECT_EQ(RowBefore(2, 12), std::string(34, ' ') + "any key..." + std::string(36, ' '));
   EXPECT_EQ(console.workFiles[2], "");
   // Signed on again: the settings were read and the file loaded from its first page.
-  EXPECT_EQ(session.userName, FitText("Signed In", 28));
+  EXPECT_EQ(session.book.userName, FitText("Signed In", 28));
   EXPECT_EQ(RowBefore(3, 2), Line("line 1"));
   EXPECT_EQ(console.workFiles[3].size(), 40u * 80);
 }

@@ -14,7 +14,7 @@ namespace {
 class BrowserPrintTest : public BrowserTest {
  protected:
   BrowserPrintTest() {
-    session.printLinesPerPage = 60;
+    session.book.printLinesPerPage = 60;
     dir.WriteFile("printer.sh", "cat > \"$1\"\n");
   }
   ~BrowserPrintTest() override { unsetenv("LEDGERWICK_LPT2"); }

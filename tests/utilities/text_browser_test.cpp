@@ -137,7 +137,7 @@ TEST_F(BrowserTest, AwkwardFilesLoadAsTheirLines) {
 }
 
 TEST_F(BrowserTest, MissingNoteFileIsCreatedWithItsHeading) {
-  session.userName = std::string("Ren\x82", 4) + std::string(24, ' ');
+  session.book.userName = std::string("Ren\x82", 4) + std::string(24, ' ');
   const std::string name = Browse("2026_lwk.nts");
 
   EXPECT_EQ(name, "2026_LWK.NTS");

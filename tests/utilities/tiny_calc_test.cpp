@@ -68,7 +68,8 @@ class TinyCalcTest : public ::testing::Test {
 
   ScreenRecorder console;
   FileSystem files{std::filesystem::temp_directory_path()};
-  Session session{console, files};
+  Book book{files};
+  Session session{console, book};
 };
 
 TEST_F(TinyCalcTest, OneSumShowsItsNumbersAndResult) {
