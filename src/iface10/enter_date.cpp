@@ -51,7 +51,7 @@ bool IsValidDate(const std::string& date, char dateOrder) {
 // Returns the default date on Enter, or the four typed digits as a date.
 std::string ReadDate(Session& session, int row, int column) {
   Console& console = session.console;
-  const std::string defaultDate = DefaultDate(session);
+  std::string defaultDate = DefaultDate(session);
   console.Print(row, column, defaultDate);
   Key key = console.ReadKey();
   while (key != keys::kEnter && !IsDigit(key)) key = console.ReadKey();

@@ -463,10 +463,12 @@ TEST_F(EditEntryTest, AFailedFlushOfTheSaveShowsTheError) {
       {failures::kDiskFull, "Error  61 Disk full"},
       {failures::kDeviceIoError, "Error  57 Device I/O error"},
   };
-  for (const auto& [failure, text] : cases) {
+  for (const auto& [number, text] : cases) {
     SCOPED_TRACE(text);
     WriteEntries(Year());
-    files.SetFaultHook([&](FileOp op, const std::filesystem::path&) {
+    // A copy: a lambda may not capture a structured binding in every compiler.
+    const int failure = number;
+    files.SetFaultHook([failure](FileOp op, const std::filesystem::path&) {
       if (op == FileOp::kFlush) throw Failure(failure);
     });
     Run(1, {keys::kUp, keys::kEnter, 'X', keys::kEnter, keys::kF2, 'x'});

@@ -83,7 +83,8 @@ TEST_F(ShowFunctionBarTest, TitleLineShowsTodayInTheChosenOrder) {
     ShowFunctionBar(session, FunctionBar::kMain, ColorPair{15, 4});
     std::string notice = " Personal cash book for the terminal";
     notice.resize(42, ' ');
-    EXPECT_EQ(console.Row(25), " Ledgerwick 1.9 │" + notice + "Today is: " + c.date + kBlock);
+    const std::string title = " Ledgerwick 1.9 │" + notice + "Today is: ";
+    EXPECT_EQ(console.Row(25), std::string(title).append(c.date).append(kBlock));
   }
 }
 
