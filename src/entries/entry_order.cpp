@@ -1,5 +1,4 @@
-// The ordered insertion of a new entry, shown as it works, and the lookup of a category's
-// name by its code.
+// The ordered insertion of a new entry, shown as it works.
 #include "entries/entry_order.h"
 
 #include <string>
@@ -48,21 +47,6 @@ bool RefuseFullYear(Session& session) {
     return false;
   ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
   return true;
-}
-
-void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
-  // Looking a name up creates no category file.
-  if (!session.book.files.Exists(session.book.year.Categories())) return;
-  const std::string records =
-      ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize);
-  const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
-  for (int k = 1; k <= n; ++k) {
-    const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));
-    if (category.code == code) {
-      name = category.name;
-      return;
-    }
-  }
 }
 
 }  // namespace lw

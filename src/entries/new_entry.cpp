@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "book/category_lookup.h"
 #include "core/categories.h"
 #include "core/number_text.h"
 #include "core/records.h"
@@ -55,7 +56,7 @@ void ShowConfirmation(Session& session, const EntryRecord& entry, std::string na
   DrawBox(session, 8, 10, 13, 58, 0, 2, fg, bg, 1);
   Console& console = session.console;
   console.Print(9, 14, entry.categoryCode);
-  LookupCategoryName(session, entry.categoryCode, name);
+  LookupCategoryName(session.book, entry.categoryCode, name);
   console.Print(9, 16, "  " + name);
   console.Print(10, 14, entry.entryDate);
   if (entry.amount.raw == 0) {
@@ -93,7 +94,7 @@ void NewEntry(Session& session) {
   DrawBox(session, 8, 10, 13, 58, 0, 2, session.Color(ColorRole::kInfoFg),
           session.Color(ColorRole::kInfoBg), 1);
   console.Print(9, 13, code);
-  LookupCategoryName(session, code, name);
+  LookupCategoryName(session.book, code, name);
   console.Print(9, 16, "  " + name);
 
   console.Print(10, 13, "Date ");
