@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "book/category_lookup.h"
 #include "core/categories.h"
 #include "core/number_text.h"
 #include "core/records.h"
@@ -36,7 +37,7 @@ void ShowEntryBox(Session& session, const EntryRecord& entry) {
   console.Print(9, 14, entry.entryDate);
   console.Print(10, 14, entry.categoryCode);
   std::string name;
-  LookupCategoryName(session, entry.categoryCode, name);
+  LookupCategoryName(session.book, entry.categoryCode, name);
   console.Print(10, 16, "  " + name);
   ShowSignedAmount(session, 11, 14, entry.amount, fg, bg);
   console.Print(12, 14, entry.note);
@@ -55,7 +56,7 @@ void ShowWarning(Session& session, int right, const std::string& message) {
 
 void EditCategoryCode(Session& session, EntryRecord& entry) {
   std::string name;
-  LookupCategoryName(session, entry.categoryCode, name);
+  LookupCategoryName(session.book, entry.categoryCode, name);
   std::string code = entry.categoryCode;
   PickCategory(session, name, code, PickerMode::kPick);
   entry.categoryCode = FitText(code, 2);

@@ -1,41 +1,35 @@
-// The ordered insertion of a new entry, shown as it works, and the lookup of a category's
-// name by its code.
+// The ordered insertion of a new entry, shown as it works.
 #include "entries/entry_order.h"
 
 #include <string>
+#include <utility>
 
-#include "book/entry_keys.h"
+#include "entries/macro_insertion.h"
 #include "iface10/error_box.h"
 #include "iface10/progress.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 
 namespace lw {
+namespace {
+
+// A year this short is walked too fast to see the working face without a pause.
+constexpr std::size_t kShortYear = 100;
+
+}  // namespace
 
 void InsertEntryInOrder(Session& session, const EntryRecord& entry) {
   session.console.Print(25, 1, std::string(16, ' '));
   ShowWorking(session, 25, 2);
-  const std::string newRecord = EncodeEntry(entry);
-  const double key = EntrySortKey(session.book, entry);
   try {
     if (RefuseFullYear(session)) return;
     session.book.files.CheckWritable(session.book.year.Entries());
     std::string records =
         ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
-    const int n = static_cast<int>(records.size() / EntryRecord::kSize);
-    if (n < 100) session.console.Pause(1);
-    // The file need not be in order after edits: the first record not above the new
-    // key takes the new entry's place, so it goes in front of its equals.
-    int place = n + 1;
-    for (int i = 1; i <= n; ++i) {
-      ShowWorking(session, 25, 2);
-      if (RecordSortKey(session.book, records, i) <= key) {
-        place = i;
-        break;
-      }
-    }
-    for (int j = place + 1; j <= n; ++j) ShowWorking(session, 25, 2);
-    records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, newRecord);
+    if (records.size() / EntryRecord::kSize < kShortYear) session.console.Pause(1);
+    // The file need not be in order after edits, so the place is found by a walk.
+    records = RecordsWithEntryInPlace(session.book, std::move(records), entry,
+                                      [&session] { ShowWorking(session, 25, 2); });
     session.book.files.ReplaceContents(session.book.year.Entries(), scratch_names::kInsert,
                                        records);
   } catch (const Failure& failure) {
@@ -48,21 +42,6 @@ bool RefuseFullYear(Session& session) {
     return false;
   ShowMessageBox(session, "The year file is full: it holds 32,767 entries");
   return true;
-}
-
-void LookupCategoryName(Session& session, const std::string& code, std::string& name) {
-  // Looking a name up creates no category file.
-  if (!session.book.files.Exists(session.book.year.Categories())) return;
-  const std::string records =
-      ReadRecords(session.book, session.book.year.Categories(), CategoryRecord::kSize);
-  const int n = static_cast<int>(records.size() / CategoryRecord::kSize);
-  for (int k = 1; k <= n; ++k) {
-    const CategoryRecord category = DecodeCategory(RecordAt(records, CategoryRecord::kSize, k));
-    if (category.code == code) {
-      name = category.name;
-      return;
-    }
-  }
 }
 
 }  // namespace lw

@@ -1,4 +1,4 @@
-// The ordered insertion of one entry and the category name lookup.
+// The ordered insertion of one entry, shown as it works, and the full year refused.
 #pragma once
 
 #include <string>
@@ -14,8 +14,5 @@ namespace lw {
 void InsertEntryInOrder(Session& session, const EntryRecord& entry);
 // True, after the message box, when the year file already holds the most entries it can.
 bool RefuseFullYear(Session& session);
-// `name` receives the 16-character name of the first category coded `code` exactly;
-// it keeps its value when none is.
-void LookupCategoryName(Session& session, const std::string& code, std::string& name);
 
 }  // namespace lw

@@ -59,6 +59,23 @@ std::string RecordsWithRecordsInOrder(const Book& book, std::string_view records
   return out;
 }
 
+std::string RecordsWithEntryInPlace(const Book& book, std::string records, const EntryRecord& entry,
+                                    const std::function<void()>& working) {
+  const double key = EntrySortKey(book, entry);
+  const int n = static_cast<int>(records.size() / EntryRecord::kSize);
+  int place = n + 1;
+  for (int i = 1; i <= n; ++i) {
+    working();
+    if (RecordSortKey(book, records, i) <= key) {
+      place = i;
+      break;
+    }
+  }
+  for (int j = place + 1; j <= n; ++j) working();
+  records.insert(static_cast<std::size_t>(place - 1) * EntryRecord::kSize, EncodeEntry(entry));
+  return records;
+}
+
 void InsertEntriesInOrder(Book& book, const std::vector<EntryRecord>& entries) {
   book.files.CheckWritable(book.year.Entries());
   const std::string records = ReadRecords(book, book.year.Entries(), EntryRecord::kSize);

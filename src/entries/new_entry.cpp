@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "book/category_lookup.h"
 #include "core/categories.h"
 #include "core/number_text.h"
 #include "core/records.h"
@@ -56,7 +57,7 @@ void ShowConfirmation(Session& session, const EntryRecord& entry, std::string na
   DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, ColorPair{fg, bg}, BoxShadow::kDrop);
   Console& console = session.console;
   console.Print(9, 14, entry.categoryCode);
-  LookupCategoryName(session, entry.categoryCode, name);
+  LookupCategoryName(session.book, entry.categoryCode, name);
   console.Print(9, 16, "  " + name);
   console.Print(10, 14, entry.entryDate);
   if (entry.amount.raw == 0) {
@@ -91,7 +92,7 @@ void NewEntry(Session& session) {
   DrawBox(session, Box{8, 10, 13, 58}, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
           BoxShadow::kDrop);
   console.Print(9, 13, code);
-  LookupCategoryName(session, code, name);
+  LookupCategoryName(session.book, code, name);
   console.Print(9, 16, "  " + name);
 
   console.Print(10, 13, "Date ");

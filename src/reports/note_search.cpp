@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "book/category_lookup.h"
 #include "core/number_text.h"
 #include "core/records.h"
 #include "entries/amount_line.h"
@@ -172,7 +173,7 @@ HitChoice ShowHit(Session& session, const EntryRecord& entry) {
   console.Print(9, 19, entry.entryDate);
   console.Print(10, 19, entry.categoryCode);
   std::string name(16, ' ');
-  LookupCategoryName(session, entry.categoryCode, name);
+  LookupCategoryName(session.book, entry.categoryCode, name);
   console.Print(10, 21, " " + name);
   ShowSignedAmount(session, 11, 19, entry.amount, session.Color(ColorRole::kInfoFg),
                    session.Color(ColorRole::kInfoBg));

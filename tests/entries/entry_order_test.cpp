@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "book/category_lookup.h"
 #include "entries/entries_fixture.h"
 #include "platform/failure.h"
 
@@ -263,14 +264,14 @@ TEST_F(EntriesTest, LookupCategoryNameTakesTheFirstExactCode) {
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.code);
     std::string name = "kept";
-    LookupCategoryName(session, c.code, name);
+    LookupCategoryName(session.book, c.code, name);
     EXPECT_EQ(name, c.expectedName);
   }
 }
 
 TEST_F(EntriesTest, LookupCategoryNameWithoutACategoryFileKeepsTheName) {
   std::string name = "kept";
-  LookupCategoryName(session, "FO", name);
+  LookupCategoryName(session.book, "FO", name);
   EXPECT_EQ(name, "kept");
 }
 
