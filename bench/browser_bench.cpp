@@ -6,7 +6,7 @@
 #include <string>
 
 #include "maximal_year.h"
-#include "utilities/text_browser.h"
+#include "screens/tools/text_browser.h"
 
 namespace lw {
 namespace {

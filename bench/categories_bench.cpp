@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/categories.h"
-#include "core/records.h"
+#include "screens/categories/categories.h"
+#include "book/records.h"
 #include "maximal_year.h"
 
 namespace lw {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/category_register.h"
-#include "core/records.h"
+#include "screens/categories/category_register.h"
+#include "book/records.h"
 #include "maximal_year.h"
 
 namespace lw {

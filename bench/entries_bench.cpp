@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "core/records.h"
-#include "entries/edit_entry.h"
-#include "entries/entry_order.h"
+#include "book/records.h"
+#include "screens/entries/edit_entry.h"
+#include "screens/entries/entry_order.h"
 #include "maximal_year.h"
 
 namespace lw {

@@ -5,7 +5,7 @@
 
 #include "maximal_year.h"
 #include "platform/keys.h"
-#include "reports/delimited_export.h"
+#include "screens/reports/delimited_export.h"
 
 namespace lw {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/records.h"
-#include "entries/macro_play.h"
+#include "book/records.h"
+#include "screens/entries/macro_play.h"
 #include "maximal_year.h"
 
 namespace lw {

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <memory>
 
-#include "core/entry_lines.h"
-#include "core/main_screen.h"
-#include "core/money.h"
-#include "core/records.h"
+#include "screens/main/entry_lines.h"
+#include "screens/main/main_screen.h"
+#include "book/money.h"
+#include "book/records.h"
 #include "maximal_year.h"
 
 namespace lw {

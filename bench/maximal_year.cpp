@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/records.h"
-#include "entries/entry_order.h"
-#include "iface10/draw.h"
+#include "book/records.h"
+#include "screens/entries/entry_order.h"
+#include "ui/draw.h"
 
 namespace lw {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
 

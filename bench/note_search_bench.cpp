@@ -3,7 +3,7 @@
 
 #include "maximal_year.h"
 #include "platform/keys.h"
-#include "reports/note_search.h"
+#include "screens/reports/note_search.h"
 
 namespace lw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "maximal_year.h"
 #include "platform/scratch_names.h"
-#include "reports/cashflow_report.h"
+#include "screens/reports/cashflow_report.h"
 
 namespace lw {
 namespace {

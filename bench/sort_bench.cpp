@@ -1,7 +1,7 @@
 // The sort of a shuffled maximal year, the file written back shuffled before every run.
 #include <benchmark/benchmark.h>
 
-#include "entries/sort_entries.h"
+#include "screens/entries/sort_entries.h"
 #include "maximal_year.h"
 
 namespace lw {

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/journal_text.h"
+#include "output/journal_text.h"
 #include "book/year_files.h"
-#include "core/records.h"
+#include "book/records.h"
 #include "book/settings_file.h"
 
 namespace lw {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/bank_csv.h"
-#include "app/bank_statement.h"
-#include "app/import_rules.h"
+#include "statements/bank_csv.h"
+#include "statements/bank_statement.h"
+#include "statements/import_rules.h"
 #include "fuzz_support.h"
 
 namespace {

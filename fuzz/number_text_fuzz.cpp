@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "book/number_text.h"
 #include "fuzz_support.h"
 #include "platform/failure.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/records.h"
-#include "core/settings_file.h"
+#include "book/records.h"
+#include "screens/main/screen_settings.h"
 #include "fuzz_support.h"
 #include "platform/cp437.h"
 #include "platform/virtual_console.h"

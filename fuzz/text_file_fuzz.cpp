@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records.h"
+#include "book/records.h"
 #include "fuzz_support.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "utilities/text_browser_pages.h"
-#include "utilities/text_file.h"
+#include "screens/tools/text_browser_pages.h"
+#include "book/text_file.h"
 
 namespace {
 

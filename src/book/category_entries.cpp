@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "core/records.h"
+#include "book/records.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"
 

@@ -1,10 +1,10 @@
 // The order of the category file.
-#include "core/category_file.h"
+#include "book/category_file.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/records.h"
+#include "book/records.h"
 #include "platform/files.h"
 #include "platform/scratch_names.h"
 

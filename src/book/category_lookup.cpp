@@ -1,7 +1,7 @@
 // The lookup of a category's name by its code.
 #include "book/category_lookup.h"
 
-#include "core/records.h"
+#include "book/records.h"
 
 namespace lw {
 

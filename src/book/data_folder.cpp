@@ -1,5 +1,5 @@
 // The start of every run that reads or writes the data folder.
-#include "app/data_folder.h"
+#include "book/data_folder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The system date and today's date as the screens show them.
-#include "iface10/date_text.h"
+#include "book/date_text.h"
 
 #include <cstdio>
 

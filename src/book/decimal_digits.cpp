@@ -1,7 +1,7 @@
 // Exact digit strings of scaled whole numbers, rounding and comma groups.
-#include "core/decimal_digits.h"
+#include "book/decimal_digits.h"
 
-#include "core/money.h"
+#include "book/money.h"
 
 namespace lw {
 

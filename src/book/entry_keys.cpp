@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/ascii_digit.h"
+#include "book/ascii_digit.h"
 
 namespace lw {
 namespace {

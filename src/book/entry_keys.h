@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "book/book.h"
-#include "core/records.h"
+#include "book/records.h"
 
 namespace lw {
 

@@ -7,7 +7,7 @@
 // original record it would find alone; entries sharing that place stand in descending
 // key order, the later of equals first. A higher key never finds a later place than a
 // lower one, so the entries in that descending order meet their places in file order.
-#include "entries/macro_insertion.h"
+#include "book/macro_insertion.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "book/book.h"
-#include "core/records.h"
+#include "book/records.h"
 
 namespace lw {
 

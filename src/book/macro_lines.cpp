@@ -1,10 +1,10 @@
 // The lines of a macro file and the entries its groups of three make.
-#include "entries/macro_lines.h"
+#include "book/macro_lines.h"
 
 #include <algorithm>
 
-#include "core/number_text.h"
-#include "iface10/blanks.h"
+#include "book/number_text.h"
+#include "book/blanks.h"
 #include "platform/cp437.h"
 
 namespace lw {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records.h"
+#include "book/records.h"
 
 namespace lw {
 

@@ -1,6 +1,6 @@
 // Exact arithmetic on amounts: a sum of two that does not fit raises failure 6 instead of
 // wrapping; a running sum of many says so instead.
-#include "core/money.h"
+#include "book/money.h"
 
 #include "platform/failure.h"
 

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/decimal_digits.h"
-#include "core/number_text.h"
+#include "book/decimal_digits.h"
+#include "book/number_text.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,9 +1,9 @@
 // Numbers typed by the user, read digit by digit and rounded exactly in decimal.
 #include <limits>
 
-#include "core/ascii_digit.h"
-#include "core/decimal_digits.h"
-#include "core/number_text.h"
+#include "book/ascii_digit.h"
+#include "book/decimal_digits.h"
+#include "book/number_text.h"
 #include "platform/failure.h"
 
 namespace lw {

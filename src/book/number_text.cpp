@@ -1,10 +1,10 @@
 // Amounts in lists and plain number texts, and rounding to whole numbers.
-#include "core/number_text.h"
+#include "book/number_text.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "core/decimal_digits.h"
+#include "book/decimal_digits.h"
 #include "platform/failure.h"
 
 namespace lw {

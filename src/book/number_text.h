@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/money.h"
+#include "book/money.h"
 
 namespace lw {
 

@@ -1,6 +1,6 @@
 // The record layouts, written and read byte by byte in little-endian order so that files
 // of the original layout read back unchanged whatever the host's struct layout.
-#include "core/records.h"
+#include "book/records.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/money.h"
+#include "book/money.h"
 #include "book/book.h"
 
 namespace lw {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "book/book.h"
-#include "core/records.h"
+#include "book/records.h"
 
 namespace lw {
 

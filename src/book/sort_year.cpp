@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "book/entry_keys.h"
-#include "core/records.h"
+#include "book/records.h"
 #include "platform/scratch_names.h"
 
 namespace lw {

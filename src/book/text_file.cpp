@@ -1,5 +1,5 @@
 // Reading text files whole and splitting them into lines.
-#include "utilities/text_file.h"
+#include "book/text_file.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,12 +1,12 @@
 // The calculator's arithmetic in Money: sums exact, products rounded to 0.0001, quotients
 // worked in floating point; whatever leaves the range of a Money is reported, not wrapped.
-#include "utilities/tiny_calc_arithmetic.h"
+#include "book/tiny_calc_arithmetic.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "core/number_text.h"
+#include "book/number_text.h"
 
 namespace lw {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/money.h"
+#include "book/money.h"
 
 namespace lw {
 

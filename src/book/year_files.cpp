@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/ascii_digit.h"
+#include "book/ascii_digit.h"
 
 namespace lw {
 

@@ -1,9 +1,9 @@
 // Arguments and read-only files of the command-line forms.
-#include "app/command_year.h"
+#include "cli/command_year.h"
 
 #include <charconv>
 
-#include "app/failure_report.h"
+#include "cli/failure_report.h"
 #include "book/settings_file.h"
 #include "platform/joint_replacement.h"
 

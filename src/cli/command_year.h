@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "book/year_files.h"
-#include "core/records.h"
+#include "book/records.h"
 #include "platform/civil_date.h"
 #include "platform/files.h"
-#include "reports/report_selection.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

@@ -1,9 +1,9 @@
 // The delimited export from the command line.
-#include "app/export_command.h"
+#include "cli/export_command.h"
 
-#include "app/command_year.h"
-#include "app/year_command.h"
-#include "reports/delimited_lines.h"
+#include "cli/command_year.h"
+#include "cli/year_command.h"
+#include "output/delimited_lines.h"
 
 namespace lw {
 

@@ -1,5 +1,5 @@
 // Failure messages for standard error.
-#include "app/failure_report.h"
+#include "cli/failure_report.h"
 
 #include <cstring>
 

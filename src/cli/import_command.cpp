@@ -1,5 +1,5 @@
 // The statement import from the command line.
-#include "app/import_command.h"
+#include "cli/import_command.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,17 +7,17 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/bank_csv.h"
-#include "app/bank_statement.h"
-#include "app/command_year.h"
-#include "app/data_folder.h"
-#include "app/failure_report.h"
-#include "app/import_rules.h"
-#include "core/category_file.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "entries/macro_insertion.h"
-#include "iface10/blanks.h"
+#include "statements/bank_csv.h"
+#include "statements/bank_statement.h"
+#include "cli/command_year.h"
+#include "book/data_folder.h"
+#include "cli/failure_report.h"
+#include "statements/import_rules.h"
+#include "book/category_file.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "book/macro_insertion.h"
+#include "book/blanks.h"
 #include "platform/cp437.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"

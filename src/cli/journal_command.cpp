@@ -1,8 +1,8 @@
 // The journal from the command line.
-#include "app/journal_command.h"
+#include "cli/journal_command.h"
 
-#include "app/journal_text.h"
-#include "app/year_command.h"
+#include "output/journal_text.h"
+#include "cli/year_command.h"
 
 namespace lw {
 

@@ -1,10 +1,10 @@
 // The cash-flow report from the command line.
-#include "app/report_command.h"
+#include "cli/report_command.h"
 
-#include "app/command_year.h"
-#include "app/year_command.h"
-#include "iface10/date_text.h"
-#include "reports/cashflow_lines.h"
+#include "cli/command_year.h"
+#include "cli/year_command.h"
+#include "book/date_text.h"
+#include "output/cashflow_lines.h"
 
 namespace lw {
 

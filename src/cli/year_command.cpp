@@ -1,7 +1,7 @@
 // Running a form over a whole year.
-#include "app/year_command.h"
+#include "cli/year_command.h"
 
-#include "app/failure_report.h"
+#include "cli/failure_report.h"
 
 namespace lw {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/command_year.h"
+#include "cli/command_year.h"
 
 namespace lw {
 

@@ -1,11 +1,11 @@
 // The cash-flow report's selection and lines.
-#include "reports/cashflow_lines.h"
+#include "output/cashflow_lines.h"
 
 #include <limits>
 
-#include "core/decimal_digits.h"
-#include "core/number_text.h"
-#include "reports/report_text.h"
+#include "book/decimal_digits.h"
+#include "book/number_text.h"
+#include "output/report_text.h"
 
 namespace lw {
 

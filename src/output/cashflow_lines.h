@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money.h"
-#include "core/records.h"
-#include "reports/report_activity.h"
-#include "reports/report_selection.h"
+#include "book/money.h"
+#include "book/records.h"
+#include "output/report_activity.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

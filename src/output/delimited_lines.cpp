@@ -1,8 +1,8 @@
 // The delimited export's lines.
-#include "reports/delimited_lines.h"
+#include "output/delimited_lines.h"
 
-#include "core/number_text.h"
-#include "reports/report_text.h"
+#include "book/number_text.h"
+#include "output/report_text.h"
 
 namespace lw {
 

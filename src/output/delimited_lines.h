@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records.h"
-#include "reports/report_activity.h"
-#include "reports/report_selection.h"
+#include "book/records.h"
+#include "output/report_activity.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

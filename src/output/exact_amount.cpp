@@ -1,7 +1,7 @@
 // Exact amount texts.
-#include "app/exact_amount.h"
+#include "output/exact_amount.h"
 
-#include "core/decimal_digits.h"
+#include "book/decimal_digits.h"
 
 namespace lw {
 

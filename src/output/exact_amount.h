@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/money.h"
+#include "book/money.h"
 
 namespace lw {
 

@@ -1,13 +1,13 @@
 // Writing the year as a journal.
-#include "app/journal_text.h"
+#include "output/journal_text.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 
-#include "app/exact_amount.h"
-#include "iface10/blanks.h"
-#include "reports/report_text.h"
+#include "output/exact_amount.h"
+#include "book/blanks.h"
+#include "output/report_text.h"
 
 namespace lw {
 

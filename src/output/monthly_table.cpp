@@ -1,13 +1,13 @@
 // The month-by-month table.
-#include "app/monthly_table.h"
+#include "output/monthly_table.h"
 
 #include <algorithm>
 
-#include "app/exact_amount.h"
-#include "core/decimal_digits.h"
-#include "core/number_text.h"
-#include "iface10/blanks.h"
-#include "reports/report_text.h"
+#include "output/exact_amount.h"
+#include "book/decimal_digits.h"
+#include "book/number_text.h"
+#include "book/blanks.h"
+#include "output/report_text.h"
 
 namespace lw {
 

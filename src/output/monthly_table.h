@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/money.h"
-#include "core/records.h"
-#include "reports/report_selection.h"
+#include "book/money.h"
+#include "book/records.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

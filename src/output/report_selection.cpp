@@ -1,10 +1,10 @@
 // Month numbers, entry months and the records a report walks over.
-#include "reports/report_selection.h"
+#include "output/report_selection.h"
 
 #include <algorithm>
 
-#include "core/ascii_digit.h"
-#include "core/number_text.h"
+#include "book/ascii_digit.h"
+#include "book/number_text.h"
 
 namespace lw {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money.h"
-#include "core/records.h"
-#include "reports/report_activity.h"
+#include "book/money.h"
+#include "book/records.h"
+#include "output/report_activity.h"
 
 namespace lw {
 

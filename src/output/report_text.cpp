@@ -1,5 +1,5 @@
 // Appending code page 437 text as UTF-8.
-#include "reports/report_text.h"
+#include "output/report_text.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 // CSV rows through libcsv, which reports every line end outside quotes, so that every row
 // knows its line.
-#include "app/bank_csv.h"
+#include "statements/bank_csv.h"
 
 #include <csv.h>
 

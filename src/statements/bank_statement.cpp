@@ -1,11 +1,11 @@
 // Statement rows: columns, dates and amounts.
-#include "app/bank_statement.h"
+#include "statements/bank_statement.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/bank_csv.h"
-#include "core/ascii_digit.h"
+#include "statements/bank_csv.h"
+#include "book/ascii_digit.h"
 
 namespace lw {
 

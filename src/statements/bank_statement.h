@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money.h"
+#include "book/money.h"
 #include "platform/civil_date.h"
 
 namespace lw {

@@ -1,11 +1,11 @@
 // Rules files and their matching.
-#include "app/import_rules.h"
+#include "statements/import_rules.h"
 
 #include <algorithm>
 
-#include "app/bank_csv.h"
-#include "core/ascii_digit.h"
-#include "core/category_file.h"
+#include "statements/bank_csv.h"
+#include "book/ascii_digit.h"
+#include "book/category_file.h"
 
 namespace lw {
 

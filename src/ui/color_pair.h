@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,11 +1,11 @@
 // Boxes, centred text and the factory colours.
-#include "iface10/draw.h"
+#include "ui/draw.h"
 
 #include <algorithm>
 
 #include "book/settings_file.h"
-#include "iface10/blanks.h"
-#include "iface10/half_even.h"
+#include "book/blanks.h"
+#include "book/half_even.h"
 
 namespace lw {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "iface10/color_pair.h"
-#include "iface10/session.h"
+#include "ui/color_pair.h"
+#include "ui/session.h"
 
 namespace lw {
 

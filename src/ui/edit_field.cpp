@@ -1,10 +1,10 @@
 // The single-line field editor.
-#include "iface10/edit_field.h"
+#include "ui/edit_field.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "iface10/blanks.h"
+#include "book/blanks.h"
 
 namespace lw {
 

@@ -1,7 +1,7 @@
 // The four-digit date entry: month and day typed, the year taken from the open year file.
 #include <string>
 
-#include "iface10/edit_field.h"
+#include "ui/edit_field.h"
 
 namespace lw {
 

@@ -1,7 +1,7 @@
 // The shared error box.
-#include "iface10/error_box.h"
+#include "ui/error_box.h"
 
-#include "iface10/draw.h"
+#include "ui/draw.h"
 
 namespace lw {
 

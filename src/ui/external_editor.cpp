@@ -1,8 +1,8 @@
 // Starting the external editor from a screen, and saying so when it cannot start.
-#include "iface10/external_editor.h"
+#include "ui/external_editor.h"
 
-#include "iface10/blanks.h"
-#include "iface10/error_box.h"
+#include "book/blanks.h"
+#include "ui/error_box.h"
 #include "platform/external_command.h"
 
 namespace lw {

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "iface10/date_text.h"
-#include "iface10/draw.h"
+#include "book/date_text.h"
+#include "ui/draw.h"
 
 namespace lw {
 

@@ -1,5 +1,5 @@
 // The pointer over a column of rows, and the general wait for a command key.
-#include "iface10/pointer_select.h"
+#include "ui/pointer_select.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The pointer moved over a column of rows, and the general wait for a command key.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,9 +1,9 @@
 // The percentage bar of long work and the working face.
-#include "iface10/progress.h"
+#include "ui/progress.h"
 
 #include <algorithm>
 
-#include "iface10/half_even.h"
+#include "book/half_even.h"
 
 namespace lw {
 

@@ -1,5 +1,5 @@
 // The yes/no question box.
-#include "iface10/yes_no_box.h"
+#include "ui/yes_no_box.h"
 
 #include "platform/keys.h"
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "iface10/draw.h"
-#include "iface10/session.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 
 namespace lw {
 

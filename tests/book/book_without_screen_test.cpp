@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/import_command.h"
+#include "cli/import_command.h"
 #include "book/book.h"
 #include "book/settings_file.h"
-#include "core/records.h"
-#include "platform/temp_directory.h"
-#include "reports/cashflow_lines.h"
-#include "reports/report_selection.h"
+#include "book/records.h"
+#include "support/temp_directory.h"
+#include "output/cashflow_lines.h"
+#include "output/report_selection.h"
 
 namespace lw {
 namespace {

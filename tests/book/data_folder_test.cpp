@@ -1,13 +1,13 @@
 // What taking the data folder clears away before a run: the scratch files, and links at
 // their names, that a killed run or someone else left in the scratch path.
-#include "app/data_folder.h"
+#include "book/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "book/settings_file.h"
 #include "platform/scratch_names.h"
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

@@ -1,5 +1,5 @@
 // The system date and today's date in either order.
-#include "iface10/date_text.h"
+#include "book/date_text.h"
 
 #include <gtest/gtest.h>
 

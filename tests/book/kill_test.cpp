@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
-#include "entries/backup_files.h"
-#include "entries/edit_entry.h"
-#include "entries/entries_fixture.h"
-#include "entries/entry_order.h"
-#include "entries/kill_child.h"
-#include "entries/macro_play.h"
-#include "entries/sort_entries.h"
-#include "entries/writer_cases.h"
+#include "screens/categories/categories.h"
+#include "screens/entries/backup_files.h"
+#include "screens/entries/edit_entry.h"
+#include "support/entries_fixture.h"
+#include "screens/entries/entry_order.h"
+#include "support/kill_child.h"
+#include "screens/entries/macro_play.h"
+#include "screens/entries/sort_entries.h"
+#include "support/writer_cases.h"
 #include "platform/keys.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 // Amount arithmetic, amounts in lists, plain number texts, "#" patterns and the reading of
 // typed numbers.
-#include "core/number_text.h"
+#include "book/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/money.h"
+#include "book/money.h"
 #include "platform/failure.h"
-#include "platform/failure_of.h"
+#include "support/failure_of.h"
 
 namespace lw {
 namespace {

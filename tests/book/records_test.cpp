@@ -1,6 +1,6 @@
 // Record layouts pinned byte by byte, decoding of short buffers, every byte value through
 // the text fields, and record counts of files on disk.
-#include "core/records.h"
+#include "book/records.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/screen_table.h"
-#include "core/main_screen.h"
-#include "core/main_screen_fixture.h"
-#include "core/settings_file.h"
+#include "screens/main/screen_table.h"
+#include "screens/main/main_screen.h"
+#include "support/main_screen_fixture.h"
+#include "screens/main/screen_settings.h"
 
 namespace lw {
 namespace {

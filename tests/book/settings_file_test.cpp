@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/sign_on.h"
-#include "core/sign_on_fixture.h"
-#include "iface10/draw.h"
+#include "screens/main/sign_on.h"
+#include "support/sign_on_fixture.h"
+#include "ui/draw.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
-#include "platform/temp_directory.h"
+#include "book/records.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

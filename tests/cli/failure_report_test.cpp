@@ -1,5 +1,5 @@
 // The message for a failure that ends the program: which file, what went wrong, what to do.
-#include "app/failure_report.h"
+#include "cli/failure_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The statement import from the command line: statements of three banks' shapes against
 // the year file they leave, a second import, the dry run, the rules, the size limit, the
 // folder's lock and the inputs that are refused.
-#include "app/import_command.h"
+#include "cli/import_command.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "app/data_folder.h"
-#include "core/category_fixture.h"
+#include "book/data_folder.h"
+#include "support/category_fixture.h"
 #include "platform/failure.h"
 #include "platform/folder_lock.h"
 #include "platform/joint_replacement.h"

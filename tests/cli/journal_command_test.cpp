@@ -1,7 +1,7 @@
 // The journal on standard output against its golden files, and read back by hledger and
 // ledger: the balance of every category account, in and out, against the cash-flow
 // report of months 1 to 12.
-#include "app/journal_command.h"
+#include "cli/journal_command.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
-#include "app/command_golden.h"
-#include "app/report_command.h"
-#include "core/number_text.h"
-#include "reports/report_text.h"
+#include "support/command_golden.h"
+#include "cli/report_command.h"
+#include "book/number_text.h"
+#include "output/report_text.h"
 
 namespace lw {
 namespace {

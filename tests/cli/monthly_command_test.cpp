@@ -1,6 +1,6 @@
 // The month-by-month table and its comma-delimited form against their golden files;
 // for it and the journal, a year that has no file and the arguments refused.
-#include "app/monthly_command.h"
+#include "cli/monthly_command.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <regex>
 #include <sstream>
 
-#include "app/command_golden.h"
-#include "app/journal_command.h"
+#include "support/command_golden.h"
+#include "cli/journal_command.h"
 
 namespace lw {
 namespace {

@@ -7,11 +7,11 @@
 #include <set>
 #include <sstream>
 
-#include "app/export_command.h"
-#include "app/report_command.h"
-#include "core/entry_lines.h"
-#include "core/number_text.h"
-#include "reports/report_golden.h"
+#include "cli/export_command.h"
+#include "cli/report_command.h"
+#include "screens/main/entry_lines.h"
+#include "book/number_text.h"
+#include "support/report_golden.h"
 
 namespace lw {
 namespace {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/data_folder.h"
-#include "app/export_command.h"
-#include "app/import_command.h"
-#include "app/journal_command.h"
-#include "app/monthly_command.h"
-#include "app/report_command.h"
-#include "core/category_fixture.h"
-#include "entries/writer_cases.h"
+#include "book/data_folder.h"
+#include "cli/export_command.h"
+#include "cli/import_command.h"
+#include "cli/journal_command.h"
+#include "cli/monthly_command.h"
+#include "cli/report_command.h"
+#include "support/category_fixture.h"
+#include "support/writer_cases.h"
 #include "platform/joint_replacement.h"
 
 namespace lw {

@@ -2,7 +2,7 @@
 # the output compared with them, the exit statuses and no file created.
 source "$(dirname "$0")/lib.sh"
 
-GOLDEN=$(realpath "$(dirname "$0")/../reports/golden")
+GOLDEN=$(realpath "$(dirname "$0")/../output/golden")
 YEAR=$(date +%Y)
 
 # The lines of a golden file's section, without its comments and empty lines.

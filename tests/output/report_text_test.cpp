@@ -1,6 +1,6 @@
 // The UTF-8 of report text agrees with the code page table for every code at every
 // place of the eight-byte steps.
-#include "reports/report_text.h"
+#include "output/report_text.h"
 
 #include <gtest/gtest.h>
 

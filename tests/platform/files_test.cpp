@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "platform/failure_of.h"
-#include "platform/temp_directory.h"
+#include "support/failure_of.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

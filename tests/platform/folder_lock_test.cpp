@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/failure.h"
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "platform/terminal_rescue.h"
 
 namespace lw {

@@ -6,8 +6,8 @@
 #include <stdlib.h>
 
 #include "platform/external_command.h"
-#include "platform/failure_of.h"
-#include "platform/temp_directory.h"
+#include "support/failure_of.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

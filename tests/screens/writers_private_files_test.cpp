@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "entries/kill_child.h"
-#include "entries/writer_cases.h"
+#include "support/kill_child.h"
+#include "support/writer_cases.h"
 #include "platform/scratch_names.h"
 
 namespace lw {

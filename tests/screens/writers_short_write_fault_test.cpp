@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/kill_child.h"
-#include "entries/writer_cases.h"
+#include "support/kill_child.h"
+#include "support/writer_cases.h"
 
 namespace lw {
 namespace {

@@ -1,10 +1,10 @@
 // The rules file's lines and comments, the rule that a description gets, and the delimiter
 // that a statement's first line gives.
-#include "app/import_rules.h"
+#include "statements/import_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "app/bank_csv.h"
+#include "statements/bank_csv.h"
 
 namespace lw {
 namespace {

@@ -2,8 +2,8 @@
 // them.
 #include <gtest/gtest.h>
 
-#include "app/bank_csv.h"
-#include "app/bank_statement.h"
+#include "statements/bank_csv.h"
+#include "statements/bank_statement.h"
 
 namespace lw {
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "iface10/draw.h"
-#include "iface10/session.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 #include "platform/files.h"
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "platform/virtual_console.h"
-#include "utilities/text_browser.h"
+#include "screens/tools/text_browser.h"
 
 namespace lw {
 

@@ -2,7 +2,7 @@
 // directory, so that bells, pauses and screens do not carry over between cases.
 #pragma once
 
-#include "entries/entries_fixture.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 

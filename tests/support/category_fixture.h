@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entries/entries_fixture.h"
+#include "support/entries_fixture.h"
 #include "platform/keys.h"
 
 namespace lw {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_golden.h"
+#include "support/report_golden.h"
 
 namespace lw {
 
 inline std::string CommandGoldenPath(const std::string& name) {
-  return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/app/golden/" + name;
+  return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/cli/golden/" + name;
 }
 
 // The sections of the report's golden files, with [command] holding the line after

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
 

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/data_folder.h"
-#include "app/screen_table.h"
-#include "iface10/draw.h"
-#include "iface10/session.h"
+#include "book/data_folder.h"
+#include "screens/main/screen_table.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/category_fixture.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 

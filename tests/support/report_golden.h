@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/category_fixture.h"
-#include "core/number_text.h"
-#include "iface10/blanks.h"
+#include "support/category_fixture.h"
+#include "book/number_text.h"
+#include "book/blanks.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
@@ -68,7 +68,7 @@ inline std::string GoldenCaseName(const ::testing::TestParamInfo<const char*>& i
 }
 
 inline std::string GoldenPath(const std::string& name) {
-  return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/reports/golden/" + name;
+  return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/output/golden/" + name;
 }
 
 inline std::string Trimmed(const std::string& text) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/sign_on_fixture.h"
-#include "iface10/toolkit_fixture.h"
+#include "support/sign_on_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings_file.h"
-#include "entries/entries_fixture.h"
+#include "screens/main/screen_settings.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 

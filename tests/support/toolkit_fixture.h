@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
 

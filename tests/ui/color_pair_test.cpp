@@ -1,9 +1,9 @@
 // Each colour pair takes its foreground and background from the roles of its name.
-#include "iface10/color_pair.h"
+#include "ui/color_pair.h"
 
 #include <gtest/gtest.h>
 
-#include "toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

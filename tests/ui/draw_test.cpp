@@ -1,11 +1,11 @@
 // Boxes with their frames, fills and shadows, centred text and the factory colours.
-#include "iface10/draw.h"
+#include "ui/draw.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

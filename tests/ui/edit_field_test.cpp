@@ -1,11 +1,11 @@
 // The field editor: every key, both modes, the character filters and the exit codes.
-#include "iface10/edit_field.h"
+#include "ui/edit_field.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "iface10/edit_field.h"
-#include "toolkit_fixture.h"
+#include "ui/edit_field.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

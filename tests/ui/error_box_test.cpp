@@ -1,10 +1,10 @@
 // The shared error box: its frame, shadow and colours, the centred lines, and the key.
-#include "iface10/error_box.h"
+#include "ui/error_box.h"
 
 #include <gtest/gtest.h>
 
-#include "iface10/draw.h"
-#include "toolkit_fixture.h"
+#include "ui/draw.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,11 +1,11 @@
 // The pointer list: command codes, wrapping, and how the pointer is drawn and erased.
-#include "iface10/pointer_select.h"
+#include "ui/pointer_select.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,10 +1,10 @@
 // The percentage bar of long work and the working face.
-#include "iface10/progress.h"
+#include "ui/progress.h"
 
 #include <gtest/gtest.h>
 
-#include "iface10/draw.h"
-#include "toolkit_fixture.h"
+#include "ui/draw.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

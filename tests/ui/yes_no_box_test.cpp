@@ -1,12 +1,12 @@
 // The yes/no question box: what it draws before the key and what each key answers.
-#include "iface10/yes_no_box.h"
+#include "ui/yes_no_box.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/keys.h"
-#include "toolkit_fixture.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

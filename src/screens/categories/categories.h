@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,11 +1,11 @@
 // The paged list of the category edit and removal screens.
-#include "core/category_choice.h"
+#include "screens/categories/category_choice.h"
 
-#include "core/category_file.h"
-#include "core/entry_lines.h"
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/pointer_select.h"
+#include "book/category_file.h"
+#include "screens/main/entry_lines.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 namespace {

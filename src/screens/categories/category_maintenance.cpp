@@ -2,15 +2,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/categories.h"
-#include "core/category_choice.h"
-#include "core/category_file.h"
-#include "core/entry_lines.h"
-#include "core/records.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
+#include "screens/categories/categories.h"
+#include "screens/categories/category_choice.h"
+#include "book/category_file.h"
+#include "screens/main/entry_lines.h"
+#include "book/records.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 

@@ -1,14 +1,14 @@
 // The category picker in the right-hand panel, and its panel-only call.
 #include <string>
 
-#include "core/categories.h"
-#include "core/category_choice.h"
-#include "core/category_picker_layout.h"
-#include "core/entry_lines.h"
-#include "core/records.h"
-#include "core/sign_on.h"
-#include "iface10/draw.h"
-#include "iface10/pointer_select.h"
+#include "screens/categories/categories.h"
+#include "screens/categories/category_choice.h"
+#include "screens/categories/category_picker_layout.h"
+#include "screens/main/entry_lines.h"
+#include "book/records.h"
+#include "screens/main/sign_on.h"
+#include "ui/draw.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 namespace {

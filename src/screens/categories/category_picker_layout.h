@@ -2,8 +2,8 @@
 // shares: its rows, its pointer column and its paging.
 #pragma once
 
-#include "core/records.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/session.h"
 
 namespace lw::category_picker_layout {
 

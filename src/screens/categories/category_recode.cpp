@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "core/categories.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "iface10/error_box.h"
+#include "screens/categories/categories.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "ui/error_box.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,19 +1,19 @@
 // The category register: the entries of one category listed from a scratch copy, twenty
 // at a time, with their count and total; entries open in the entry editor from here.
-#include "core/category_register.h"
+#include "screens/categories/category_register.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-#include "core/category_file.h"
-#include "core/entry_lines.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "core/sign_on.h"
-#include "iface10/draw.h"
-#include "iface10/error_box.h"
-#include "iface10/pointer_select.h"
+#include "book/category_file.h"
+#include "screens/main/entry_lines.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "screens/main/sign_on.h"
+#include "ui/draw.h"
+#include "ui/error_box.h"
+#include "ui/pointer_select.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

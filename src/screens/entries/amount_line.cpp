@@ -1,10 +1,10 @@
 // The currency symbol and an amount in the colour of its sign, and the amount field.
-#include "entries/amount_line.h"
+#include "screens/entries/amount_line.h"
 
 #include <string>
 
-#include "core/number_text.h"
-#include "iface10/edit_field.h"
+#include "book/number_text.h"
+#include "ui/edit_field.h"
 
 namespace lw {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/money.h"
-#include "iface10/session.h"
+#include "book/money.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,6 +1,6 @@
 // The backup screen: the warning, the drive letter, the log of the copies into the folder
 // the letter names, and a last line that says whether every file was copied.
-#include "entries/backup_files.h"
+#include "screens/entries/backup_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "book/backup_copies.h"
-#include "iface10/draw.h"
-#include "iface10/error_box.h"
+#include "ui/draw.h"
+#include "ui/error_box.h"
 
 namespace lw {
 namespace {

@@ -1,22 +1,22 @@
 // Editing one entry of the year file in a box, stepping to its neighbours, saving it in
 // place, and deleting an entry by rewriting the year file without it.
-#include "entries/edit_entry.h"
+#include "screens/entries/edit_entry.h"
 
 #include <algorithm>
 #include <string>
 
 #include "book/category_lookup.h"
-#include "core/categories.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "entries/amount_line.h"
-#include "entries/entry_order.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
-#include "iface10/pointer_select.h"
-#include "iface10/yes_no_box.h"
+#include "screens/categories/categories.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "screens/entries/amount_line.h"
+#include "screens/entries/entry_order.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
+#include "ui/pointer_select.h"
+#include "ui/yes_no_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 

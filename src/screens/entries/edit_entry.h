@@ -1,8 +1,8 @@
 // Editing, stepping through and deleting entries of the year file.
 #pragma once
 
-#include "core/records.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/session.h"
 
 namespace lw {
 

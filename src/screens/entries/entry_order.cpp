@@ -1,12 +1,12 @@
 // The ordered insertion of a new entry, shown as it works.
-#include "entries/entry_order.h"
+#include "screens/entries/entry_order.h"
 
 #include <string>
 #include <utility>
 
-#include "entries/macro_insertion.h"
-#include "iface10/error_box.h"
-#include "iface10/progress.h"
+#include "book/macro_insertion.h"
+#include "ui/error_box.h"
+#include "ui/progress.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "book/entry_keys.h"
-#include "core/records.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,15 +1,15 @@
 // The macro menu: the three choices, the name of the macro to play and the external
 // editor for writing macros.
-#include "entries/macro_menu.h"
+#include "screens/entries/macro_menu.h"
 
 #include <string>
 
-#include "entries/macro_play.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/external_editor.h"
-#include "iface10/pointer_select.h"
+#include "screens/entries/macro_play.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/external_editor.h"
+#include "ui/pointer_select.h"
 #include "platform/failure.h"
 
 namespace lw {

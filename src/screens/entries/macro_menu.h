@@ -1,7 +1,7 @@
 // The macro menu: play a macro, edit one or make a new one with the external editor.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

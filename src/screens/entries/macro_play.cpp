@@ -1,19 +1,19 @@
 // The play of a macro: the date, the go-ahead, the data lines copied to the scratch file,
 // a progress line per entry, and the entries written into the year file in one go.
-#include "entries/macro_play.h"
+#include "screens/entries/macro_play.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/records.h"
-#include "entries/macro_insertion.h"
-#include "entries/macro_lines.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
-#include "iface10/progress.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "book/macro_insertion.h"
+#include "book/macro_lines.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
+#include "ui/progress.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 

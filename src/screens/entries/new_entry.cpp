@@ -1,19 +1,19 @@
 // Recording one expense, income or open item: the questions, the confirmation and the
 // ordered insertion into the year file.
-#include "entries/new_entry.h"
+#include "screens/entries/new_entry.h"
 
 #include <string>
 
 #include "book/category_lookup.h"
-#include "core/categories.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "entries/amount_line.h"
-#include "entries/entry_order.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/yes_no_box.h"
+#include "screens/categories/categories.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "screens/entries/amount_line.h"
+#include "screens/entries/entry_order.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/yes_no_box.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 // Recording one expense, income or open item.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

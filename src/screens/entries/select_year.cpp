@@ -1,14 +1,14 @@
 // The year selection: step to another year's pair of files, or start a new year with the
 // categories of the year that is open.
-#include "entries/select_year.h"
+#include "screens/entries/select_year.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/number_text.h"
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/error_box.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/error_box.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,7 +1,7 @@
 // Switching to another year's files, or starting a new year.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

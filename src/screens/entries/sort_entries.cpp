@@ -1,13 +1,13 @@
 // The sort of the year file on the screen: its progress, Esc to stop it, and the end.
-#include "entries/sort_entries.h"
+#include "screens/entries/sort_entries.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "book/sort_year.h"
-#include "iface10/error_box.h"
-#include "iface10/progress.h"
+#include "ui/error_box.h"
+#include "ui/progress.h"
 #include "platform/failure.h"
 
 namespace lw {

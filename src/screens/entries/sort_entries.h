@@ -1,7 +1,7 @@
 // Putting the year file back in order, newest first.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,14 +1,14 @@
 // The entry line and the category line, the category side panel, and the sum of the
 // amounts of a year-format file with the total that the status lines show.
-#include "core/entry_lines.h"
+#include "screens/main/entry_lines.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
-#include "core/records.h"
-#include "iface10/draw.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "ui/draw.h"
 
 namespace lw {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/money.h"
-#include "iface10/session.h"
+#include "book/money.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,16 +1,16 @@
 // The main screen's command keys: each opens its screen, when the program has one, and
 // the main loop then draws the main screen again from scratch.
-#include "core/main_commands.h"
+#include "screens/main/main_commands.h"
 
 #include <string>
 
-#include "core/categories.h"
-#include "core/category_register.h"
-#include "core/sign_on.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/pointer_select.h"
-#include "iface10/yes_no_box.h"
+#include "screens/categories/categories.h"
+#include "screens/categories/category_register.h"
+#include "screens/main/sign_on.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/pointer_select.h"
+#include "ui/yes_no_box.h"
 
 namespace lw {
 

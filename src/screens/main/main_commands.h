@@ -1,8 +1,8 @@
 // The main screen's commands that leave it for another screen.
 #pragma once
 
-#include "core/main_screen.h"
-#include "iface10/session.h"
+#include "screens/main/main_screen.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,16 +1,16 @@
 // The main screen: the full redraw, the status line, paging and the function bar toggle;
 // every other key goes to its command and comes back to a full redraw.
-#include "core/main_screen.h"
+#include "screens/main/main_screen.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/entry_lines.h"
-#include "core/main_commands.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/pointer_select.h"
+#include "screens/main/entry_lines.h"
+#include "screens/main/main_commands.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 

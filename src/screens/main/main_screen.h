@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "core/money.h"
-#include "iface10/draw.h"
-#include "iface10/session.h"
+#include "book/money.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 
 namespace lw {
 

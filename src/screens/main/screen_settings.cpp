@@ -1,10 +1,10 @@
 // The settings record read with the console's date and copied out to the screen's colours.
-#include "core/settings_file.h"
+#include "screens/main/screen_settings.h"
 
 #include <cstddef>
 
-#include "iface10/date_text.h"
-#include "iface10/draw.h"
+#include "book/date_text.h"
+#include "ui/draw.h"
 
 namespace lw {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "book/settings_file.h"
-#include "core/records.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/session.h"
 
 namespace lw {
 

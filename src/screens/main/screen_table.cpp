@@ -1,19 +1,19 @@
 // Wires the screens of the later layers into the session, so the main screen and the
 // category register can open them without including them.
-#include "app/screen_table.h"
+#include "screens/main/screen_table.h"
 
-#include "entries/backup_files.h"
-#include "entries/edit_entry.h"
-#include "entries/macro_menu.h"
-#include "entries/new_entry.h"
-#include "entries/select_year.h"
-#include "entries/sort_entries.h"
-#include "reports/help_screen.h"
-#include "reports/note_search.h"
-#include "reports/report_parameters.h"
-#include "utilities/setup.h"
-#include "utilities/text_browser.h"
-#include "utilities/tiny_calc.h"
+#include "screens/entries/backup_files.h"
+#include "screens/entries/edit_entry.h"
+#include "screens/entries/macro_menu.h"
+#include "screens/entries/new_entry.h"
+#include "screens/entries/select_year.h"
+#include "screens/entries/sort_entries.h"
+#include "screens/reports/help_screen.h"
+#include "screens/reports/note_search.h"
+#include "screens/reports/report_parameters.h"
+#include "screens/tools/setup.h"
+#include "screens/tools/text_browser.h"
+#include "screens/tools/tiny_calc.h"
 
 namespace lw {
 

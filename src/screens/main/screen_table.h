@@ -1,7 +1,7 @@
 // Fills the session's table of screens that the lower layers open.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,18 +1,18 @@
 // Program start, the sign-on with its first-start question, passcode and reminders, the
 // title screen and the screen lock.
-#include "core/sign_on.h"
+#include "screens/main/sign_on.h"
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "core/main_screen.h"
-#include "core/number_text.h"
-#include "core/settings_file.h"
-#include "iface10/date_text.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/half_even.h"
+#include "screens/main/main_screen.h"
+#include "book/number_text.h"
+#include "screens/main/screen_settings.h"
+#include "book/date_text.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "book/half_even.h"
 #include "platform/external_command.h"
 
 namespace lw {

@@ -1,19 +1,19 @@
 // The cash-flow report screen: the note, the run with its scratch files, the report file
 // and the browser.
-#include "reports/cashflow_report.h"
+#include "screens/reports/cashflow_report.h"
 
 #include <optional>
 
-#include "core/records.h"
-#include "iface10/date_text.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
-#include "iface10/yes_no_box.h"
+#include "book/records.h"
+#include "book/date_text.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
+#include "ui/yes_no_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "reports/cashflow_lines.h"
-#include "reports/report_screen.h"
+#include "output/cashflow_lines.h"
+#include "screens/reports/report_screen.h"
 
 namespace lw {
 

@@ -1,16 +1,16 @@
 // The delimited export screen: the output name, the run and its closing box.
-#include "reports/delimited_export.h"
+#include "screens/reports/delimited_export.h"
 
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/printer_port.h"
 #include "platform/scratch_names.h"
-#include "reports/delimited_lines.h"
-#include "reports/report_screen.h"
+#include "output/delimited_lines.h"
+#include "screens/reports/report_screen.h"
 
 namespace lw {
 

@@ -1,12 +1,12 @@
 // The help page: how the pointer, the arrow-key indicator and the function bar work, and
 // M for the manual.
-#include "reports/help_screen.h"
+#include "screens/reports/help_screen.h"
 
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "iface10/draw.h"
+#include "ui/draw.h"
 
 namespace lw {
 namespace {

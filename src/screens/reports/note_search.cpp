@@ -1,6 +1,6 @@
 // The note search: the question, the walk with its status line, the hit box and the way
 // into the entry editor and back.
-#include "reports/note_search.h"
+#include "screens/reports/note_search.h"
 
 #include <algorithm>
 #include <array>
@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "book/category_lookup.h"
-#include "core/number_text.h"
-#include "core/records.h"
-#include "entries/amount_line.h"
-#include "entries/edit_entry.h"
-#include "entries/entry_order.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/pointer_select.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "screens/entries/amount_line.h"
+#include "screens/entries/edit_entry.h"
+#include "screens/entries/entry_order.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 namespace {

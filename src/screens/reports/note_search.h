@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

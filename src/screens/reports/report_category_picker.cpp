@@ -1,13 +1,13 @@
 // The report's category picker.
-#include "reports/report_category_picker.h"
+#include "screens/reports/report_category_picker.h"
 
 #include <algorithm>
 
-#include "core/category_picker_layout.h"
-#include "core/entry_lines.h"
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/pointer_select.h"
+#include "screens/categories/category_picker_layout.h"
+#include "screens/main/entry_lines.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 

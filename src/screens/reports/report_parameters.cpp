@@ -1,22 +1,22 @@
 // The report parameters: the category question and the picking, the month questions and
 // the choice of output.
-#include "reports/report_parameters.h"
+#include "screens/reports/report_parameters.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/entry_lines.h"
-#include "core/records.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
+#include "screens/main/entry_lines.h"
+#include "book/records.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "reports/cashflow_report.h"
-#include "reports/delimited_export.h"
-#include "reports/report_category_picker.h"
-#include "reports/report_selection.h"
+#include "screens/reports/cashflow_report.h"
+#include "screens/reports/delimited_export.h"
+#include "screens/reports/report_category_picker.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

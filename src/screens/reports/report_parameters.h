@@ -1,7 +1,7 @@
 // The screen behind F4: which categories, which months and what kind of output.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,8 +1,8 @@
 // The shaded screen of a report run and its activity.
-#include "reports/report_screen.h"
+#include "screens/reports/report_screen.h"
 
-#include "iface10/draw.h"
-#include "iface10/progress.h"
+#include "ui/draw.h"
+#include "ui/progress.h"
 
 namespace lw {
 

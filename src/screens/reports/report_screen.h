@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
-#include "iface10/session.h"
-#include "reports/report_activity.h"
-#include "reports/report_selection.h"
+#include "book/records.h"
+#include "ui/session.h"
+#include "output/report_activity.h"
+#include "output/report_selection.h"
 
 namespace lw {
 

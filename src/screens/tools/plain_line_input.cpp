@@ -1,6 +1,6 @@
 // The plain line input, as a DOS program's line input behaved: no field, no editing
 // within the line, just the characters as they are typed.
-#include "utilities/plain_line_input.h"
+#include "screens/tools/plain_line_input.h"
 
 namespace lw {
 

@@ -1,16 +1,16 @@
 // The colour screen's samples and list, the stepping of a role and the save.
-#include "utilities/screen_colors.h"
+#include "screens/tools/screen_colors.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
-#include "core/settings_file.h"
-#include "iface10/draw.h"
-#include "iface10/error_box.h"
-#include "iface10/pointer_select.h"
+#include "book/number_text.h"
+#include "screens/main/screen_settings.h"
+#include "ui/draw.h"
+#include "ui/error_box.h"
+#include "ui/pointer_select.h"
 #include "platform/failure.h"
 
 namespace lw {

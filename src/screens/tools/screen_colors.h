@@ -2,8 +2,8 @@
 // every role; Enter on a role steps its number and the whole screen is drawn again.
 #pragma once
 
-#include "core/records.h"
-#include "iface10/session.h"
+#include "book/records.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -1,22 +1,22 @@
 // Setup's list, the edit of each line, and the write of the whole record after every
 // change, with the copies for the run set from what was written.
-#include "utilities/setup.h"
+#include "screens/tools/setup.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "core/number_text.h"
-#include "core/settings_file.h"
-#include "core/sign_on.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/error_box.h"
-#include "iface10/pointer_select.h"
+#include "book/number_text.h"
+#include "screens/main/screen_settings.h"
+#include "screens/main/sign_on.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
+#include "ui/pointer_select.h"
 #include "platform/cp437.h"
-#include "utilities/plain_line_input.h"
-#include "utilities/screen_colors.h"
-#include "utilities/setup_help.h"
+#include "screens/tools/plain_line_input.h"
+#include "screens/tools/screen_colors.h"
+#include "screens/tools/setup_help.h"
 
 namespace lw {
 

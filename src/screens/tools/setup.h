@@ -2,7 +2,7 @@
 // changed by pointing at its line, written at once and taken into the run at once.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

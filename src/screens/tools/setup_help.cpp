@@ -1,10 +1,10 @@
 // The texts and places of Setup's help boxes.
-#include "utilities/setup_help.h"
+#include "screens/tools/setup_help.h"
 
 #include <string_view>
 #include <vector>
 
-#include "iface10/draw.h"
+#include "ui/draw.h"
 
 namespace lw {
 

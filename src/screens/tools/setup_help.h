@@ -1,7 +1,7 @@
 // The help boxes that Setup shows above or below a line before it is edited.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

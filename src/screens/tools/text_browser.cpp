@@ -1,19 +1,19 @@
 // The text file browser: loading, the page, the command keys and the failure exit that
 // creates a year's missing note file.
-#include "utilities/text_browser.h"
+#include "screens/tools/text_browser.h"
 
 #include "book/year_files.h"
-#include "core/sign_on.h"
-#include "iface10/draw.h"
-#include "iface10/external_editor.h"
+#include "screens/main/sign_on.h"
+#include "ui/draw.h"
+#include "ui/external_editor.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "utilities/text_browser_pages.h"
-#include "utilities/text_browser_print.h"
-#include "utilities/text_browser_search.h"
-#include "utilities/text_file.h"
-#include "utilities/text_import.h"
+#include "screens/tools/text_browser_pages.h"
+#include "screens/tools/text_browser_print.h"
+#include "screens/tools/text_browser_search.h"
+#include "book/text_file.h"
+#include "screens/tools/text_import.h"
 
 namespace lw {
 

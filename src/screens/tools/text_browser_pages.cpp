@@ -1,12 +1,12 @@
 // Loading a text file into the browser's work file in one read and one write.
-#include "utilities/text_browser_pages.h"
+#include "screens/tools/text_browser_pages.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "utilities/text_file.h"
+#include "book/text_file.h"
 
 namespace lw {
 

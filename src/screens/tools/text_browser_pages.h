@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "iface10/session.h"
+#include "ui/session.h"
 #include "platform/files.h"
 
 namespace lw {

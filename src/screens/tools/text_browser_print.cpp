@@ -1,13 +1,13 @@
 // The browser's printing.
-#include "utilities/text_browser_print.h"
+#include "screens/tools/text_browser_print.h"
 
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "iface10/pointer_select.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/pointer_select.h"
 #include "platform/failure.h"
 #include "platform/printer_port.h"
-#include "utilities/text_file.h"
+#include "book/text_file.h"
 
 namespace lw {
 

@@ -1,9 +1,9 @@
 // The browser's word search.
-#include "utilities/text_browser_search.h"
+#include "screens/tools/text_browser_search.h"
 
-#include "iface10/blanks.h"
-#include "iface10/edit_field.h"
-#include "iface10/progress.h"
+#include "book/blanks.h"
+#include "ui/edit_field.h"
+#include "ui/progress.h"
 
 namespace lw {
 

@@ -1,17 +1,17 @@
 // Text import and its warning box.
-#include "utilities/text_import.h"
+#include "screens/tools/text_import.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "core/records.h"
-#include "iface10/blanks.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
+#include "book/records.h"
+#include "book/blanks.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "utilities/text_file.h"
+#include "book/text_file.h"
 
 namespace lw {
 

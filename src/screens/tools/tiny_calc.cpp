@@ -1,15 +1,15 @@
 // The calculator's box and its states: Start, Operator, Second, Again? and Chain.
-#include "utilities/tiny_calc.h"
+#include "screens/tools/tiny_calc.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/number_text.h"
-#include "iface10/draw.h"
-#include "iface10/edit_field.h"
-#include "utilities/tiny_calc_arithmetic.h"
+#include "book/number_text.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "book/tiny_calc_arithmetic.h"
 
 namespace lw {
 

@@ -2,7 +2,7 @@
 // number and the result, which may be carried on as the first number of the next sum.
 #pragma once
 
-#include "iface10/session.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
-#include "core/category_fixture.h"
+#include "screens/categories/categories.h"
+#include "support/category_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

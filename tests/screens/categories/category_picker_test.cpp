@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
-#include "core/category_fixture.h"
-#include "core/settings_file.h"
-#include "iface10/pointer_select.h"
+#include "screens/categories/categories.h"
+#include "support/category_fixture.h"
+#include "screens/main/screen_settings.h"
+#include "ui/pointer_select.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 // The category register on an in-memory console: the copy, the status line, paging, the
 // commands, opening an entry and the scratch copy on every way out.
-#include "core/category_register.h"
+#include "screens/categories/category_register.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/entries_fixture.h"
-#include "iface10/pointer_select.h"
+#include "support/entries_fixture.h"
+#include "ui/pointer_select.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/categories.h"
-#include "core/category_file.h"
-#include "core/category_fixture.h"
+#include "screens/categories/categories.h"
+#include "book/category_file.h"
+#include "support/category_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 // The backup: which files go to the folder of the drive letter, the line per file, the
 // replacement of an old backup, and the refusals and failures that must not pass as done.
-#include "entries/backup_files.h"
+#include "screens/entries/backup_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
+#include "support/case_session.h"
 #include "platform/failure.h"
-#include "platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

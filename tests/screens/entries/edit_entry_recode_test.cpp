@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/edit_entry.h"
-#include "entries/entries_fixture.h"
+#include "screens/entries/edit_entry.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {

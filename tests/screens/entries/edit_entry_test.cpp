@@ -1,6 +1,6 @@
 // The entry editor: the box, each line of it, stepping with PgUp and PgDn, saving in
 // place, leaving without changes, and deleting an entry.
-#include "entries/edit_entry.h"
+#include "screens/entries/edit_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/category_register.h"
-#include "entries/entries_fixture.h"
-#include "iface10/toolkit_fixture.h"
+#include "screens/categories/category_register.h"
+#include "support/entries_fixture.h"
+#include "support/toolkit_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 // The sort key of an entry, where a new entry is inserted, its failures and the limit,
 // and the category name lookup.
-#include "entries/entry_order.h"
+#include "screens/entries/entry_order.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "book/category_lookup.h"
-#include "entries/entries_fixture.h"
+#include "support/entries_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,7 +1,7 @@
 // The macro menu: the name of the macro to play, a missing macro, Esc, and the external
 // editor started on no file or on the template as one quoted argument, or named in a box
 // when it cannot start.
-#include "entries/macro_menu.h"
+#include "screens/entries/macro_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "iface10/blanks.h"
+#include "support/case_session.h"
+#include "book/blanks.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 // Playing a macro: the groups of three lines and what is left over, the go-ahead, the
 // order of the entries against one insertion after another, the full year and the
 // failures that stop a play.
-#include "entries/macro_play.h"
+#include "screens/entries/macro_play.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "entries/entry_order.h"
-#include "entries/macro_insertion.h"
-#include "entries/macro_lines.h"
-#include "iface10/half_even.h"
+#include "support/case_session.h"
+#include "screens/entries/entry_order.h"
+#include "book/macro_insertion.h"
+#include "book/macro_lines.h"
+#include "book/half_even.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,13 +1,13 @@
 // The new-entry screen: the kind, the category, the date, the amount, the walk through
 // old notes, the confirmation and where the entry lands in the year file.
-#include "entries/new_entry.h"
+#include "screens/entries/new_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "entries/entries_fixture.h"
+#include "support/entries_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 // Stepping to another year, its bounds, and starting a new year with the open year's
 // categories.
-#include "entries/select_year.h"
+#include "screens/entries/select_year.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "entries/entries_fixture.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
 #include "platform/failure.h"
 #include "platform/keys.h"
 

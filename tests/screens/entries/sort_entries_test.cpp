@@ -1,5 +1,5 @@
 // The sort of the year file: its order, what it shows, Esc, and files it must not touch.
-#include "entries/sort_entries.h"
+#include "screens/entries/sort_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "entries/entries_fixture.h"
-#include "entries/entry_order.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
+#include "screens/entries/entry_order.h"
 #include "platform/failure.h"
 #include "platform/keys.h"
 

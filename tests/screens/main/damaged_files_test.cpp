@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen_table.h"
-#include "core/main_screen.h"
-#include "core/main_screen_fixture.h"
+#include "screens/main/screen_table.h"
+#include "screens/main/main_screen.h"
+#include "support/main_screen_fixture.h"
 #include "platform/failure.h"
 
 namespace lw {

@@ -1,6 +1,6 @@
 // The entry and category lines that the main screen shares with the category screens,
 // and the sum of a year file.
-#include "core/entry_lines.h"
+#include "screens/main/entry_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_screen_fixture.h"
+#include "support/main_screen_fixture.h"
 
 namespace lw {
 namespace {

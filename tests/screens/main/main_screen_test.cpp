@@ -1,6 +1,6 @@
 // The main screen: its full redraw, the status line, paging with its bells, the bars,
 // the quit dialog and the keys that open other screens.
-#include "core/main_screen.h"
+#include "screens/main/main_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_table.h"
-#include "core/main_screen_fixture.h"
-#include "core/settings_file.h"
-#include "iface10/toolkit_fixture.h"
+#include "screens/main/screen_table.h"
+#include "support/main_screen_fixture.h"
+#include "screens/main/screen_settings.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 // Start-up and sign-on: the first-start record, the passcode with its three strikes, the
 // reminder decision, the reminder and title screens, the screen lock and the whole run.
-#include "core/sign_on.h"
+#include "screens/main/sign_on.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/sign_on_fixture.h"
+#include "support/sign_on_fixture.h"
 #include "platform/failure.h"
-#include "platform/scoped_variable.h"
+#include "support/scoped_variable.h"
 
 namespace lw {
 namespace {

@@ -1,16 +1,16 @@
 // The cash-flow report from F4's questions to the browser, against golden files; its
 // scratch files; a report whose write fails.
-#include "reports/cashflow_report.h"
+#include "screens/reports/cashflow_report.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "iface10/draw.h"
+#include "ui/draw.h"
 #include "platform/failure.h"
-#include "reports/report_golden.h"
-#include "reports/report_parameters.h"
+#include "support/report_golden.h"
+#include "screens/reports/report_parameters.h"
 
 namespace lw {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/failure.h"
-#include "reports/report_golden.h"
-#include "reports/report_parameters.h"
+#include "support/report_golden.h"
+#include "screens/reports/report_parameters.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 // The help page: its rows and colours, the keys that leave it or keep it, and M finding
 // the manual in the working directory, beside the program, or not at all, when the
 // browser says so.
-#include "reports/help_screen.h"
+#include "screens/reports/help_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "entries/entries_fixture.h"
-#include "iface10/blanks.h"
-#include "iface10/toolkit_fixture.h"
-#include "platform/temp_directory.h"
-#include "utilities/text_browser.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
+#include "book/blanks.h"
+#include "support/toolkit_fixture.h"
+#include "support/temp_directory.h"
+#include "screens/tools/text_browser.h"
 
 namespace lw {
 namespace {

@@ -1,16 +1,16 @@
 // The note search: the match rule, the question with the kept text, the hit box, the
 // status line, Esc between records, and the walk going on after the entry editor.
-#include "reports/note_search.h"
+#include "screens/reports/note_search.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "entries/case_session.h"
-#include "entries/entries_fixture.h"
-#include "iface10/blanks.h"
-#include "iface10/toolkit_fixture.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
+#include "book/blanks.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,12 +1,12 @@
 // The report parameters: the ways out of each question, the month checks with their
 // beeps, the picker's pages and the selection it builds.
-#include "reports/report_parameters.h"
+#include "screens/reports/report_parameters.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "reports/report_golden.h"
+#include "support/report_golden.h"
 
 namespace lw {
 namespace {

@@ -1,15 +1,15 @@
 // The colour screen: the stepping limits of foregrounds and backgrounds, a stored number
 // past its limit listed as the default, the defaults kept for the run or saved, the live
 // samples, and the screen opened from Setup.
-#include "utilities/screen_colors.h"
+#include "screens/tools/screen_colors.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "utilities/settings_screen_fixture.h"
-#include "utilities/setup.h"
+#include "support/settings_screen_fixture.h"
+#include "screens/tools/setup.h"
 
 namespace lw {
 namespace {

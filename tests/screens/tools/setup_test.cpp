@@ -2,7 +2,7 @@
 // fields' rounding and remembered texts, the hidden passcode, the cycles of the date
 // order and the reminder mode, the reminders, the scratch path's line input and writes
 // the file system refuses.
-#include "utilities/setup.h"
+#include "screens/tools/setup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "utilities/settings_screen_fixture.h"
-#include "utilities/text_browser.h"
+#include "support/settings_screen_fixture.h"
+#include "screens/tools/text_browser.h"
 
 namespace lw {
 namespace {

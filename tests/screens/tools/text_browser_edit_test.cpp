@@ -3,11 +3,11 @@
 // file loaded again from the top.
 #include <filesystem>
 
-#include "core/records.h"
-#include "core/settings_file.h"
-#include "iface10/blanks.h"
-#include "platform/scoped_variable.h"
-#include "utilities/browser_fixture.h"
+#include "book/records.h"
+#include "screens/main/screen_settings.h"
+#include "book/blanks.h"
+#include "support/scoped_variable.h"
+#include "support/browser_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,12 +1,12 @@
 // Printing from the browser: the printout's page breaks, files, printer commands and their
 // failures.
-#include "utilities/text_browser_print.h"
+#include "screens/tools/text_browser_print.h"
 
 #include <stdlib.h>
 
 #include <filesystem>
 
-#include "utilities/browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace lw {
 namespace {

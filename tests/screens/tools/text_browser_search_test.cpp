@@ -1,8 +1,8 @@
 // The browser's word search: the running word, the line it starts from and the page it
 // leaves.
-#include "utilities/text_browser_search.h"
+#include "screens/tools/text_browser_search.h"
 
-#include "utilities/browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace lw {
 namespace {

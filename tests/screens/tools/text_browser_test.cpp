@@ -1,12 +1,12 @@
 // The text file browser on the in-memory console: the page and its keys, loading of
 // awkward files, the note file's creation and the failure exit.
-#include "utilities/text_browser.h"
+#include "screens/tools/text_browser.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "utilities/browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace lw {
 namespace {

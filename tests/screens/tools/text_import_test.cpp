@@ -1,6 +1,6 @@
 // Text import from the browser: the appended lines, the warning boxes and the refusals
 // that leave the browsed file as it was.
-#include "utilities/text_import.h"
+#include "screens/tools/text_import.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,10 +11,10 @@
 
 #include <filesystem>
 
-#include "app/data_folder.h"
+#include "book/data_folder.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "utilities/browser_fixture.h"
+#include "support/browser_fixture.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 // The calculator on an in-memory console: the box and its lines as the user sees them
 // before each key, the operator cycle, the chain, the ways out and results no Money holds.
-#include "utilities/tiny_calc.h"
+#include "screens/tools/tiny_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "entries/entries_fixture.h"
-#include "utilities/tiny_calc_arithmetic.h"
+#include "book/number_text.h"
+#include "support/entries_fixture.h"
+#include "book/tiny_calc_arithmetic.h"
 
 namespace lw {
 namespace {
