@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "screens/categories/categories.h"
 #include "book/records.h"
 #include "maximal_year.h"
+#include "screens/categories/categories.h"
 
 namespace lw {
 namespace {

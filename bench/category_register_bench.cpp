@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "screens/categories/category_register.h"
 #include "book/records.h"
 #include "maximal_year.h"
+#include "screens/categories/category_register.h"
 
 namespace lw {
 namespace {

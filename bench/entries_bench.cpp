@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "book/records.h"
+#include "maximal_year.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/entry_order.h"
-#include "maximal_year.h"
 
 namespace lw {
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "cli/import_command.h"
 #include "book/records.h"
+#include "cli/import_command.h"
 #include "maximal_year.h"
 
 namespace lw {

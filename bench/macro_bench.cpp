@@ -5,8 +5,8 @@
 #include <string>
 
 #include "book/records.h"
-#include "screens/entries/macro_play.h"
 #include "maximal_year.h"
+#include "screens/entries/macro_play.h"
 
 namespace lw {
 namespace {

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <memory>
 
-#include "screens/main/entry_lines.h"
-#include "screens/main/main_screen.h"
 #include "book/money.h"
 #include "book/records.h"
 #include "maximal_year.h"
+#include "screens/main/entry_lines.h"
+#include "screens/main/main_screen.h"
 
 namespace lw {
 namespace {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
+#include "ui/session.h"
 
 namespace lw {
 

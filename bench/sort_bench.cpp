@@ -1,8 +1,8 @@
 // The sort of a shuffled maximal year, the file written back shuffled before every run.
 #include <benchmark/benchmark.h>
 
-#include "screens/entries/sort_entries.h"
 #include "maximal_year.h"
+#include "screens/entries/sort_entries.h"
 
 namespace lw {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "output/journal_text.h"
-#include "book/year_files.h"
 #include "book/records.h"
 #include "book/settings_file.h"
+#include "book/year_files.h"
+#include "output/journal_text.h"
 
 namespace lw {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
 #include "statements/import_rules.h"
-#include "fuzz_support.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "book/blanks.h"
+#include "book/macro_lines.h"
 #include "book/number_text.h"
 #include "book/records.h"
-#include "book/macro_lines.h"
 #include "fuzz_support.h"
-#include "book/blanks.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 

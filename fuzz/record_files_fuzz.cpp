@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/main/entry_lines.h"
 #include "book/records.h"
-#include "screens/entries/entry_order.h"
-#include "screens/entries/sort_entries.h"
 #include "fuzz_support.h"
-#include "platform/cp437.h"
-#include "platform/failure.h"
-#include "platform/virtual_console.h"
 #include "output/cashflow_lines.h"
 #include "output/delimited_lines.h"
 #include "output/report_selection.h"
 #include "output/report_text.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/virtual_console.h"
+#include "screens/entries/entry_order.h"
+#include "screens/entries/sort_entries.h"
+#include "screens/main/entry_lines.h"
 
 namespace {
 

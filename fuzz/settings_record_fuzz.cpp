@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "book/records.h"
-#include "screens/main/screen_settings.h"
 #include "fuzz_support.h"
 #include "platform/cp437.h"
 #include "platform/virtual_console.h"
+#include "screens/main/screen_settings.h"
 
 namespace {
 

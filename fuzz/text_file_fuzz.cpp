@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "book/records.h"
+#include "book/text_file.h"
 #include "fuzz_support.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
 #include "screens/tools/text_browser_pages.h"
-#include "book/text_file.h"
 
 namespace {
 

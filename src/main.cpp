@@ -19,12 +19,12 @@
 #include "cli/journal_command.h"
 #include "cli/monthly_command.h"
 #include "cli/report_command.h"
-#include "screens/main/screen_table.h"
-#include "screens/main/sign_on.h"
-#include "ui/session.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/terminal_console.h"
+#include "screens/main/screen_table.h"
+#include "screens/main/sign_on.h"
+#include "ui/session.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "book/number_text.h"
 #include "book/blanks.h"
+#include "book/number_text.h"
 #include "platform/cp437.h"
 
 namespace lw {

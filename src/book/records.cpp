@@ -189,8 +189,7 @@ int RecordCount(const Book& book, std::string_view fileName, int recordSize) {
   return book.files.CountRecords(fileName, recordSize);
 }
 
-std::string ReadRecords(Book& book, std::string_view name, int recordSize,
-                        std::string& tail) {
+std::string ReadRecords(Book& book, std::string_view name, int recordSize, std::string& tail) {
   const RecordFile file = book.files.Open(name, recordSize);
   std::string records = file.ReadAll();
   const std::size_t counted =

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "book/money.h"
 #include "book/book.h"
+#include "book/money.h"
 
 namespace lw {
 

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "cli/failure_report.h"
 #include "book/settings_file.h"
+#include "cli/failure_report.h"
 #include "platform/joint_replacement.h"
 
 namespace lw {

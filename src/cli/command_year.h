@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "book/year_files.h"
 #include "book/records.h"
+#include "book/year_files.h"
+#include "output/report_selection.h"
 #include "platform/civil_date.h"
 #include "platform/files.h"
-#include "output/report_selection.h"
 
 namespace lw {
 

@@ -7,20 +7,20 @@
 #include <cstring>
 #include <fstream>
 
-#include "statements/bank_csv.h"
-#include "statements/bank_statement.h"
-#include "cli/command_year.h"
-#include "book/data_folder.h"
-#include "cli/failure_report.h"
-#include "statements/import_rules.h"
+#include "book/blanks.h"
 #include "book/category_file.h"
+#include "book/data_folder.h"
+#include "book/macro_insertion.h"
 #include "book/number_text.h"
 #include "book/records.h"
-#include "book/macro_insertion.h"
-#include "book/blanks.h"
+#include "cli/command_year.h"
+#include "cli/failure_report.h"
 #include "platform/cp437.h"
 #include "platform/joint_replacement.h"
 #include "platform/scratch_names.h"
+#include "statements/bank_csv.h"
+#include "statements/bank_statement.h"
+#include "statements/import_rules.h"
 
 namespace lw {
 

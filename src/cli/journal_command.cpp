@@ -1,8 +1,8 @@
 // The journal from the command line.
 #include "cli/journal_command.h"
 
-#include "output/journal_text.h"
 #include "cli/year_command.h"
+#include "output/journal_text.h"
 
 namespace lw {
 

@@ -1,8 +1,8 @@
 // The month-by-month table from the command line.
 #include "cli/monthly_command.h"
 
-#include "output/monthly_table.h"
 #include "cli/year_command.h"
+#include "output/monthly_table.h"
 
 namespace lw {
 

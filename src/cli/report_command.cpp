@@ -1,9 +1,9 @@
 // The cash-flow report from the command line.
 #include "cli/report_command.h"
 
+#include "book/date_text.h"
 #include "cli/command_year.h"
 #include "cli/year_command.h"
-#include "book/date_text.h"
 #include "output/cashflow_lines.h"
 
 namespace lw {

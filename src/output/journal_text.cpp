@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
-#include "output/exact_amount.h"
 #include "book/blanks.h"
+#include "output/exact_amount.h"
 #include "output/report_text.h"
 
 namespace lw {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "output/exact_amount.h"
+#include "book/blanks.h"
 #include "book/decimal_digits.h"
 #include "book/number_text.h"
-#include "book/blanks.h"
+#include "output/exact_amount.h"
 #include "output/report_text.h"
 
 namespace lw {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "statements/bank_csv.h"
 #include "book/ascii_digit.h"
+#include "statements/bank_csv.h"
 
 namespace lw {
 

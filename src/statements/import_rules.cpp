@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "statements/bank_csv.h"
 #include "book/ascii_digit.h"
 #include "book/category_file.h"
+#include "statements/bank_csv.h"
 
 namespace lw {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "book/settings_file.h"
 #include "book/blanks.h"
 #include "book/half_even.h"
+#include "book/settings_file.h"
 
 namespace lw {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/session.h"
 #include "platform/failure.h"
+#include "ui/session.h"
 
 namespace lw {
 

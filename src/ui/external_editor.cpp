@@ -2,8 +2,8 @@
 #include "ui/external_editor.h"
 
 #include "book/blanks.h"
-#include "ui/error_box.h"
 #include "platform/external_command.h"
+#include "ui/error_box.h"
 
 namespace lw {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/import_command.h"
 #include "book/book.h"
-#include "book/settings_file.h"
 #include "book/records.h"
-#include "support/temp_directory.h"
+#include "book/settings_file.h"
+#include "cli/import_command.h"
 #include "output/cashflow_lines.h"
 #include "output/report_selection.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

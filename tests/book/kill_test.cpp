@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "screens/categories/categories.h"
 #include "screens/entries/backup_files.h"
 #include "screens/entries/edit_entry.h"
-#include "support/entries_fixture.h"
 #include "screens/entries/entry_order.h"
-#include "support/kill_child.h"
 #include "screens/entries/macro_play.h"
 #include "screens/entries/sort_entries.h"
+#include "support/entries_fixture.h"
+#include "support/kill_child.h"
 #include "support/writer_cases.h"
-#include "platform/keys.h"
 
 namespace lw {
 namespace {

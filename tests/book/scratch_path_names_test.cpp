@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/main/screen_table.h"
 #include "screens/main/main_screen.h"
-#include "support/main_screen_fixture.h"
 #include "screens/main/screen_settings.h"
+#include "screens/main/screen_table.h"
+#include "support/main_screen_fixture.h"
 
 namespace lw {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "screens/main/sign_on.h"
 #include "support/sign_on_fixture.h"
 #include "ui/draw.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

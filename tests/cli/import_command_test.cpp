@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "book/data_folder.h"
-#include "support/category_fixture.h"
 #include "platform/failure.h"
 #include "platform/folder_lock.h"
 #include "platform/joint_replacement.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 namespace {

@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
-#include "support/command_golden.h"
-#include "cli/report_command.h"
 #include "book/number_text.h"
+#include "cli/report_command.h"
 #include "output/report_text.h"
+#include "support/command_golden.h"
 
 namespace lw {
 namespace {

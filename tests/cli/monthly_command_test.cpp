@@ -9,8 +9,8 @@
 #include <regex>
 #include <sstream>
 
-#include "support/command_golden.h"
 #include "cli/journal_command.h"
+#include "support/command_golden.h"
 
 namespace lw {
 namespace {

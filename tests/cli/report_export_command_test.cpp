@@ -7,10 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "book/number_text.h"
 #include "cli/export_command.h"
 #include "cli/report_command.h"
 #include "screens/main/entry_lines.h"
-#include "book/number_text.h"
 #include "support/report_golden.h"
 
 namespace lw {

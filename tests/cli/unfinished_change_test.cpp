@@ -17,9 +17,9 @@
 #include "cli/journal_command.h"
 #include "cli/monthly_command.h"
 #include "cli/report_command.h"
+#include "platform/joint_replacement.h"
 #include "support/category_fixture.h"
 #include "support/writer_cases.h"
-#include "platform/joint_replacement.h"
 
 namespace lw {
 namespace {

@@ -2,8 +2,8 @@
 // summary's graph.
 #include <gtest/gtest.h>
 
-#include "support/category_fixture.h"
 #include "output/cashflow_lines.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 namespace {

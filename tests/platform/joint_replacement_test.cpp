@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/temp_directory.h"
 #include "platform/terminal_rescue.h"
+#include "support/temp_directory.h"
 
 namespace lw {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "support/kill_child.h"
 #include "support/writer_cases.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

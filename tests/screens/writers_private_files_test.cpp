@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
+#include "platform/scratch_names.h"
 #include "support/kill_child.h"
 #include "support/writer_cases.h"
-#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {

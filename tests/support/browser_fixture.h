@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/draw.h"
-#include "ui/session.h"
 #include "platform/files.h"
-#include "support/temp_directory.h"
 #include "platform/virtual_console.h"
 #include "screens/tools/text_browser.h"
+#include "support/temp_directory.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/entries_fixture.h"
 #include "platform/keys.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 

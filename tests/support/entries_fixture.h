@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "book/records.h"
-#include "ui/draw.h"
-#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
+#include "ui/draw.h"
+#include "ui/session.h"
 
 namespace lw {
 

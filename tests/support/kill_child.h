@@ -11,11 +11,11 @@
 #include <functional>
 
 #include "book/data_folder.h"
+#include "platform/files.h"
+#include "platform/virtual_console.h"
 #include "screens/main/screen_table.h"
 #include "ui/draw.h"
 #include "ui/session.h"
-#include "platform/files.h"
-#include "platform/virtual_console.h"
 
 namespace lw {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "support/category_fixture.h"
-#include "book/number_text.h"
 #include "book/blanks.h"
+#include "book/number_text.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 

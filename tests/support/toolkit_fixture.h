@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/session.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
+#include "ui/session.h"
 
 namespace lw {
 

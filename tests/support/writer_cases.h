@@ -16,22 +16,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "screens/categories/categories.h"
-#include "screens/main/screen_settings.h"
 #include "screens/entries/backup_files.h"
 #include "screens/entries/edit_entry.h"
-#include "support/entries_fixture.h"
 #include "screens/entries/macro_play.h"
 #include "screens/entries/new_entry.h"
 #include "screens/entries/select_year.h"
 #include "screens/entries/sort_entries.h"
-#include "platform/keys.h"
+#include "screens/main/screen_settings.h"
 #include "screens/reports/cashflow_report.h"
 #include "screens/reports/delimited_export.h"
 #include "screens/tools/screen_colors.h"
 #include "screens/tools/setup.h"
 #include "screens/tools/text_browser.h"
 #include "screens/tools/text_import.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 

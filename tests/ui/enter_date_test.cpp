@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ui/edit_field.h"
 #include "support/toolkit_fixture.h"
+#include "ui/edit_field.h"
 
 namespace lw {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/draw.h"
 #include "support/toolkit_fixture.h"
+#include "ui/draw.h"
 
 namespace lw {
 namespace {

@@ -1,8 +1,8 @@
 // The function bars, their captions and the title line with today's date.
 #include <gtest/gtest.h>
 
-#include "ui/draw.h"
 #include "support/toolkit_fixture.h"
+#include "ui/draw.h"
 
 namespace lw {
 namespace {

@@ -2,8 +2,8 @@
 #include "screens/categories/category_choice.h"
 
 #include "book/category_file.h"
-#include "screens/main/entry_lines.h"
 #include "book/records.h"
+#include "screens/main/entry_lines.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"
 

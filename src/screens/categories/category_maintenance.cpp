@@ -2,17 +2,17 @@
 #include <string>
 #include <string_view>
 
+#include "book/blanks.h"
+#include "book/category_file.h"
+#include "book/records.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
 #include "screens/categories/categories.h"
 #include "screens/categories/category_choice.h"
-#include "book/category_file.h"
 #include "screens/main/entry_lines.h"
-#include "book/records.h"
-#include "book/blanks.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
-#include "platform/failure.h"
-#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {
@@ -79,9 +79,10 @@ void AddCategory(Session& session) {
     DrawBox(session, Box{18, 61, 23, 80}, BoxFrame::kSingle,
             RoleColors(session, ColorPairRole::kWarning), BoxShadow::kNone);
     session.console.Print(20, 63, " Hold on... ");
-    WriteCategory(session,
-                  RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) + 1,
-                  category);
+    WriteCategory(
+        session,
+        RecordCount(session.book, session.book.year.Categories(), CategoryRecord::kSize) + 1,
+        category);
     SortCategories(session.book);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

@@ -1,11 +1,11 @@
 // The category picker in the right-hand panel, and its panel-only call.
 #include <string>
 
+#include "book/records.h"
 #include "screens/categories/categories.h"
 #include "screens/categories/category_choice.h"
 #include "screens/categories/category_picker_layout.h"
 #include "screens/main/entry_lines.h"
-#include "book/records.h"
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"

@@ -1,16 +1,15 @@
 // The entries of one category in the year file, given a new code or removed, with the
 // counts and messages shown on the way.
-#include "book/category_entries.h"
-
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "screens/categories/categories.h"
+#include "book/category_entries.h"
 #include "book/number_text.h"
 #include "book/records.h"
-#include "ui/error_box.h"
 #include "platform/failure.h"
+#include "screens/categories/categories.h"
+#include "ui/error_box.h"
 
 namespace lw {
 namespace {

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "book/category_file.h"
-#include "screens/main/entry_lines.h"
 #include "book/number_text.h"
 #include "book/records.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
+#include "screens/main/entry_lines.h"
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
 #include "ui/pointer_select.h"
-#include "platform/failure.h"
-#include "platform/scratch_names.h"
 
 namespace lw {
 

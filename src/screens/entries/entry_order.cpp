@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "book/macro_insertion.h"
-#include "ui/error_box.h"
-#include "ui/progress.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
+#include "ui/error_box.h"
+#include "ui/progress.h"
 
 namespace lw {
 namespace {

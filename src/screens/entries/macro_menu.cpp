@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "screens/entries/macro_play.h"
 #include "book/blanks.h"
+#include "platform/failure.h"
+#include "screens/entries/macro_play.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/external_editor.h"
 #include "ui/pointer_select.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

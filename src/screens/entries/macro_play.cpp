@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "book/number_text.h"
-#include "book/records.h"
 #include "book/macro_insertion.h"
 #include "book/macro_lines.h"
+#include "book/number_text.h"
+#include "book/records.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
 #include "ui/progress.h"
-#include "platform/failure.h"
-#include "platform/scratch_names.h"
 
 namespace lw {
 namespace {

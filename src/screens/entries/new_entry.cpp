@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "book/blanks.h"
 #include "book/category_lookup.h"
-#include "screens/categories/categories.h"
 #include "book/number_text.h"
 #include "book/records.h"
+#include "screens/categories/categories.h"
 #include "screens/entries/amount_line.h"
 #include "screens/entries/entry_order.h"
-#include "book/blanks.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/yes_no_box.h"

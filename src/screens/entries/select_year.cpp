@@ -7,9 +7,9 @@
 
 #include "book/number_text.h"
 #include "book/records.h"
+#include "platform/failure.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

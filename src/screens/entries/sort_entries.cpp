@@ -6,9 +6,9 @@
 #include <string>
 
 #include "book/sort_year.h"
+#include "platform/failure.h"
 #include "ui/error_box.h"
 #include "ui/progress.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "book/blanks.h"
 #include "screens/categories/categories.h"
 #include "screens/categories/category_register.h"
 #include "screens/main/sign_on.h"
-#include "book/blanks.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"
 #include "ui/yes_no_box.h"

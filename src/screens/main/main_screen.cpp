@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "screens/main/entry_lines.h"
-#include "screens/main/main_commands.h"
 #include "book/number_text.h"
 #include "book/records.h"
+#include "screens/main/entry_lines.h"
+#include "screens/main/main_commands.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"
 

@@ -2,8 +2,8 @@
 // copied into the book and the colour table.
 #pragma once
 
-#include "book/settings_file.h"
 #include "book/records.h"
+#include "book/settings_file.h"
 #include "ui/session.h"
 
 namespace lw {

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "screens/main/main_screen.h"
-#include "book/number_text.h"
-#include "screens/main/screen_settings.h"
 #include "book/date_text.h"
+#include "book/half_even.h"
+#include "book/number_text.h"
+#include "platform/external_command.h"
+#include "screens/main/main_screen.h"
+#include "screens/main/screen_settings.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
-#include "book/half_even.h"
-#include "platform/external_command.h"
 
 namespace lw {
 

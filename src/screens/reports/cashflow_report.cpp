@@ -4,16 +4,16 @@
 
 #include <optional>
 
-#include "book/records.h"
 #include "book/date_text.h"
+#include "book/records.h"
+#include "output/cashflow_lines.h"
+#include "platform/failure.h"
+#include "platform/scratch_names.h"
+#include "screens/reports/report_screen.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
 #include "ui/yes_no_box.h"
-#include "platform/failure.h"
-#include "platform/scratch_names.h"
-#include "output/cashflow_lines.h"
-#include "screens/reports/report_screen.h"
 
 namespace lw {
 

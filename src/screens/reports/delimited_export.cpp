@@ -2,15 +2,15 @@
 #include "screens/reports/delimited_export.h"
 
 #include "book/records.h"
-#include "ui/draw.h"
-#include "ui/edit_field.h"
-#include "ui/error_box.h"
+#include "output/delimited_lines.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/printer_port.h"
 #include "platform/scratch_names.h"
-#include "output/delimited_lines.h"
 #include "screens/reports/report_screen.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
 
 namespace lw {
 
@@ -63,7 +63,8 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
                      const std::string& beginMonth, const std::string& endMonth) {
   try {
     const std::string name = AskOutputName(session);
-    const std::string selection = ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
+    const std::string selection =
+        ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
     const std::string records =
         ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "book/blanks.h"
 #include "book/category_lookup.h"
 #include "book/number_text.h"
 #include "book/records.h"
 #include "screens/entries/amount_line.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/entry_order.h"
-#include "book/blanks.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/pointer_select.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "book/records.h"
 #include "screens/categories/category_picker_layout.h"
 #include "screens/main/entry_lines.h"
-#include "book/records.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "screens/main/entry_lines.h"
 #include "book/records.h"
-#include "ui/draw.h"
-#include "ui/edit_field.h"
-#include "ui/error_box.h"
+#include "output/report_selection.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
+#include "screens/main/entry_lines.h"
 #include "screens/reports/cashflow_report.h"
 #include "screens/reports/delimited_export.h"
 #include "screens/reports/report_category_picker.h"
-#include "output/report_selection.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
 
 namespace lw {
 

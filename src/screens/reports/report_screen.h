@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "book/records.h"
-#include "ui/session.h"
 #include "output/report_activity.h"
 #include "output/report_selection.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "book/number_text.h"
+#include "platform/failure.h"
 #include "screens/main/screen_settings.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
 #include "ui/pointer_select.h"
-#include "platform/failure.h"
 
 namespace lw {
 

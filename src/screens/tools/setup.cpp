@@ -7,16 +7,16 @@
 #include <string>
 
 #include "book/number_text.h"
+#include "platform/cp437.h"
 #include "screens/main/screen_settings.h"
 #include "screens/main/sign_on.h"
+#include "screens/tools/plain_line_input.h"
+#include "screens/tools/screen_colors.h"
+#include "screens/tools/setup_help.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
 #include "ui/pointer_select.h"
-#include "platform/cp437.h"
-#include "screens/tools/plain_line_input.h"
-#include "screens/tools/screen_colors.h"
-#include "screens/tools/setup_help.h"
 
 namespace lw {
 

@@ -2,18 +2,18 @@
 // creates a year's missing note file.
 #include "screens/tools/text_browser.h"
 
+#include "book/text_file.h"
 #include "book/year_files.h"
-#include "screens/main/sign_on.h"
-#include "ui/draw.h"
-#include "ui/external_editor.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
+#include "screens/main/sign_on.h"
 #include "screens/tools/text_browser_pages.h"
 #include "screens/tools/text_browser_print.h"
 #include "screens/tools/text_browser_search.h"
-#include "book/text_file.h"
 #include "screens/tools/text_import.h"
+#include "ui/draw.h"
+#include "ui/external_editor.h"
 
 namespace lw {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "book/text_file.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "book/text_file.h"
 
 namespace lw {
 

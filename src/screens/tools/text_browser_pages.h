@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/session.h"
 #include "platform/files.h"
+#include "ui/session.h"
 
 namespace lw {
 

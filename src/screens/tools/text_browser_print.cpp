@@ -2,12 +2,12 @@
 #include "screens/tools/text_browser_print.h"
 
 #include "book/blanks.h"
+#include "book/text_file.h"
+#include "platform/failure.h"
+#include "platform/printer_port.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/pointer_select.h"
-#include "platform/failure.h"
-#include "platform/printer_port.h"
-#include "book/text_file.h"
 
 namespace lw {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/session.h"
 #include "screens/tools/text_browser_pages.h"
+#include "ui/session.h"
 
 namespace lw {
 

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "book/records.h"
 #include "book/blanks.h"
-#include "ui/draw.h"
-#include "ui/edit_field.h"
+#include "book/records.h"
+#include "book/text_file.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "book/text_file.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
 
 namespace lw {
 

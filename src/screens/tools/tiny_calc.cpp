@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "book/number_text.h"
+#include "book/tiny_calc_arithmetic.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
-#include "book/tiny_calc_arithmetic.h"
 
 namespace lw {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "screens/categories/categories.h"
 #include "support/category_fixture.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

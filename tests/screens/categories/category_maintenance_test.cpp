@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/categories/categories.h"
-#include "support/category_fixture.h"
 #include "platform/failure.h"
 #include "platform/joint_replacement.h"
+#include "screens/categories/categories.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 namespace {

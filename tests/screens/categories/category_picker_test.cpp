@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "screens/categories/categories.h"
-#include "support/category_fixture.h"
 #include "screens/main/screen_settings.h"
+#include "support/category_fixture.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

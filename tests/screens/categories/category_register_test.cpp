@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
 #include "support/entries_fixture.h"
 #include "ui/pointer_select.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

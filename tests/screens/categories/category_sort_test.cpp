@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/categories/categories.h"
 #include "book/category_file.h"
-#include "support/category_fixture.h"
 #include "platform/failure.h"
+#include "screens/categories/categories.h"
+#include "support/category_fixture.h"
 
 namespace lw {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/case_session.h"
 #include "platform/failure.h"
+#include "support/case_session.h"
 #include "support/temp_directory.h"
 
 namespace lw {

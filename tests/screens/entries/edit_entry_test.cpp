@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/failure.h"
 #include "screens/categories/category_register.h"
 #include "support/entries_fixture.h"
 #include "support/toolkit_fixture.h"
-#include "platform/failure.h"
 
 namespace lw {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "book/category_lookup.h"
-#include "support/entries_fixture.h"
 #include "platform/failure.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/case_session.h"
 #include "book/blanks.h"
+#include "support/case_session.h"
 
 namespace lw {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "support/case_session.h"
-#include "screens/entries/entry_order.h"
+#include "book/half_even.h"
 #include "book/macro_insertion.h"
 #include "book/macro_lines.h"
-#include "book/half_even.h"
 #include "platform/failure.h"
+#include "screens/entries/entry_order.h"
+#include "support/case_session.h"
 
 namespace lw {
 namespace {

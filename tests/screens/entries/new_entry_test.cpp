@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/entries_fixture.h"
 #include "platform/failure.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/case_session.h"
-#include "support/entries_fixture.h"
 #include "platform/failure.h"
 #include "platform/keys.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {

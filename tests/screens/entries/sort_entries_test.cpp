@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/case_session.h"
-#include "support/entries_fixture.h"
-#include "screens/entries/entry_order.h"
 #include "platform/failure.h"
 #include "platform/keys.h"
+#include "screens/entries/entry_order.h"
+#include "support/case_session.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {

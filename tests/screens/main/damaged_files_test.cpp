@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/main/screen_table.h"
-#include "screens/main/main_screen.h"
-#include "support/main_screen_fixture.h"
 #include "platform/failure.h"
+#include "screens/main/main_screen.h"
+#include "screens/main/screen_table.h"
+#include "support/main_screen_fixture.h"
 
 namespace lw {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "screens/main/screen_settings.h"
 #include "screens/main/screen_table.h"
 #include "support/main_screen_fixture.h"
-#include "screens/main/screen_settings.h"
 #include "support/toolkit_fixture.h"
 
 namespace lw {

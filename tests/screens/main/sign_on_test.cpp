@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/sign_on_fixture.h"
 #include "platform/failure.h"
 #include "support/scoped_variable.h"
+#include "support/sign_on_fixture.h"
 
 namespace lw {
 namespace {

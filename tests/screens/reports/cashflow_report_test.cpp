@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/draw.h"
 #include "platform/failure.h"
-#include "support/report_golden.h"
 #include "screens/reports/report_parameters.h"
+#include "support/report_golden.h"
+#include "ui/draw.h"
 
 namespace lw {
 namespace {

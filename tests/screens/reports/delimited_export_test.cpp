@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/failure.h"
-#include "support/report_golden.h"
 #include "screens/reports/report_parameters.h"
+#include "support/report_golden.h"
 
 namespace lw {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "book/blanks.h"
+#include "screens/tools/text_browser.h"
 #include "support/case_session.h"
 #include "support/entries_fixture.h"
-#include "book/blanks.h"
-#include "support/toolkit_fixture.h"
 #include "support/temp_directory.h"
-#include "screens/tools/text_browser.h"
+#include "support/toolkit_fixture.h"
 
 namespace lw {
 namespace {

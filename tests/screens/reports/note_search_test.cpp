@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "book/blanks.h"
 #include "support/case_session.h"
 #include "support/entries_fixture.h"
-#include "book/blanks.h"
 #include "support/toolkit_fixture.h"
 
 namespace lw {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/settings_screen_fixture.h"
 #include "screens/tools/setup.h"
+#include "support/settings_screen_fixture.h"
 
 namespace lw {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/settings_screen_fixture.h"
 #include "screens/tools/text_browser.h"
+#include "support/settings_screen_fixture.h"
 
 namespace lw {
 namespace {

@@ -3,11 +3,11 @@
 // file loaded again from the top.
 #include <filesystem>
 
+#include "book/blanks.h"
 #include "book/records.h"
 #include "screens/main/screen_settings.h"
-#include "book/blanks.h"
-#include "support/scoped_variable.h"
 #include "support/browser_fixture.h"
+#include "support/scoped_variable.h"
 
 namespace lw {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "book/number_text.h"
-#include "support/entries_fixture.h"
 #include "book/tiny_calc_arithmetic.h"
+#include "support/entries_fixture.h"
 
 namespace lw {
 namespace {
