@@ -6,7 +6,7 @@
 
 #include "book/records.h"
 #include "maximal_year.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_recode.h"
 
 namespace lw {
 namespace {

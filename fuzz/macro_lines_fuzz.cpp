@@ -8,6 +8,7 @@
 
 #include "book/blanks.h"
 #include "book/macro_lines.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "book/records.h"
 #include "fuzz_support.h"

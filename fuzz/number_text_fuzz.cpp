@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "book/number_pattern.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "fuzz_support.h"
 #include "platform/failure.h"

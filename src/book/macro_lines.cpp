@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "book/blanks.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "platform/cp437.h"
 

@@ -9,6 +9,8 @@
 // - a value below one shows "0" before the point when there is a place left for it;
 // - a value too wide for its places is written in full, with the pattern's decimals and
 //   grouping, with "%" in front; the characters around the field stay as they are.
+#include "book/number_pattern.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>

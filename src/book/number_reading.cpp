@@ -1,4 +1,6 @@
 // Numbers typed by the user, read digit by digit and rounded exactly in decimal.
+#include "book/number_reading.h"
+
 #include <limits>
 
 #include "book/ascii_digit.h"

@@ -1,5 +1,4 @@
-// Number texts: amounts in lists, plain numbers, "#" patterns, and the reading of
-// numbers typed by the user.
+// Number texts: amounts in lists and plain numbers.
 #pragma once
 
 #include <cstdint>
@@ -34,24 +33,5 @@ std::string PrintedNumber(Money value);
 // The same texts without the trailing blank (the form a field is filled with).
 std::string NumberString(std::int64_t value);
 std::string NumberString(Money value);
-
-// Writes a value into a pattern of "#" digit places with "," grouping and one "."
-// (" ##,###,###.##", "= #,###,###.##", " (###.## %)"); characters around the digit
-// places stand as they are. Rounded to the pattern's decimals, right-aligned; a value
-// too wide for its places is written whole with "%" in front. A pattern without "#"
-// places raises failure 5, a double that is not finite failure 6.
-std::string FormatPattern(std::string_view pattern, Money value);
-std::string FormatPattern(std::string_view pattern, double value);
-
-// A typed number read as a number literal: leading blanks skipped, an optional "-",
-// digits with at most one "."; reading stops at the first character that does not
-// fit; an empty or unreadable text is 0. Exact, rounded to 0.0001 with halves to even;
-// more digits than a Money holds raise failure 6, as do all the readers below.
-Money ReadNumberLiteral(std::string_view text);
-// The same, rounded to a whole number with halves to even ("2.5" -> 2).
-std::int64_t ReadWholeNumber(std::string_view text);
-// A typed amount: blanks are skipped wherever they stand ("1 2" -> 12), otherwise as
-// ReadNumberLiteral; exact decimal digits rounded to 0.0001.
-Money ReadAmount(std::string_view text);
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "book/decimal_digits.h"
+#include "book/number_pattern.h"
 #include "book/number_text.h"
 #include "output/report_text.h"
 

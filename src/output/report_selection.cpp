@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "book/ascii_digit.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 
 namespace lw {

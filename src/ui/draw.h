@@ -1,4 +1,4 @@
-// Boxes, centred text, the function bars with the title line, and the factory colours.
+// Boxes, centred text and the factory colours.
 #pragma once
 
 #include <string>
@@ -31,24 +31,6 @@ void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxSha
 
 // Prints the text centred on `row` in the current colours and trims the caller's text.
 void CenterText(Session& session, int row, std::string& text);
-
-// The function bar of each screen that has one; the new entry's bar is left blank.
-enum class FunctionBar {
-  kMain,
-  kMainAlternate,
-  kNoteSearch,
-  kEditEntry,
-  kCategoryPicker,
-  kNewEntry,
-  kCategoryRegister,
-  kReportParameters,
-  kHelp,
-  kScreenColors,
-};
-
-// Repaints rows 1, 24 and 25, writes the title line and the bar with its caption.
-// Leaves the given colours as the current ones.
-void ShowFunctionBar(Session& session, FunctionBar bar, ColorPair colors);
 
 void SetDefaultColors(ColorTable& colors);
 

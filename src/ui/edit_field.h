@@ -27,7 +27,4 @@ void EditField(Session& session, FieldMode mode, std::string& text, int row, int
 void EditField(Session& session, FieldMode mode, std::string& text, int row, int column, int width,
                int& exitCode, bool& overflowed);
 
-// Takes four digits and returns the eight-character entry date in `date`.
-void EnterDate(Session& session, int row, int column, std::string& date);
-
 }  // namespace lw

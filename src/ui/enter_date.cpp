@@ -1,4 +1,6 @@
 // The four-digit date entry: month and day typed, the year taken from the open year file.
+#include "ui/enter_date.h"
+
 #include <string>
 
 #include "ui/edit_field.h"

@@ -1,4 +1,6 @@
 // The three status rows: the function bar of the screen, its caption and the title line.
+#include "ui/function_bar.h"
+
 #include <array>
 #include <string_view>
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "book/money.h"
+#include "book/number_pattern.h"
+#include "book/number_reading.h"
 #include "platform/failure.h"
 #include "support/failure_of.h"
 

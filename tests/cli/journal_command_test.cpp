@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "cli/report_command.h"
 #include "output/report_text.h"

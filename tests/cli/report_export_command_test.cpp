@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "cli/export_command.h"
 #include "cli/report_command.h"

@@ -20,7 +20,7 @@ namespace lw {
 
 inline std::filesystem::path FreshDirectory() {
   static std::atomic<int> serial{0};
-  const std::filesystem::path dir =
+  std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("lw-entries-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
   std::filesystem::remove_all(dir);

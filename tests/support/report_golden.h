@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "book/blanks.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"

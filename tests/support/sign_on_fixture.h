@@ -19,7 +19,7 @@ class SignOnConsole : public ScreenRecorder {
   void Pause(int seconds) override {
     pausedScreens.push_back(Dump());
     pausedSeconds.push_back(seconds);
-    VirtualConsole::Pause(seconds);
+    ScreenRecorder::Pause(seconds);
   }
   void WaitTick() override {
     tickRows.push_back(Row(tickRow));

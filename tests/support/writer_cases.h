@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_maintenance.h"
 #include "screens/entries/backup_files.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/macro_play.h"

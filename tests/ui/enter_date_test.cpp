@@ -1,4 +1,6 @@
 // The four-digit date entry: the default date, the mask, the checks by order.
+#include "ui/enter_date.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

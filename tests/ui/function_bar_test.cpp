@@ -1,4 +1,6 @@
 // The function bars, their captions and the title line with today's date.
+#include "ui/function_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "support/toolkit_fixture.h"

@@ -1,4 +1,6 @@
 // Adding, editing and removing categories: the screens reached from the picker.
+#include "screens/categories/category_maintenance.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,8 +9,8 @@
 #include "book/records.h"
 #include "platform/failure.h"
 #include "platform/scratch_names.h"
-#include "screens/categories/categories.h"
 #include "screens/categories/category_choice.h"
+#include "screens/categories/category_recode.h"
 #include "screens/main/entry_lines.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"

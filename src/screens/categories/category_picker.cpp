@@ -1,13 +1,16 @@
 // The category picker in the right-hand panel, and its panel-only call.
+#include "screens/categories/category_picker.h"
+
 #include <string>
 
 #include "book/records.h"
-#include "screens/categories/categories.h"
 #include "screens/categories/category_choice.h"
+#include "screens/categories/category_maintenance.h"
 #include "screens/categories/category_picker_layout.h"
 #include "screens/main/entry_lines.h"
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"
+#include "ui/function_bar.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

@@ -1,5 +1,7 @@
 // The entries of one category in the year file, given a new code or removed, with the
 // counts and messages shown on the way.
+#include "screens/categories/category_recode.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +10,6 @@
 #include "book/number_text.h"
 #include "book/records.h"
 #include "platform/failure.h"
-#include "screens/categories/categories.h"
 #include "ui/error_box.h"
 
 namespace lw {

@@ -15,6 +15,7 @@
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
+#include "ui/function_bar.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

@@ -70,8 +70,7 @@ fs::path TargetFolder(Session& session, char letter) {
     ShowMessageBox(session, variable + " is not set to a backup folder");
     return {};
   }
-  const fs::path folder =
-      fs::path(value).is_relative() ? session.book.files.WorkingDir() / value : value;
+  fs::path folder = fs::path(value).is_relative() ? session.book.files.WorkingDir() / value : value;
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     ShowMessageBox(session, "The folder " + variable + " names does not exist");

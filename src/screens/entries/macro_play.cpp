@@ -14,6 +14,7 @@
 #include "platform/scratch_names.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
+#include "ui/enter_date.h"
 #include "ui/error_box.h"
 #include "ui/progress.h"
 

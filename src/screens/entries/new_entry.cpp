@@ -6,13 +6,16 @@
 
 #include "book/blanks.h"
 #include "book/category_lookup.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "book/records.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_picker.h"
 #include "screens/entries/amount_line.h"
 #include "screens/entries/entry_order.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
+#include "ui/enter_date.h"
+#include "ui/function_bar.h"
 #include "ui/yes_no_box.h"
 
 namespace lw {

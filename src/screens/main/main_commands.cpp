@@ -5,7 +5,7 @@
 #include <string>
 
 #include "book/blanks.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_picker.h"
 #include "screens/categories/category_register.h"
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"

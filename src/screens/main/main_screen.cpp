@@ -10,6 +10,7 @@
 #include "screens/main/entry_lines.h"
 #include "screens/main/main_commands.h"
 #include "ui/draw.h"
+#include "ui/function_bar.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

@@ -5,6 +5,7 @@
 
 #include "book/money.h"
 #include "ui/draw.h"
+#include "ui/function_bar.h"
 #include "ui/session.h"
 
 namespace lw {

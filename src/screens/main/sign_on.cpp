@@ -8,12 +8,14 @@
 
 #include "book/date_text.h"
 #include "book/half_even.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "platform/external_command.h"
 #include "screens/main/main_screen.h"
 #include "screens/main/screen_settings.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
+#include "ui/function_bar.h"
 
 namespace lw {
 

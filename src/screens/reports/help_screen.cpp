@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/draw.h"
+#include "ui/function_bar.h"
 
 namespace lw {
 namespace {

@@ -19,6 +19,7 @@
 #include "screens/entries/entry_order.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
+#include "ui/function_bar.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

@@ -17,6 +17,7 @@
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
+#include "ui/function_bar.h"
 
 namespace lw {
 

@@ -11,6 +11,7 @@
 #include "screens/main/screen_settings.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
+#include "ui/function_bar.h"
 #include "ui/pointer_select.h"
 
 namespace lw {

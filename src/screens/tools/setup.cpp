@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "platform/cp437.h"
 #include "screens/main/screen_settings.h"

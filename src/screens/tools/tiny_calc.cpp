@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "book/number_pattern.h"
+#include "book/number_reading.h"
 #include "book/number_text.h"
 #include "book/tiny_calc_arithmetic.h"
 #include "ui/draw.h"

@@ -1,5 +1,7 @@
 // Adding, editing and removing categories: what is stored, the entries recoded or
 // removed with them, the lists' paging, and the refusals that leave the files alone.
+#include "screens/categories/category_maintenance.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 
 #include "platform/failure.h"
 #include "platform/joint_replacement.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_picker.h"
 #include "support/category_fixture.h"
 
 namespace lw {

@@ -1,11 +1,12 @@
 // The category picker: its panel-only call, choosing, paging by 17 with the shared line,
 // the redraws, and the maintenance screens it opens.
+#include "screens/categories/category_picker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screens/categories/categories.h"
 #include "screens/main/screen_settings.h"
 #include "support/category_fixture.h"
 #include "ui/pointer_select.h"

@@ -8,7 +8,6 @@
 
 #include "book/category_file.h"
 #include "platform/failure.h"
-#include "screens/categories/categories.h"
 #include "support/category_fixture.h"
 
 namespace lw {

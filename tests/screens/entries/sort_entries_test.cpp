@@ -34,6 +34,7 @@ struct Line {
 
 std::vector<EntryRecord> Entries(const std::vector<Line>& lines) {
   std::vector<EntryRecord> entries;
+  entries.reserve(lines.size());
   std::int64_t amount = -10000;
   for (const Line& line : lines)
     entries.push_back(MakeEntry(line.date, line.code, amount--, line.note));
@@ -147,6 +148,8 @@ TEST_F(SortEntriesTest, DatesWithoutDigitsStillSortAndLoseNothing) {
   }
   std::vector<std::string> before;
   std::vector<std::string> after;
+  before.reserve(entries.size());
+  after.reserve(sorted.size());
   for (const EntryRecord& entry : entries) before.push_back(EncodeEntry(entry));
   for (const EntryRecord& entry : sorted) after.push_back(EncodeEntry(entry));
   std::sort(before.begin(), before.end());
@@ -160,6 +163,7 @@ TEST_F(SortEntriesTest, ManyEqualKeysKeepTheirOrderInALargeFile) {
   // Three keys among many records, beyond where a sort might order small runs by insertion.
   const std::vector<std::string> dates = {"03-01-26", "03-02-26", "03-03-26"};
   std::vector<Line> lines;
+  lines.reserve(300);
   for (int i = 0; i < 300; ++i) {
     lines.push_back({dates[static_cast<std::size_t>(i * 7 % 3)], "FO", std::to_string(i)});
   }
@@ -190,6 +194,7 @@ std::vector<std::string> ExchangeSortedNotes(const Session& session,
     }
   }
   std::vector<std::string> notes;
+  notes.reserve(entries.size());
   for (const EntryRecord& entry : entries) {
     notes.push_back(entry.note.substr(0, entry.note.find_last_not_of(' ') + 1));
   }

@@ -262,7 +262,7 @@ TEST_F(NoteSearchTest, TheWalkGoesOnWhereTheEditorWasLeft) {
     EXPECT_EQ(Notes(), c.left);
     // The count taken at the start stands: the walk ran up to it.
     const std::string count = std::to_string(c.notes.size());
-    const std::string ofCount = " " + count + "  of  " + count + " ";
+    const std::string ofCount = std::string(" ").append(count).append("  of  ").append(count) + " ";
     EXPECT_NE(run.console.Row(23).find(ofCount), std::string::npos) << run.console.Row(23);
   }
 }

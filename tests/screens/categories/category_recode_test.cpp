@@ -1,5 +1,7 @@
 // Recoding and removing the entries of one category, called on their own as other
 // screens call them: which records change, what stays, and failures that change nothing.
+#include "screens/categories/category_recode.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "screens/categories/categories.h"
 #include "support/category_fixture.h"
 
 namespace lw {

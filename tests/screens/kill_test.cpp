@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "screens/categories/categories.h"
+#include "screens/categories/category_maintenance.h"
+#include "screens/categories/category_recode.h"
 #include "screens/entries/backup_files.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/entry_order.h"
