@@ -168,7 +168,6 @@ TEST_P(WritersFaultTest, ShowsTheFailureAndLeavesTheFilesAsTheyWere) {
 // The files a writer changes, all or any one of them made read-only, refuse it, even for
 // root: the failure is shown and every file stays as it was, its bits too.
 TEST_P(WritersFaultTest, ReadOnlyFilesItChangesRefuseItAndStayAsTheyWere) {
-  const WriterCase& writer = GetParam();
   Folder old;
   Folder finished;
   ASSERT_NO_FATAL_FAILURE(RunUndisturbed(old, finished));

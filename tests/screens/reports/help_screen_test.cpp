@@ -206,25 +206,25 @@ TEST_F(HelpScreenTest, AManualTheBrowserCannotShowGetsItsMessage) {
     TempDirectory prefix;
     const std::vector<fs::path> shipped = ShippedManualPaths(prefix / "bin/ledgerwick");
     c.make(shipped.front());
-    PauseRecorder console;
+    PauseRecorder pausing;
     Book runBook(files);
-    Session run(console, runBook);
+    Session run(pausing, runBook);
     SetDefaultColors(run.colors);
     run.screens.browseTextFile = [](Session& s, const std::string& name, int lines) {
       std::string fileName = name;
       BrowseTextFile(s, fileName, lines);
     };
-    for (const Key key : {Key{'M'}, Key{'x'}, keys::kEsc}) console.PushKey(key);
+    for (const Key key : {Key{'M'}, Key{'x'}, keys::kEsc}) pausing.PushKey(key);
     HelpScreen(run, shipped);
-    EXPECT_EQ(console.PendingKeys(), 0u);
-    EXPECT_EQ(console.PauseSeconds(), std::vector<int>{2});
-    ASSERT_EQ(console.pausedRows12.size(), 1u);
+    EXPECT_EQ(pausing.PendingKeys(), 0u);
+    EXPECT_EQ(pausing.PauseSeconds(), std::vector<int>{2});
+    ASSERT_EQ(pausing.pausedRows12.size(), 1u);
     const std::string message = c.message(shipped.front());
-    EXPECT_EQ(Cells(console.pausedRows12[0], 1, 80),
+    EXPECT_EQ(Cells(pausing.pausedRows12[0], 1, 80),
               (std::string(19, ' ') + message + std::string(80, ' ')).substr(0, 80));
     // The page is drawn again for the next key, which stays a command of the page.
-    EXPECT_EQ(console.RowBefore(1, 12), HelpPage()[11]);
-    EXPECT_EQ(console.RowBefore(2, 12), HelpPage()[11]);
+    EXPECT_EQ(pausing.RowBefore(1, 12), HelpPage()[11]);
+    EXPECT_EQ(pausing.RowBefore(2, 12), HelpPage()[11]);
     EXPECT_EQ(fs::exists(dir / "temptext.@@@"), false);
   }
 }
