@@ -22,6 +22,7 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/ofx_statement.h"
 
 namespace lw {
 
@@ -186,7 +187,8 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
   if (!bytes) return 1;
   Statement statement;
   try {
-    statement = ReadStatement(*bytes, choices->statement);
+    statement = LooksLikeOfx(*bytes) ? ReadOfxStatement(*bytes, choices->statement)
+                                     : ReadStatement(*bytes, choices->statement);
   } catch (const ImportRefusal& refusal) {
     ReportRefusal(arguments.file, refusal, err);
     return 1;

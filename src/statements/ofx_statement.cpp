@@ -1,0 +1,257 @@
+// OFX statements: the elements of either form gathered into rows.
+#include "statements/ofx_statement.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "book/ascii_digit.h"
+#include "platform/cp437.h"
+#include "statements/bank_csv.h"
+#include "statements/charset_text.h"
+#include "statements/ofx_sgml.h"
+#include "statements/ofx_xml.h"
+
+namespace lw {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+bool IsStatementTag(std::string_view tag) {
+  return tag == "STMTRS" || tag == "CCSTMTRS";
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// "YYYYMMDD", then a time and a time zone, or nothing.
+std::optional<CivilDate> ReadOfxDate(std::string_view text) {
+  constexpr std::size_t kDigits = 8;
+  if (text.size() < kDigits || !std::all_of(text.begin(), text.begin() + kDigits, IsDigit))
+    return {};
+  if (text.size() > kDigits && !IsDigit(text[kDigits]) && text[kDigits] != '[' &&
+      text[kDigits] != '.') {
+    return {};
+  }
+  const auto number = [text](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int year = number(0, 4);
+  const int month = number(4, 2);
+  const int day = number(6, 2);
+  if (month < 1 || month > 12 || day < 1) return {};
+  const int last = kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year));
+  if (day > last) return {};
+  return CivilDate{month, day, year};
+}
+
+// OFX writes no thousands separators, so a lone comma is the decimal one.
+std::optional<Money> ReadOfxAmount(std::string_view text) {
+  const bool commaDecimal =
+      text.find(',') != std::string_view::npos && text.find('.') == std::string_view::npos;
+  return ReadBankAmount(text, commaDecimal ? ',' : '.');
+}
+
+// Line ends and tabs inside a value as blanks.
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+  return out;
+}
+
+bool HoldsFolded(std::string_view text, std::string_view part) {
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                     [fold](char a, char b) { return fold(a) == fold(b); }) != text.end();
+}
+
+// The note: the name, and the memo after it unless the name already says it.
+std::string Describe(const std::string& name, const std::string& memo) {
+  if (name.empty()) return OneLine(memo);
+  if (memo.empty() || HoldsFolded(name, memo)) return OneLine(name);
+  return OneLine(name) + ' ' + OneLine(memo);
+}
+
+struct Transaction {
+  int line = 0;
+  std::optional<std::string> date;
+  std::optional<std::string> amount;
+  std::string name;
+  std::string payee;  // the NAME of a PAYEE aggregate, for a transaction without its own
+  std::string memo;
+};
+
+class StatementGatherer : public OfxElementHandler {
+ public:
+  void Open(std::string_view tag, int line) override {
+    const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
+    path_.push_back(tag);
+    if (IsStatementTag(tag)) {
+      statementLine_ = line;
+      listSeen_ = false;
+      ++statements_;
+    } else if (tag == "BANKTRANLIST" && IsStatementTag(parent)) {
+      listSeen_ = true;
+    } else if (tag == "STMTTRN" && parent == "BANKTRANLIST") {
+      transaction_.emplace().line = line;
+    }
+  }
+
+  void Value(std::string_view tag, std::string_view value, int line) override {
+    const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
+    if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, line);
+    if (!transaction_) return;
+    if (parent == "STMTTRN") {
+      if (tag == "DTPOSTED") transaction_->date = value;
+      if (tag == "TRNAMT") transaction_->amount = value;
+      if (tag == "NAME") transaction_->name = value;
+      if (tag == "MEMO") transaction_->memo = value;
+    } else if (parent == "PAYEE" && tag == "NAME") {
+      transaction_->payee = value;
+    }
+  }
+
+  void Close(std::string_view tag) override {
+    path_.pop_back();
+    if (tag == "STMTTRN" && transaction_ && !path_.empty() && path_.back() == "BANKTRANLIST") {
+      TakeTransaction(*transaction_);
+      transaction_.reset();
+    } else if (IsStatementTag(tag) && !listSeen_) {
+      throw ImportRefusal(statementLine_,
+                          "the statement <" + std::string(tag) + "> holds no <BANKTRANLIST>");
+    }
+  }
+
+  Statement Finish() {
+    if (statements_ == 0) {
+      throw ImportRefusal(0,
+                          "no bank or credit-card statement (<STMTRS> or <CCSTMTRS>) in the file");
+    }
+    // The views are taken once the buffer no longer moves.
+    statement_.descriptions = std::make_shared<const std::string>(std::move(descriptions_));
+    const std::string_view kept = *statement_.descriptions;
+    for (std::size_t i = 0; i < statement_.rows.size(); ++i) {
+      statement_.rows[i].description = kept.substr(where_[i].first, where_[i].second);
+    }
+    return std::move(statement_);
+  }
+
+ private:
+  void TakeCurrency(std::string_view currency, int line) {
+    if (currency_.empty()) {
+      currency_ = currency;
+      currencyLine_ = line;
+    } else if (currency != currency_) {
+      throw ImportRefusal(line, "a statement in " + std::string(currency) + ", after one in " +
+                                    currency_ + " (line " + std::to_string(currencyLine_) +
+                                    "); a book keeps one currency: import them apart");
+    }
+  }
+
+  void TakeTransaction(const Transaction& transaction) {
+    const std::string reason = Fault(transaction);
+    if (!reason.empty()) {
+      statement_.bad.push_back({transaction.line, reason});
+      return;
+    }
+    const std::string note =
+        Describe(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo);
+    where_.emplace_back(descriptions_.size(), note.size());
+    descriptions_ += note;
+    StatementRow& row = statement_.rows.emplace_back();
+    row.line = transaction.line;
+    row.date = *ReadOfxDate(*transaction.date);
+    row.amount = *ReadOfxAmount(*transaction.amount);
+  }
+
+  // What keeps the transaction from being a row; empty when nothing does.
+  static std::string Fault(const Transaction& transaction) {
+    if (!transaction.date) return "no DTPOSTED";
+    if (!ReadOfxDate(*transaction.date)) {
+      return "the DTPOSTED \"" + *transaction.date + "\" does not read";
+    }
+    if (!transaction.amount) return "no TRNAMT";
+    if (!ReadOfxAmount(*transaction.amount)) {
+      return "the TRNAMT \"" + *transaction.amount + "\" does not read";
+    }
+    return {};
+  }
+
+  std::vector<std::string_view> path_;
+  int statements_ = 0;
+  int statementLine_ = 0;
+  bool listSeen_ = false;
+  std::string currency_;
+  int currencyLine_ = 0;
+  std::optional<Transaction> transaction_;
+  Statement statement_;
+  std::string descriptions_;
+  std::vector<std::pair<std::size_t, std::size_t>> where_;
+};
+
+// Refuses zero bytes and the other control characters but tab and the line ends.
+void RefuseBinary(std::string_view bytes) {
+  const auto at = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F;
+  });
+  if (at == bytes.end()) return;
+  throw ImportRefusal(1 + static_cast<int>(std::count(bytes.begin(), at, '\n')),
+                      "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +
+                          "), not the text of a statement");
+}
+
+bool IsXml(std::string_view start) {
+  return start.starts_with("<?xml") || start.starts_with("<?OFX");
+}
+
+}  // namespace
+
+bool LooksLikeOfx(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::string_view start = SkipBlanks(bytes);
+  return start.starts_with("OFXHEADER") || start.starts_with("<OFX>") ||
+         (IsXml(start) && start.substr(0, 1024).find("<?OFX") != std::string_view::npos);
+}
+
+Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*options*/) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    throw ImportRefusal(1, "UTF-16 text; save the statement as UTF-8 or Windows-1252");
+  }
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  RefuseBinary(bytes);
+  const std::string_view start = SkipBlanks(bytes);
+  const int startLine = 1 + static_cast<int>(std::count(bytes.data(), start.data(), '\n'));
+  StatementGatherer gatherer;
+  if (IsXml(start)) {
+    const std::string encoding = XmlDeclaredEncoding(start);
+    ReadOfxXml(ConvertToUtf8(bytes, encoding.empty() ? "UTF-8" : encoding, 1), gatherer);
+  } else if (start.starts_with("OFXHEADER") || start.starts_with("<OFX>")) {
+    const OfxSgmlHeader header = ReadOfxSgmlHeader(bytes);
+    const std::string_view body = bytes.substr(header.bodyAt);
+    // A body without a header is most likely written today, in UTF-8.
+    const bool bare = header.encoding.empty() && header.charset.empty();
+    const std::string charset = bare && IsValidUtf8(body) ? "UTF-8" : OfxSgmlCharset(header);
+    ReadOfxSgml(ConvertToUtf8(body, charset, header.bodyLine), header.bodyLine, gatherer);
+  } else {
+    throw ImportRefusal(startLine, "not an OFX file: it begins with neither OFXHEADER nor <OFX>");
+  }
+  return gatherer.Finish();
+}
+
+}  // namespace lw

@@ -1,0 +1,108 @@
+// The XML form of OFX through pugixml, its tree walked without recursion, so that deep
+// nesting costs no stack.
+#include "statements/ofx_xml.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "statements/bank_csv.h"
+
+namespace lw {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Lines of offsets met in increasing order, counted once through the text.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int LineAt(std::ptrdiff_t offset) {
+    const std::size_t to =
+        offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
+    line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(at_),
+                                         text_.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+    at_ = to;
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+};
+
+bool HoldsElements(const pugi::xml_node& node) {
+  return static_cast<bool>(node.find_child(
+      [](const pugi::xml_node& child) { return child.type() == pugi::node_element; }));
+}
+
+}  // namespace
+
+std::string XmlDeclaredEncoding(std::string_view bytes) {
+  if (!bytes.starts_with("<?xml")) return {};
+  const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+  const std::size_t key = declaration.find("encoding");
+  if (key == std::string_view::npos) return {};
+  const std::size_t quote = declaration.find_first_of("\"'", key);
+  if (quote == std::string_view::npos) return {};
+  const std::size_t end = declaration.find(declaration[quote], quote + 1);
+  if (end == std::string_view::npos) return {};
+  return std::string(declaration.substr(quote + 1, end - quote - 1));
+}
+
+void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
+  // Parsed from a copy: in place, decoded references would change the text whose lines
+  // are counted.
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  LineCounter lines(text);
+  if (!result) {
+    throw ImportRefusal(lines.LineAt(result.offset),
+                        std::string("the XML does not read: ") + result.description());
+  }
+  // Elements come in the order of the file, so their lines are counted in one pass.
+  pugi::xml_node node = document.first_child();
+  int depth = 0;
+  while (node) {
+    bool descended = false;
+    if (node.type() == pugi::node_element) {
+      const int line = lines.LineAt(node.offset_debug());
+      const bool aggregate = HoldsElements(node) || !node.first_child();
+      if (!aggregate) {
+        handler.Value(node.name(), Trimmed(node.text().get()), line);
+      } else {
+        handler.Open(node.name(), line);
+        if (node.first_child()) {
+          if (++depth > kDeepestOfxNesting) {
+            throw ImportRefusal(
+                line, "elements nested more than " + std::to_string(kDeepestOfxNesting) + " deep");
+          }
+          node = node.first_child();
+          descended = true;
+        } else {
+          handler.Close(node.name());
+        }
+      }
+    }
+    if (descended) continue;
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      if (node == document) return;
+      handler.Close(node.name());
+      --depth;
+    }
+    node = node.next_sibling();
+  }
+}
+
+}  // namespace lw
