@@ -103,10 +103,14 @@ constexpr std::string_view kStatementAggregates[] = {
     "OFX",    "BANKMSGSRSV1", "CREDITCARDMSGSRSV1", "STMTTRNRS", "CCSTMTTRNRS",
     "STMTRS", "CCSTMTRS",     "BANKTRANLIST",       "STMTTRN"};
 
-// Every name that an end tag in the body closes, and the statement's aggregates.
+bool IsStatementAggregate(std::string_view tag) {
+  return std::find(std::begin(kStatementAggregates), std::end(kStatementAggregates), tag) !=
+         std::end(kStatementAggregates);
+}
+
+// Every name that an end tag in the body closes.
 std::unordered_set<std::string_view> ClosedNames(std::string_view body) {
-  std::unordered_set<std::string_view> names(std::begin(kStatementAggregates),
-                                             std::end(kStatementAggregates));
+  std::unordered_set<std::string_view> names;
   for (std::size_t at = body.find("</"); at != std::string_view::npos;
        at = body.find("</", at + 2)) {
     std::size_t end = at + 2;
@@ -147,27 +151,28 @@ class SgmlTokenizer {
     line_ += CountLines(text);
     const std::string_view value = Trimmed(text);
     justValue_ = {};
-    if (pending_.tag.empty()) {
-      if (!value.empty()) {
-        const auto before = static_cast<std::size_t>(value.data() - text.data());
-        throw ImportRefusal(textLine + CountLines(text.substr(0, before)),
-                            "text outside any tag: \"" + std::string(value.substr(0, 40)) + "\"");
+    if (!pending_.tag.empty()) {
+      const OpenTag tag = std::exchange(pending_, {});
+      const bool aggregate =
+          IsStatementAggregate(tag.tag) || (value.empty() && closed_.contains(tag.tag));
+      if (!aggregate) {
+        DecodeEntities(value, decoded_);
+        handler_.Value(tag.tag, decoded_, tag.line);
+        justValue_ = tag.tag;
+        return;
       }
-      return;
-    }
-    const OpenTag tag = std::exchange(pending_, {});
-    if (value.empty() && closed_.contains(tag.tag)) {
       if (static_cast<int>(open_.size()) >= kDeepestOfxNesting) {
         throw ImportRefusal(tag.line, "aggregates nested more than " +
                                           std::to_string(kDeepestOfxNesting) + " deep");
       }
       open_.push_back(tag);
       handler_.Open(tag.tag, tag.line);
-      return;
     }
-    DecodeEntities(value, decoded_);
-    handler_.Value(tag.tag, decoded_, tag.line);
-    justValue_ = tag.tag;
+    if (!value.empty()) {
+      const auto before = static_cast<std::size_t>(value.data() - text.data());
+      throw ImportRefusal(textLine + CountLines(text.substr(0, before)),
+                          "text outside any tag: \"" + std::string(value.substr(0, 40)) + "\"");
+    }
   }
 
   void TakeMarkup() {
