@@ -45,6 +45,10 @@ struct CsvTable {
   std::vector<std::string> Fields(const CsvRow& row) const;
 };
 
+// Refuses zero bytes and the other control characters but tab and the line ends, naming
+// the line of the first; true when a byte above ASCII is found.
+bool CheckTextBytes(std::string_view text);
+
 // The file's bytes as UTF-8: a byte order mark dropped, text that is not valid UTF-8 read
 // as Latin-1. Zero bytes and other control characters are refused with their line.
 std::string DecodeStatementText(std::string_view bytes);

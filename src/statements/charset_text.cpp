@@ -45,10 +45,6 @@ class Converter {
 }  // namespace
 
 std::string ConvertToUtf8(std::string_view bytes, const std::string& charset, int firstLine) {
-  if (std::all_of(bytes.begin(), bytes.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::string(bytes);
-  }
   Converter converter(charset);
   std::string out;
   const std::size_t converted = converter.Convert(bytes, out);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -123,7 +124,7 @@ std::unordered_set<std::string_view> ClosedNames(std::string_view body) {
 class SgmlTokenizer {
  public:
   SgmlTokenizer(std::string_view body, int firstLine, OfxElementHandler& handler)
-      : body_(body), line_(firstLine), handler_(handler), closed_(ClosedNames(body)) {}
+      : body_(body), line_(firstLine), handler_(handler) {}
 
   void Run() {
     while (at_ < body_.size()) {
@@ -154,7 +155,7 @@ class SgmlTokenizer {
     if (!pending_.tag.empty()) {
       const OpenTag tag = std::exchange(pending_, {});
       const bool aggregate =
-          IsStatementAggregate(tag.tag) || (value.empty() && closed_.contains(tag.tag));
+          IsStatementAggregate(tag.tag) || (value.empty() && IsClosedSomewhere(tag.tag));
       if (!aggregate) {
         DecodeEntities(value, decoded_);
         handler_.Value(tag.tag, decoded_, tag.line);
@@ -209,6 +210,12 @@ class SgmlTokenizer {
     handler_.Close(tag);
   }
 
+  // Looked for only once a tag without a value is met: most files have none.
+  bool IsClosedSomewhere(std::string_view tag) {
+    if (!closed_) closed_ = ClosedNames(body_);
+    return closed_->contains(tag);
+  }
+
   void Skip(std::size_t count) {
     line_ += CountLines(body_.substr(at_, count));
     at_ += count;
@@ -222,7 +229,7 @@ class SgmlTokenizer {
   std::size_t at_ = 0;
   int line_;
   OfxElementHandler& handler_;
-  std::unordered_set<std::string_view> closed_;
+  std::optional<std::unordered_set<std::string_view>> closed_;
   std::vector<OpenTag> open_;
   OpenTag pending_;             // a start tag whose text is not read yet
   std::string_view justValue_;  // the value's tag just read, whose end tag may follow

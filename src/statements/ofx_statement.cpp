@@ -66,12 +66,13 @@ std::optional<Money> ReadOfxAmount(std::string_view text) {
   return ReadBankAmount(text, commaDecimal ? ',' : '.');
 }
 
-// Line ends and tabs inside a value as blanks.
-std::string OneLine(std::string_view text) {
-  std::string out(text);
+// Appends the value with its line ends and tabs as blanks.
+void AppendOneLine(std::string_view value, std::string& out) {
+  const std::size_t at = out.size();
+  out += value;
   std::replace_if(
-      out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-  return out;
+      out.begin() + static_cast<std::ptrdiff_t>(at), out.end(),
+      [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
 }
 
 bool HoldsFolded(std::string_view text, std::string_view part) {
@@ -80,11 +81,15 @@ bool HoldsFolded(std::string_view text, std::string_view part) {
                      [fold](char a, char b) { return fold(a) == fold(b); }) != text.end();
 }
 
-// The note: the name, and the memo after it unless the name already says it.
-std::string Describe(const std::string& name, const std::string& memo) {
-  if (name.empty()) return OneLine(memo);
-  if (memo.empty() || HoldsFolded(name, memo)) return OneLine(name);
-  return OneLine(name) + ' ' + OneLine(memo);
+// Appends the note: the name, and the memo after it unless the name already says it.
+void AppendNote(std::string_view name, std::string_view memo, std::string& out) {
+  if (name.empty() || HoldsFolded(name, memo)) {
+    AppendOneLine(name.empty() ? memo : name, out);
+    return;
+  }
+  AppendOneLine(name, out);
+  out += ' ';
+  AppendOneLine(memo, out);
 }
 
 struct Transaction {
@@ -164,32 +169,30 @@ class StatementGatherer : public OfxElementHandler {
   }
 
   void TakeTransaction(const Transaction& transaction) {
-    const std::string reason = Fault(transaction);
-    if (!reason.empty()) {
-      statement_.bad.push_back({transaction.line, reason});
+    const std::optional<CivilDate> date =
+        transaction.date ? ReadOfxDate(*transaction.date) : std::nullopt;
+    const std::optional<Money> amount =
+        transaction.amount ? ReadOfxAmount(*transaction.amount) : std::nullopt;
+    if (!date || !amount) {
+      statement_.bad.push_back({transaction.line, Fault(transaction, date.has_value())});
       return;
     }
-    const std::string note =
-        Describe(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo);
-    where_.emplace_back(descriptions_.size(), note.size());
-    descriptions_ += note;
+    const std::size_t at = descriptions_.size();
+    AppendNote(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo,
+               descriptions_);
+    where_.emplace_back(at, descriptions_.size() - at);
     StatementRow& row = statement_.rows.emplace_back();
     row.line = transaction.line;
-    row.date = *ReadOfxDate(*transaction.date);
-    row.amount = *ReadOfxAmount(*transaction.amount);
+    row.date = *date;
+    row.amount = *amount;
   }
 
-  // What keeps the transaction from being a row; empty when nothing does.
-  static std::string Fault(const Transaction& transaction) {
+  // Why a transaction whose date or amount is missing or does not read is no row.
+  static std::string Fault(const Transaction& transaction, bool dateRead) {
     if (!transaction.date) return "no DTPOSTED";
-    if (!ReadOfxDate(*transaction.date)) {
-      return "the DTPOSTED \"" + *transaction.date + "\" does not read";
-    }
+    if (!dateRead) return "the DTPOSTED \"" + *transaction.date + "\" does not read";
     if (!transaction.amount) return "no TRNAMT";
-    if (!ReadOfxAmount(*transaction.amount)) {
-      return "the TRNAMT \"" + *transaction.amount + "\" does not read";
-    }
-    return {};
+    return "the TRNAMT \"" + *transaction.amount + "\" does not read";
   }
 
   std::vector<std::string_view> path_;
@@ -203,18 +206,6 @@ class StatementGatherer : public OfxElementHandler {
   std::string descriptions_;
   std::vector<std::pair<std::size_t, std::size_t>> where_;
 };
-
-// Refuses zero bytes and the other control characters but tab and the line ends.
-void RefuseBinary(std::string_view bytes) {
-  const auto at = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F;
-  });
-  if (at == bytes.end()) return;
-  throw ImportRefusal(1 + static_cast<int>(std::count(bytes.begin(), at, '\n')),
-                      "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +
-                          "), not the text of a statement");
-}
 
 bool IsXml(std::string_view start) {
   return start.starts_with("<?xml") || start.starts_with("<?OFX");
@@ -234,20 +225,26 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*opt
     throw ImportRefusal(1, "UTF-16 text; save the statement as UTF-8 or Windows-1252");
   }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  RefuseBinary(bytes);
+  const bool beyondAscii = CheckTextBytes(bytes);
   const std::string_view start = SkipBlanks(bytes);
   const int startLine = 1 + static_cast<int>(std::count(bytes.data(), start.data(), '\n'));
   StatementGatherer gatherer;
+  // ASCII is read as it stands, whatever the file says it is in.
+  std::string converted;
   if (IsXml(start)) {
     const std::string encoding = XmlDeclaredEncoding(start);
-    ReadOfxXml(ConvertToUtf8(bytes, encoding.empty() ? "UTF-8" : encoding, 1), gatherer);
+    if (beyondAscii) converted = ConvertToUtf8(bytes, encoding.empty() ? "UTF-8" : encoding, 1);
+    ReadOfxXml(beyondAscii ? converted : bytes, gatherer);
   } else if (start.starts_with("OFXHEADER") || start.starts_with("<OFX>")) {
     const OfxSgmlHeader header = ReadOfxSgmlHeader(bytes);
     const std::string_view body = bytes.substr(header.bodyAt);
-    // A body without a header is most likely written today, in UTF-8.
-    const bool bare = header.encoding.empty() && header.charset.empty();
-    const std::string charset = bare && IsValidUtf8(body) ? "UTF-8" : OfxSgmlCharset(header);
-    ReadOfxSgml(ConvertToUtf8(body, charset, header.bodyLine), header.bodyLine, gatherer);
+    if (beyondAscii) {
+      // A body without a header is most likely written today, in UTF-8.
+      const bool bare = header.encoding.empty() && header.charset.empty();
+      const std::string charset = bare && IsValidUtf8(body) ? "UTF-8" : OfxSgmlCharset(header);
+      converted = ConvertToUtf8(body, charset, header.bodyLine);
+    }
+    ReadOfxSgml(beyondAscii ? converted : body, header.bodyLine, gatherer);
   } else {
     throw ImportRefusal(startLine, "not an OFX file: it begins with neither OFXHEADER nor <OFX>");
   }
