@@ -63,11 +63,12 @@ bool AppendNumbered(std::string_view digits, std::string& out) {
   return true;
 }
 
+constexpr std::pair<std::string_view, char> kNamed[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+
 // A value with its entities decoded; an '&' that begins none stays, as banks write bare
 // ampersands.
 void DecodeEntities(std::string_view text, std::string& out) {
-  constexpr std::pair<std::string_view, char> kNamed[] = {
-      {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
   out.clear();
   std::size_t at = 0;
   while (true) {
@@ -152,8 +153,8 @@ class SgmlTokenizer {
     line_ += CountLines(text);
     const std::string_view value = Trimmed(text);
     justValue_ = {};
-    if (!pending_.tag.empty()) {
-      const OpenTag tag = std::exchange(pending_, {});
+    if (!pendingTag_.empty()) {
+      const OpenTag tag{std::exchange(pendingTag_, {}), pendingLine_};
       const bool aggregate =
           IsStatementAggregate(tag.tag) || (value.empty() && IsClosedSomewhere(tag.tag));
       if (!aggregate) {
@@ -194,9 +195,10 @@ class SgmlTokenizer {
     }
     const std::string_view tag = rest.substr(nameAt, nameEnd - nameAt);
     const std::string_view lastValue = justValue_;
-    Skip(nameEnd + 1);
+    at_ += nameEnd + 1;  // a tag holds no line end
     if (!closing) {
-      pending_ = {tag, line_};
+      pendingTag_ = tag;
+      pendingLine_ = line_;
       return;
     }
     if (tag == lastValue) return;
@@ -231,7 +233,8 @@ class SgmlTokenizer {
   OfxElementHandler& handler_;
   std::optional<std::unordered_set<std::string_view>> closed_;
   std::vector<OpenTag> open_;
-  OpenTag pending_;             // a start tag whose text is not read yet
+  std::string_view pendingTag_;  // a start tag whose text is not read yet, and its line
+  int pendingLine_ = 0;
   std::string_view justValue_;  // the value's tag just read, whose end tag may follow
   std::string decoded_;
 };

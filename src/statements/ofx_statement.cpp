@@ -92,13 +92,24 @@ void AppendNote(std::string_view name, std::string_view memo, std::string& out) 
   AppendOneLine(memo, out);
 }
 
+// Kept from one STMTTRN to the next, so that its strings are not made anew for each.
 struct Transaction {
+  bool open = false;
   int line = 0;
-  std::optional<std::string> date;
-  std::optional<std::string> amount;
+  bool dated = false;
+  bool amounted = false;
+  std::string date;
+  std::string amount;
   std::string name;
   std::string payee;  // the NAME of a PAYEE aggregate, for a transaction without its own
   std::string memo;
+
+  void Begin(int lineIn) {
+    open = true;
+    line = lineIn;
+    dated = amounted = false;
+    for (std::string* text : {&date, &amount, &name, &payee, &memo}) text->clear();
+  }
 };
 
 class StatementGatherer : public OfxElementHandler {
@@ -113,29 +124,36 @@ class StatementGatherer : public OfxElementHandler {
     } else if (tag == "BANKTRANLIST" && IsStatementTag(parent)) {
       listSeen_ = true;
     } else if (tag == "STMTTRN" && parent == "BANKTRANLIST") {
-      transaction_.emplace().line = line;
+      transaction_.Begin(line);
     }
   }
 
   void Value(std::string_view tag, std::string_view value, int line) override {
     const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
     if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, line);
-    if (!transaction_) return;
+    if (!transaction_.open) return;
     if (parent == "STMTTRN") {
-      if (tag == "DTPOSTED") transaction_->date = value;
-      if (tag == "TRNAMT") transaction_->amount = value;
-      if (tag == "NAME") transaction_->name = value;
-      if (tag == "MEMO") transaction_->memo = value;
+      if (tag == "DTPOSTED") {
+        transaction_.date = value;
+        transaction_.dated = true;
+      } else if (tag == "TRNAMT") {
+        transaction_.amount = value;
+        transaction_.amounted = true;
+      } else if (tag == "NAME") {
+        transaction_.name = value;
+      } else if (tag == "MEMO") {
+        transaction_.memo = value;
+      }
     } else if (parent == "PAYEE" && tag == "NAME") {
-      transaction_->payee = value;
+      transaction_.payee = value;
     }
   }
 
   void Close(std::string_view tag) override {
     path_.pop_back();
-    if (tag == "STMTTRN" && transaction_ && !path_.empty() && path_.back() == "BANKTRANLIST") {
-      TakeTransaction(*transaction_);
-      transaction_.reset();
+    if (tag == "STMTTRN" && transaction_.open && !path_.empty() && path_.back() == "BANKTRANLIST") {
+      TakeTransaction(transaction_);
+      transaction_.open = false;
     } else if (IsStatementTag(tag) && !listSeen_) {
       throw ImportRefusal(statementLine_,
                           "the statement <" + std::string(tag) + "> holds no <BANKTRANLIST>");
@@ -170,9 +188,9 @@ class StatementGatherer : public OfxElementHandler {
 
   void TakeTransaction(const Transaction& transaction) {
     const std::optional<CivilDate> date =
-        transaction.date ? ReadOfxDate(*transaction.date) : std::nullopt;
+        transaction.dated ? ReadOfxDate(transaction.date) : std::nullopt;
     const std::optional<Money> amount =
-        transaction.amount ? ReadOfxAmount(*transaction.amount) : std::nullopt;
+        transaction.amounted ? ReadOfxAmount(transaction.amount) : std::nullopt;
     if (!date || !amount) {
       statement_.bad.push_back({transaction.line, Fault(transaction, date.has_value())});
       return;
@@ -189,10 +207,10 @@ class StatementGatherer : public OfxElementHandler {
 
   // Why a transaction whose date or amount is missing or does not read is no row.
   static std::string Fault(const Transaction& transaction, bool dateRead) {
-    if (!transaction.date) return "no DTPOSTED";
-    if (!dateRead) return "the DTPOSTED \"" + *transaction.date + "\" does not read";
-    if (!transaction.amount) return "no TRNAMT";
-    return "the TRNAMT \"" + *transaction.amount + "\" does not read";
+    if (!transaction.dated) return "no DTPOSTED";
+    if (!dateRead) return "the DTPOSTED \"" + transaction.date + "\" does not read";
+    if (!transaction.amounted) return "no TRNAMT";
+    return "the TRNAMT \"" + transaction.amount + "\" does not read";
   }
 
   std::vector<std::string_view> path_;
@@ -201,7 +219,7 @@ class StatementGatherer : public OfxElementHandler {
   bool listSeen_ = false;
   std::string currency_;
   int currencyLine_ = 0;
-  std::optional<Transaction> transaction_;
+  Transaction transaction_;
   Statement statement_;
   std::string descriptions_;
   std::vector<std::pair<std::size_t, std::size_t>> where_;
