@@ -1,5 +1,4 @@
-// The XML form of OFX through pugixml, its tree walked without recursion, so that deep
-// nesting costs no stack.
+// The XML form of OFX through pugixml, its tree walked without recursion.
 #include "statements/ofx_xml.h"
 
 #include <algorithm>
@@ -40,6 +39,45 @@ class LineCounter {
   int line_ = 1;
 };
 
+// More than a statement of a year's 32,767 transactions, at about ten elements each, needs
+// with room to spare; the tree of so many takes some 70 MB.
+constexpr std::size_t kMostElements = std::size_t{1} << 20;
+
+int LineOf(std::string_view text, std::size_t at) {
+  return 1 + static_cast<int>(
+                 std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The depth and number of the elements, told by their tags alone before the tree is built,
+// so that a hostile file is refused before it takes memory.
+void CheckShape(std::string_view text) {
+  int depth = 0;
+  std::size_t elements = 0;
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::string_view tag = text.substr(at);
+    std::string_view end = ">";
+    if (tag.starts_with("<!--")) end = "-->";
+    if (tag.starts_with("<![CDATA[")) end = "]]>";
+    if (tag.starts_with("<?")) end = "?>";
+    const std::size_t close = text.find(end, at + 1);
+    if (close == std::string_view::npos) return;  // left for the parser to refuse
+    if (tag.starts_with("</")) {
+      --depth;
+    } else if (!tag.starts_with("<!") && !tag.starts_with("<?")) {
+      if (text[close - 1] != '/') ++depth;
+      if (depth > kDeepestOfxNesting) {
+        throw ImportRefusal(LineOf(text, at), "elements nested more than " +
+                                                  std::to_string(kDeepestOfxNesting) + " deep");
+      }
+      if (++elements > kMostElements) {
+        throw ImportRefusal(LineOf(text, at), "more than " + std::to_string(kMostElements) +
+                                                  " elements, more than a statement holds");
+      }
+    }
+    at = close;
+  }
+}
+
 bool HoldsElements(const pugi::xml_node& node) {
   return static_cast<bool>(node.find_child(
       [](const pugi::xml_node& child) { return child.type() == pugi::node_element; }));
@@ -60,6 +98,7 @@ std::string XmlDeclaredEncoding(std::string_view bytes) {
 }
 
 void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
+  CheckShape(text);
   // Parsed from a copy: in place, decoded references would change the text whose lines
   // are counted.
   pugi::xml_document document;
@@ -72,7 +111,6 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
   }
   // Elements come in the order of the file, so their lines are counted in one pass.
   pugi::xml_node node = document.first_child();
-  int depth = 0;
   while (node) {
     bool descended = false;
     if (node.type() == pugi::node_element) {
@@ -83,10 +121,6 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       } else {
         handler.Open(node.name(), line);
         if (node.first_child()) {
-          if (++depth > kDeepestOfxNesting) {
-            throw ImportRefusal(
-                line, "elements nested more than " + std::to_string(kDeepestOfxNesting) + " deep");
-          }
           node = node.first_child();
           descended = true;
         } else {
@@ -99,7 +133,6 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       node = node.parent();
       if (node == document) return;
       handler.Close(node.name());
-      --depth;
     }
     node = node.next_sibling();
   }

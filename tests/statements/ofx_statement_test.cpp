@@ -28,11 +28,14 @@ std::string Xml(const std::string& body) {
          body;
 }
 
+std::string Repeated(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
 std::string Nested(const std::string& open, const std::string& close, int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += open;
-  for (int i = 0; i < depth; ++i) text += close;
-  return text;
+  return Repeated(open, depth) + Repeated(close, depth);
 }
 
 struct Refused {
@@ -74,6 +77,9 @@ TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
        "the XML does not read: Start-end tags mismatch"},
       {"XML nested too deep", Xml("<OFX>" + Nested("\n<A>", "</A>", 100) + "</OFX>\n"), 67,
        "elements nested more than 64 deep"},
+      {"XML of more elements than a statement holds",
+       Xml("<OFX>\n" + Repeated("<A/>", 1 << 20) + "\n</OFX>\n"), 4,
+       "more than 1048576 elements, more than a statement holds"},
       {"XML in two currencies",
        Xml("<OFX><CREDITCARDMSGSRSV1>\n<CCSTMTTRNRS><CCSTMTRS><CURDEF>GBP</CURDEF><BANKTRANLIST/>"
            "</CCSTMTRS></CCSTMTTRNRS>\n<CCSTMTTRNRS><CCSTMTRS><CURDEF>CHF</CURDEF><BANKTRANLIST/>"
