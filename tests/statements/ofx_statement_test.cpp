@@ -111,6 +111,40 @@ TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
   }
 }
 
+struct ValueForm {
+  const char* date;
+  const char* amount;
+  CivilDate day;
+  std::int64_t raw;
+};
+
+// The day as written, whatever the time and zone after it; no thousands in an amount, so a
+// lone comma is its decimal one.
+TEST(ReadOfxStatement, ReadsTheDateAndAmountFormsBanksWrite) {
+  const ValueForm forms[] = {
+      {"20260304", "-12.50", {3, 4, 2026}, -125000},
+      {"20260304235959", "-12,50", {3, 4, 2026}, -125000},
+      {"20260304230000.000[-5:EST]", "1,250", {3, 4, 2026}, 12500},
+      {"20260304000000[+1:CET]", "+7", {3, 4, 2026}, 70000},
+      {"20260304[-8:PST]", "-.5", {3, 4, 2026}, -5000},
+      {"20240229120000.000", "1234.5678", {2, 29, 2024}, 12345678},
+  };
+  std::string transactions;
+  for (const ValueForm& form : forms) {
+    transactions += std::string("<STMTTRN><DTPOSTED>") + form.date + "<TRNAMT>" + form.amount +
+                    "<NAME>x</STMTTRN>\n";
+  }
+  const Statement statement = ReadOfxStatement(Sgml(BankStatement("USD", transactions)), {});
+  ASSERT_EQ(statement.rows.size(), std::size(forms));
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    const StatementRow& row = statement.rows[i];
+    EXPECT_EQ(row.date.year * 10000 + row.date.month * 100 + row.date.day,
+              forms[i].day.year * 10000 + forms[i].day.month * 100 + forms[i].day.day)
+        << forms[i].date;
+    EXPECT_EQ(row.amount.raw, forms[i].raw) << forms[i].amount;
+  }
+}
+
 // A transaction without a date or amount that reads is left out with its line; the others
 // around it are read.
 TEST(ReadOfxStatement, ATransactionWithoutADateOrAmountIsABadRow) {
