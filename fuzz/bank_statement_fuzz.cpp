@@ -1,6 +1,5 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape, OFX tags open and closed anyhow. Either is read,
-// as CSV and as OFX, or refused, never more.
+// data, dates and amounts of every shape. Either is read or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,7 +10,7 @@
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
 #include "statements/import_rules.h"
-#include "statements/ofx_statement.h"
+#include "statements/statement_format.h"
 
 namespace {
 
@@ -34,13 +33,11 @@ const lw::ImportRule* FirstMatch(const std::vector<lw::ImportRule>& rules,
   return nullptr;
 }
 
-using StatementReader = lw::Statement (*)(std::string_view, const lw::StatementOptions&);
-
-void CheckStatement(StatementReader read, std::string_view bytes,
-                    const lw::StatementOptions& options, const std::vector<lw::ImportRule>& rules) {
+void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
+                    const std::vector<lw::ImportRule>& rules) {
   lw::Statement statement;
   try {
-    statement = read(bytes, options);
+    statement = lw::ReadAnyStatement(bytes, options);
   } catch (const lw::ImportRefusal& refusal) {
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;
@@ -92,8 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a rule's code is two capitals or digits");
     Require(!rule.folded.empty(), "a rule has a pattern");
   }
-  const std::string_view statement = input.Rest();
-  CheckStatement(lw::ReadStatement, statement, options, rules);
-  CheckStatement(lw::ReadOfxStatement, statement, options, rules);
+  CheckStatement(input.Rest(), options, rules);
   return 0;
 }

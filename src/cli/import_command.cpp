@@ -22,7 +22,7 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
-#include "statements/ofx_statement.h"
+#include "statements/statement_format.h"
 
 namespace lw {
 
@@ -43,7 +43,7 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
   if (!year) return {};
   choices.year = *year;
   if (!arguments.rules && !arguments.code) {
-    err << "ledgerwick: --import-csv needs --rules RULES or --code XX for the categories\n";
+    err << "ledgerwick: --import needs --rules RULES or --code XX for the categories\n";
     return {};
   }
   if (arguments.code) {
@@ -187,8 +187,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
   if (!bytes) return 1;
   Statement statement;
   try {
-    statement = LooksLikeOfx(*bytes) ? ReadOfxStatement(*bytes, choices->statement)
-                                     : ReadStatement(*bytes, choices->statement);
+    statement = ReadAnyStatement(*bytes, choices->statement);
   } catch (const ImportRefusal& refusal) {
     ReportRefusal(arguments.file, refusal, err);
     return 1;

@@ -225,18 +225,18 @@ class StatementGatherer : public OfxElementHandler {
   std::vector<std::pair<std::size_t, std::size_t>> where_;
 };
 
+bool IsHeaderStart(std::string_view start) {
+  constexpr std::string_view kKey = "OFXHEADER";
+  return start.size() >= kKey.size() &&
+         std::equal(kKey.begin(), kKey.end(), start.begin(),
+                    [](char key, char c) { return key == (c >= 'a' && c <= 'z' ? c - 32 : c); });
+}
+
 bool IsXml(std::string_view start) {
   return start.starts_with("<?xml") || start.starts_with("<?OFX");
 }
 
 }  // namespace
-
-bool LooksLikeOfx(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const std::string_view start = SkipBlanks(bytes);
-  return start.starts_with("OFXHEADER") || start.starts_with("<OFX>") ||
-         (IsXml(start) && start.substr(0, 1024).find("<?OFX") != std::string_view::npos);
-}
 
 Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*options*/) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -253,7 +253,7 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*opt
     const std::string encoding = XmlDeclaredEncoding(start);
     if (beyondAscii) converted = ConvertToUtf8(bytes, encoding.empty() ? "UTF-8" : encoding, 1);
     ReadOfxXml(beyondAscii ? converted : bytes, gatherer);
-  } else if (start.starts_with("OFXHEADER") || start.starts_with("<OFX>")) {
+  } else if (start.starts_with('<') || IsHeaderStart(start)) {
     const OfxSgmlHeader header = ReadOfxSgmlHeader(bytes);
     const std::string_view body = bytes.substr(header.bodyAt);
     if (beyondAscii) {
@@ -264,7 +264,7 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*opt
     }
     ReadOfxSgml(beyondAscii ? converted : body, header.bodyLine, gatherer);
   } else {
-    throw ImportRefusal(startLine, "not an OFX file: it begins with neither OFXHEADER nor <OFX>");
+    throw ImportRefusal(startLine, "not an OFX file: it begins with neither OFXHEADER nor a tag");
   }
   return gatherer.Finish();
 }

@@ -8,9 +8,6 @@
 
 namespace lw {
 
-// Whether the bytes begin as an OFX file does: an OFXHEADER line, an <?OFX header or <OFX>.
-bool LooksLikeOfx(std::string_view bytes);
-
 // Each STMTTRN as a row on the line of its tag: DTPOSTED's day (its time and time zone
 // dropped), TRNAMT as signed, NAME with MEMO after it when MEMO adds something. A STMTTRN
 // without a date or amount that reads is a bad row. A file that is no OFX statement,

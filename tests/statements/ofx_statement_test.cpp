@@ -48,7 +48,7 @@ struct Refused {
 TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
   const Refused cases[] = {
       {"not OFX", "Date,Description,Amount\n2026-03-01,Tea,-1\n", 1,
-       "not an OFX file: it begins with neither OFXHEADER nor <OFX>"},
+       "not an OFX file: it begins with neither OFXHEADER nor a tag"},
       {"no statement", Sgml("<SIGNONMSGSRSV1>\n<SONRS>\n<CODE>0\n</SONRS>\n</SIGNONMSGSRSV1>\n"), 0,
        "no bank or credit-card statement (<STMTRS> or <CCSTMTRS>) in the file"},
       {"unclosed aggregate",
