@@ -180,9 +180,10 @@ class SgmlTokenizer {
   void TakeMarkup() {
     const std::string_view rest = body_.substr(at_);
     if (rest.starts_with("<!") || rest.starts_with("<?")) {
-      const std::size_t end = rest.find('>');
-      if (end == std::string_view::npos) Refuse("a declaration that never ends");
-      Skip(end + 1);
+      const std::string_view close = rest.starts_with("<!--") ? "-->" : ">";
+      const std::size_t end = rest.find(close, 2);
+      if (end == std::string_view::npos) Refuse("a comment or declaration that never ends");
+      Skip(end + close.size());
       return;
     }
     const bool closing = rest.starts_with("</");

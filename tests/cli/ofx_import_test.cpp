@@ -39,7 +39,7 @@ const std::vector<OfxFile>& OfxFiles() {
         MakeEntry("03-02-26", "IM", -48000,
                   "B\x84"
                   "ckerei & S\x94hne")}},
-      // A bank's own tags, end tags after values, two accounts' statements in one file.
+      // A bank's own tags, end tags after values, a comment, two accounts' statements.
       {"TwoStatementsQfx",
        "bank.qfx",
        {MakeEntry("03-31-26", "IM", 4200, "INTEREST PAID March"),
