@@ -4,7 +4,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include "statements/bank_csv.h"
@@ -16,7 +18,7 @@ namespace {
 class Converter {
  public:
   explicit Converter(const std::string& charset) : handle_(iconv_open("UTF-8", charset.c_str())) {
-    if (handle_ == kFailed) {
+    if (reinterpret_cast<std::intptr_t>(handle_) == -1) {
       throw ImportRefusal(0, "the character set \"" + charset + "\" is not one known");
     }
   }
@@ -24,21 +26,24 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
   ~Converter() { iconv_close(handle_); }
 
-  // The bytes converted, or where the first one that does not convert stands.
+  // The bytes converted, or where the first one that does not convert stands. Converted a
+  // block at a time, so that the text takes only the memory of its UTF-8.
   std::size_t Convert(std::string_view bytes, std::string& out) {
-    // No character of these sets takes more than four bytes of UTF-8.
-    out.resize(bytes.size() * 4);
-    char* in = const_cast<char*>(bytes.data());
+    out.reserve(bytes.size() + bytes.size() / 8);
+    char* in = const_cast<char*>(bytes.data());  // iconv's type; it does not write there
     std::size_t inLeft = bytes.size();
-    char* to = out.data();
-    std::size_t toLeft = out.size();
-    const std::size_t done = iconv(handle_, &in, &inLeft, &to, &toLeft);
-    out.resize(out.size() - toLeft);
-    return done == static_cast<std::size_t>(-1) ? bytes.size() - inLeft : bytes.size();
+    std::array<char, std::size_t{1} << 16> block{};
+    while (inLeft > 0) {
+      char* to = block.data();
+      std::size_t toLeft = block.size();
+      const std::size_t done = iconv(handle_, &in, &inLeft, &to, &toLeft);
+      out.append(block.data(), block.size() - toLeft);
+      if (done == static_cast<std::size_t>(-1) && errno != E2BIG) return bytes.size() - inLeft;
+    }
+    return bytes.size();
   }
 
  private:
-  static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(-1);
   iconv_t handle_;
 };
 

@@ -97,7 +97,7 @@ TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
        "the character set \"X-1\" is not one known"},
       {"binary data", Sgml(BankStatement("USD", std::string("<STMTTRN>\0</STMTTRN>\n", 20))), 8,
        "binary data (a byte 0), not the text of a statement"},
-      {"UTF-16", "\xFF\xFEO\0F\0X\0", 1,
+      {"UTF-16", std::string("\xFF\xFEO\0F\0X\0", 8), 1,
        "UTF-16 text; save the statement as UTF-8 or Windows-1252"},
   };
   for (const Refused& c : cases) {
