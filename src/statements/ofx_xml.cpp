@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "statements/bank_csv.h"
+#include "statements/line_ends.h"
 
 namespace lw {
 
@@ -27,8 +28,7 @@ class LineCounter {
   int LineAt(std::ptrdiff_t offset) {
     const std::size_t to =
         offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
-    line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(at_),
-                                         text_.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+    line_ += CountLineEnds(text_.substr(at_, to - at_));
     at_ = to;
     return line_;
   }
@@ -44,8 +44,7 @@ class LineCounter {
 constexpr std::size_t kMostElements = std::size_t{1} << 20;
 
 int LineOf(std::string_view text, std::size_t at) {
-  return 1 + static_cast<int>(
-                 std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+  return 1 + CountLineEnds(text.substr(0, at));
 }
 
 // The depth and number of the elements, told by their tags alone before the tree is built,
@@ -115,13 +114,15 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
     bool descended = false;
     if (node.type() == pugi::node_element) {
       const int line = lines.LineAt(node.offset_debug());
-      const bool aggregate = HoldsElements(node) || !node.first_child();
-      if (!aggregate) {
+      const pugi::xml_node first = node.first_child();
+      // Most elements hold one text and nothing else.
+      const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
+      if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
         handler.Value(node.name(), Trimmed(node.text().get()), line);
       } else {
         handler.Open(node.name(), line);
-        if (node.first_child()) {
-          node = node.first_child();
+        if (first) {
+          node = first;
           descended = true;
         } else {
           handler.Close(node.name());
