@@ -75,9 +75,9 @@ void AppendOneLine(std::string_view value, std::string& out) {
       [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
 }
 
-bool HoldsFolded(std::string_view text, std::string_view part) {
+bool HoldsFolded(std::string_view text, std::string_view piece) {
   const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return std::search(text.begin(), text.end(), part.begin(), part.end(),
+  return std::search(text.begin(), text.end(), piece.begin(), piece.end(),
                      [fold](char a, char b) { return fold(a) == fold(b); }) != text.end();
 }
 
