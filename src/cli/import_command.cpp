@@ -20,8 +20,10 @@
 #include "platform/scratch_names.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
+#include "statements/camt_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/qif_statement.h"
 
 namespace lw {
 
@@ -106,6 +108,16 @@ std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& 
   return bytes;
 }
 
+// The reader of the statement's format, told by what it begins with: a QIF header, XML, or
+// else a CSV header.
+Statement ReadStatementOfItsFormat(std::string_view bytes, const StatementOptions& options) {
+  std::string_view start = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  start.remove_prefix(std::min(start.find_first_not_of(" \t\r\n"), start.size()));
+  if (start.starts_with("!")) return ReadQifStatement(bytes, options);
+  if (start.starts_with("<")) return ReadCamtStatement(bytes, options);
+  return ReadStatement(bytes, options);
+}
+
 void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::ostream& err) {
   err << "ledgerwick: " << name;
   if (refusal.line > 0) err << " line " << refusal.line;
@@ -186,7 +198,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
   if (!bytes) return 1;
   Statement statement;
   try {
-    statement = ReadStatement(*bytes, choices->statement);
+    statement = ReadStatementOfItsFormat(*bytes, choices->statement);
   } catch (const ImportRefusal& refusal) {
     ReportRefusal(arguments.file, refusal, err);
     return 1;
