@@ -249,8 +249,18 @@ class CamtReader {
 
 Statement ReadCamtStatement(std::string_view bytes, const StatementOptions& /*options*/) {
   const std::string text = DecodeStatementText(bytes);
+  // pugixml parses without recursion, so nesting of any depth only costs its nodes, some
+  // 64 bytes each, one at most for every '<'. A statement has one for every ten bytes or
+  // more, so that of the largest file the import takes holds far fewer than this.
+  constexpr std::size_t kMostTags = 8u << 20;
+  if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '<')) > kMostTags) {
+    throw ImportRefusal(0, "the XML holds more than " + std::to_string(kMostTags) +
+                               " tags, more than any statement; it is not read");
+  }
   pugi::xml_document document;
-  // Read as the UTF-8 it has become, whatever the declaration said of the bytes.
+  // Read as the UTF-8 it has become, whatever the declaration said of the bytes. Not in
+  // place: the parse moves text over its escapes and line ends and leaves stray bytes
+  // behind, and the lines are counted in the text as it came.
   const pugi::xml_parse_result parsed =
       document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) {

@@ -37,7 +37,7 @@ constexpr const char* kStatement =
     "  <NtryDtls><TxDtls>\r\n"
     "    <RltdPties><Dbtr><Nm>Me</Nm></Dbtr><Cdtr><Nm>B\xC3\xA4"
     "ckerei &amp; Caf\xC3\xA9</Nm></Cdtr></RltdPties>\r\n"
-    "    <RmtInf><Ustrd>Invoice 17</Ustrd><Ustrd> March </Ustrd></RmtInf>\r\n"
+    "    <RmtInf><Ustrd>Invoice 17</Ustrd><Ustrd> March &amp; April\r\n</Ustrd></RmtInf>\r\n"
     "  </TxDtls></NtryDtls>\r\n"
     "</Ntry>\r\n"
     "<Ntry><Amt Ccy=\"EUR\">2500</Amt><CdtDbtInd>CRDT</CdtDbtInd>\r\n"
@@ -54,10 +54,11 @@ constexpr const char* kStatement =
 
 TEST(ReadCamtStatement, SignsByTheMarkAndNotesTheOtherPartyAndTheRemittance) {
   const Statement statement = ReadCamtStatement(kStatement, {});
-  EXPECT_EQ(Rows(statement), (std::vector<std::string>{"8:2026-3-4 -12345000 B\xC3\xA4"
-                                                       "ckerei & Caf\xC3\xA9 Invoice 17 March",
-                                                       "17:2026-3-6 25000000 Employer Ltd SALARY",
-                                                       "23:2026-3-7 -9900 FEE"}));
+  EXPECT_EQ(Rows(statement),
+            (std::vector<std::string>{"8:2026-3-4 -12345000 B\xC3\xA4"
+                                      "ckerei & Caf\xC3\xA9 Invoice 17 March & April",
+                                      "18:2026-3-6 25000000 Employer Ltd SALARY",
+                                      "24:2026-3-7 -9900 FEE"}));
   EXPECT_TRUE(statement.bad.empty());
 }
 
@@ -153,6 +154,8 @@ TEST(ReadCamtStatement, RefusesXmlThatDoesNotParseOrIsNoStatement) {
        7, "an amount in USD, where line 4 has one in EUR; a book keeps one currency"},
       {"Utf16", std::string("\xFF\xFE<\0D\0", 6), 1, "UTF-16 text"},
       {"DeepNesting", Repeated("<a>", 1 << 20), 1, "the XML does not parse"},
+      {"MoreTagsThanAnyStatement", Repeated("<a/>", (8 << 20) + 1), 0,
+       "the XML holds more than 8388608 tags"},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
