@@ -1,5 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape. Either is read or refused, never more.
+// data, dates and amounts of every shape, QIF records and camt XML. Either is read by
+// every statement reader or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,7 +10,9 @@
 #include "fuzz_support.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
+#include "statements/camt_statement.h"
 #include "statements/import_rules.h"
+#include "statements/qif_statement.h"
 
 namespace {
 
@@ -32,11 +35,13 @@ const lw::ImportRule* FirstMatch(const std::vector<lw::ImportRule>& rules,
   return nullptr;
 }
 
-void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
+using Reader = lw::Statement (*)(std::string_view, const lw::StatementOptions&);
+
+void CheckStatement(Reader read, std::string_view bytes, const lw::StatementOptions& options,
                     const std::vector<lw::ImportRule>& rules) {
   lw::Statement statement;
   try {
-    statement = lw::ReadStatement(bytes, options);
+    statement = read(bytes, options);
   } catch (const lw::ImportRefusal& refusal) {
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;
@@ -88,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a rule's code is two capitals or digits");
     Require(!rule.folded.empty(), "a rule has a pattern");
   }
-  CheckStatement(input.Rest(), options, rules);
+  const std::string_view statement = input.Rest();
+  for (const Reader read : {&lw::ReadStatement, &lw::ReadQifStatement, &lw::ReadCamtStatement}) {
+    CheckStatement(read, statement, options, rules);
+  }
   return 0;
 }
