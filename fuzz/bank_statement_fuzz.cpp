@@ -13,6 +13,7 @@
 #include "statements/camt_statement.h"
 #include "statements/import_rules.h"
 #include "statements/qif_statement.h"
+#include "statements/statement_format.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!rule.folded.empty(), "a rule has a pattern");
   }
   const std::string_view statement = input.Rest();
-  for (const Reader read : {&lw::ReadStatement, &lw::ReadQifStatement, &lw::ReadCamtStatement}) {
+  for (const Reader read : {&lw::ReadAnyStatement, &lw::ReadQifStatement, &lw::ReadCamtStatement}) {
     CheckStatement(read, statement, options, rules);
   }
   return 0;

@@ -20,10 +20,9 @@
 #include "platform/scratch_names.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
-#include "statements/camt_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
-#include "statements/qif_statement.h"
+#include "statements/statement_format.h"
 
 namespace lw {
 
@@ -44,7 +43,7 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
   if (!year) return {};
   choices.year = *year;
   if (!arguments.rules && !arguments.code) {
-    err << "ledgerwick: --import-csv needs --rules RULES or --code XX for the categories\n";
+    err << "ledgerwick: --import needs --rules RULES or --code XX for the categories\n";
     return {};
   }
   if (arguments.code) {
@@ -106,16 +105,6 @@ std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& 
     return {};
   }
   return bytes;
-}
-
-// The reader of the statement's format, told by what it begins with: a QIF header, XML, or
-// else a CSV header.
-Statement ReadStatementOfItsFormat(std::string_view bytes, const StatementOptions& options) {
-  std::string_view start = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-  start.remove_prefix(std::min(start.find_first_not_of(" \t\r\n"), start.size()));
-  if (start.starts_with("!")) return ReadQifStatement(bytes, options);
-  if (start.starts_with("<")) return ReadCamtStatement(bytes, options);
-  return ReadStatement(bytes, options);
 }
 
 void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::ostream& err) {
@@ -198,7 +187,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
   if (!bytes) return 1;
   Statement statement;
   try {
-    statement = ReadStatementOfItsFormat(*bytes, choices->statement);
+    statement = ReadAnyStatement(*bytes, choices->statement);
   } catch (const ImportRefusal& refusal) {
     ReportRefusal(arguments.file, refusal, err);
     return 1;

@@ -183,7 +183,9 @@ const std::vector<Damaged>& DamagedFiles() {
       {"XmlThatDoesNotParse", "broken.xml",
        "<Document>\n<BkToCstmrStmt>\n<Stmt>\n<Ntry><Amt Ccy=\"EUR\">1</Ntry>\n",
        "ledgerwick: broken.xml line 4: the XML does not parse: Start-end tags mismatch\n"},
-      {"XmlOfNoStatement", "other.xml", "<Document>\n<CstmrCdtTrfInitn/>\n</Document>\n",
+      {"CamtOfNoStatement", "other.xml",
+       "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\n<GrpHdr/>\n"
+       "</Document>\n",
        "ledgerwick: other.xml line 1: not a camt.053 or camt.052 statement: the XML holds no "
        "BkToCstmrStmt or BkToCstmrAcctRpt\n"},
       {"CamtOfTwoCurrencies", "two.xml",
