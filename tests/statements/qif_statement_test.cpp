@@ -128,8 +128,11 @@ TEST(ReadQifStatement, TakesTheRegisterSectionsAndPassesOverTheRest) {
 }
 
 TEST(ReadQifStatement, ReadsWindowsTextAsLatin1WhenItIsNotUtf8) {
-  const Statement statement =
-      ReadQifStatement("!Type:Bank\nD3/4/26\nT-4,80\nPB\xE4""ckerei M\xFC""ller\n^\n", {});
+  const Statement statement = ReadQifStatement(
+      "!Type:Bank\nD3/4/26\nT-4,80\nPB\xE4"
+      "ckerei M\xFC"
+      "ller\n^\n",
+      {});
   EXPECT_EQ(Rows(statement), std::vector<std::string>{"2:2026-3-4 -48000 B\xC3\xA4"
                                                       "ckerei M\xC3\xBCller"});
 }
