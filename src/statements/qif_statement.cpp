@@ -44,6 +44,7 @@ std::optional<CivilDate> ReadQifDate(std::string_view text, DateOrder order) {
       if (++digits[part] > 4) return {};
       numbers[part] = numbers[part] * 10 + (c - '0');
     } else if (c == ' ' && digits[part] == 0) {
+      // a blank that pads the number to its width
     } else if ((c == '/' || c == '-' || c == '.' || (c == '\'' && part == 1)) && digits[part] > 0 &&
                part < 2) {
       apostrophe = c == '\'';
@@ -199,7 +200,8 @@ class QifReader {
       return bad("the date \"" + std::string(*record.date) + "\" does not read" +
                  (dayFirst ? " month-first; say --date-order dmy for day-first dates" : ""));
     }
-    const std::string_view amountText = record.total.value_or(record.amount.value_or(""));
+    const std::string_view amountText =
+        record.total && !record.total->empty() ? *record.total : record.amount.value_or("");
     if (amountText.empty()) return bad("no amount");
     const std::optional<Money> amount = ReadBankAmount(amountText, '.');
     if (!amount) return bad("the amount \"" + std::string(amountText) + "\" does not read");

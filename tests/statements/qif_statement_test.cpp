@@ -111,6 +111,7 @@ TEST(ReadQifStatement, TakesTheRegisterSectionsAndPassesOverTheRest) {
       "^\r\n"
       "!Type:CCard\r\n"
       "D03/07/2026\r\n"
+      "T\r\n"
       "U-12.5\r\n"
       "MCaf\xC3\xA9 only a memo\r\n"
       "^\r\n"
@@ -123,7 +124,7 @@ TEST(ReadQifStatement, TakesTheRegisterSectionsAndPassesOverTheRest) {
       Rows(statement),
       (std::vector<std::string>{
           "8:2026-3-4 -12345600 Hardware Store Drill and bits", "21:2026-3-5 25000000 SALARY MARCH",
-          "38:2026-3-7 -125000 Caf\xC3\xA9 only a memo", "43:2026-3-8 -30000 "}));
+          "38:2026-3-7 -125000 Caf\xC3\xA9 only a memo", "44:2026-3-8 -30000 "}));
   EXPECT_TRUE(statement.bad.empty());
 }
 
