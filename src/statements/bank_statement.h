@@ -11,10 +11,9 @@
 
 #include "book/money.h"
 #include "platform/civil_date.h"
+#include "statements/statement_dates.h"
 
 namespace lw {
-
-enum class DateOrder { kYmd, kMdy, kDmy };
 
 struct StatementOptions {
   // From 1: date, description, amount; or date, description, debit, credit.
@@ -40,17 +39,9 @@ struct Statement {
   std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
 };
 
-// "ymd", "mdy" or "dmy".
-std::optional<DateOrder> ParseDateOrder(std::string_view text);
-
 // Reads the statement file's bytes. A file that cannot be read as a statement at all (no
 // columns to take, dates that read both ways, broken quoting, binary data) raises
 // ImportRefusal; rows that do not read are listed in `bad`.
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options);
-
-// An amount as banks write it: a sign in front or behind, or parentheses; a currency
-// symbol or code at either end; thousands grouped by '.', ',', blanks or apostrophes.
-// `decimalSeparator` decides a lone separator followed by three digits.
-std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator);
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include "statements/bank_amount.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
 
