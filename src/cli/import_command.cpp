@@ -134,6 +134,14 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   const ImportYear target{choices.year, year->year, year->entries, year->categories,
                           year->settings.dateOrder == 'E' ? 'E' : 'A'};
   const Plan plan = PlanImport(statement, rules, choices.code, target);
+  if (statement.pending > 0) {
+    err << "ledgerwick: " << arguments.file << ": " << statement.pending << " pending "
+        << (statement.pending == 1 ? "row" : "rows") << " left out\n";
+  }
+  for (const auto& [other, rows] : plan.otherYears) {
+    err << "ledgerwick: " << arguments.file << ": " << rows << (rows == 1 ? " row" : " rows")
+        << " of " << other << " left for --year " << other << "\n";
+  }
   for (const BadRow& bad : plan.bad) {
     err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
   }

@@ -185,6 +185,14 @@ bool IsEmptyRow(const CsvTable& table, const CsvRow& row) {
   return true;
 }
 
+// A row without a date that says in one of its fields that it is pending.
+bool IsPendingRow(const CsvTable& table, const CsvRow& row) {
+  for (std::size_t i = 0; i < row.count; ++i) {
+    if (SaysPending(TrimmedView(table.Field(row, static_cast<int>(i))))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
@@ -208,12 +216,11 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
   std::erase_if(rows, [&table](const CsvRow& row) { return IsEmptyRow(table, row); });
 
-  std::vector<DateParts> dates(rows.size());
+  std::vector<DateField> dateFields(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    SplitDate(TrimmedView(table.Field(rows[i], columns.date)), dates[i]);
+    dateFields[i] = {rows[i].line, TrimmedView(table.Field(rows[i], columns.date))};
   }
-  const DateOrder order =
-      options.dateOrder ? *options.dateOrder : FindDateOrder(table, rows, dates, columns.date);
+  const std::vector<int> dates = ReadDates(dateFields, options.dateOrder);
   const std::vector<int> amountColumns = columns.amount != kNone
                                              ? std::vector<int>{columns.amount}
                                              : std::vector<int>{columns.debit, columns.credit};
@@ -224,9 +231,13 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   statement.rows.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const CsvRow& row = rows[i];
-    const int date = dates[i].read ? ReadDate(dates[i], order) : 0;
+    const int date = dates[i];
+    const std::string_view dateText = dateFields[i].text;
+    if (date == kPendingDate || (dateText.empty() && IsPendingRow(table, row))) {
+      ++statement.pending;
+      continue;
+    }
     if (date == 0) {
-      const std::string_view dateText = TrimmedView(table.Field(row, columns.date));
       statement.bad.push_back({row.line, dateText.empty() ? "no date"
                                                           : "the date \"" + std::string(dateText) +
                                                                 "\" does not read"});

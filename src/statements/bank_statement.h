@@ -36,6 +36,7 @@ struct BadRow {
 struct Statement {
   std::vector<StatementRow> rows;
   std::vector<BadRow> bad;
+  int pending = 0;                                  // rows the bank has not booked yet, left out
   std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
 };
 

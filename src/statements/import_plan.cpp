@@ -143,8 +143,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   ImportRuleMatcher matcher(rules);
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != year.number) {
-      plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
-                                        year.files.Digits() + " (choose the year with --year)"});
+      ++plan.otherYears[row.date.year];
       continue;
     }
     const ImportRule* rule = matcher.Match(row.description);

@@ -71,8 +71,8 @@ std::string Dates(const Statement& statement) {
 TEST(ReadStatement, NumberedColumnsAndAGivenDateOrder) {
   const std::string text =
       "Col A;Col B;Col C\n"
-      "03.04.26;-1,00;Tea\n"
-      "05.04.26;2,00;Cake\n";
+      "03/04/26;-1,00;Tea\n"
+      "05/04/26;2,00;Cake\n";
   StatementOptions options;
   options.columns = {1, 3, 2};
   EXPECT_THROW(ReadStatement(text, options), ImportRefusal);
