@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "book/ascii_digit.h"
 
@@ -86,6 +87,22 @@ bool ReadDigits(std::string_view core, char decimalSeparator, std::int64_t& raw)
   return true;
 }
 
+// Digits grouped by blanks or apostrophes, which `groups` marks in `core`: three digits in
+// every group, one to three before the first.
+bool GroupsOfThree(std::string_view core, const std::vector<std::size_t>& groups) {
+  constexpr std::size_t kGroup = 3;
+  constexpr std::string_view kDigits = "0123456789";
+  if (groups.empty()) return true;
+  const std::size_t lead = core.find_last_not_of(kDigits, groups.front() - 1);
+  if (groups.front() - (lead == std::string_view::npos ? 0 : lead + 1) > kGroup) return false;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::size_t digitsEnd = std::min(core.find_first_not_of(kDigits, groups[k]), core.size());
+    const std::size_t end = k + 1 < groups.size() ? std::min(groups[k + 1], digitsEnd) : digitsEnd;
+    if (end - groups[k] != kGroup) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator) {
@@ -101,31 +118,45 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
   std::string core;
   bool negative = false;
   bool parenthesis = false;
+  int marks = 0;                    // runs of currency letters or symbols
+  bool inMark = false;              // whether the last byte was one of them
+  bool grouping = false;            // a blank or apostrophe just after a digit
+  std::vector<std::size_t> groups;  // where in `core` a group after such a mark begins
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const std::string_view rest = byte >= 0x80 ? text.substr(i) : std::string_view();
+    const bool wasMark = inMark;
+    inMark = false;
     if (rest.starts_with("\xE2\x88\x92")) {  // the minus sign
       negative = !negative;
       i += 2;
-    } else if (rest.starts_with("\xC2\xA0")) {  // a blank that does not break
-      ++i;
-    } else if (rest.starts_with("\xE2\x80\xAF")) {  // a narrow one
-      i += 2;
-    } else if (byte == '-') {
+    } else if (rest.starts_with("\xC2\xA0") || rest.starts_with("\xE2\x80\xAF") || byte == ' ' ||
+               byte == '\'' || byte == '\t') {
+      // Blanks, ones that do not break and narrow ones, and apostrophes group thousands
+      // between digits, and are passed over elsewhere.
+      grouping = !core.empty() && IsDigit(core.back());
+      i += rest.starts_with("\xC2\xA0") ? 1 : rest.empty() ? 0 : 2;
+      continue;
+    } else if (byte == '-' || byte == '+') {
       // One sign, in front or behind: not between digits.
-      if (negative || (!core.empty() && HasDigitFrom(text, i))) return {};
-      negative = true;
-    } else if (byte == '+' || byte == ' ' || byte == '\'' || byte == '\t') {
+      if ((byte == '-' && negative) || (!core.empty() && HasDigitFrom(text, i))) return {};
+      negative = negative || byte == '-';
     } else if (byte == '(' || byte == ')') {
       parenthesis = !parenthesis;
       if (byte == ')') negative = !negative;
     } else if ((byte >= '0' && byte <= '9') || byte == '.' || byte == ',') {
+      if (grouping && IsDigit(static_cast<char>(byte))) groups.push_back(core.size());
       core += static_cast<char>(byte);
     } else if (!LooksLikeCurrency(byte) || (!core.empty() && HasDigitFrom(text, i))) {
       return {};
+    } else {
+      inMark = true;
+      marks += wasMark ? 0 : 1;
+      if (marks > 1) return {};
     }
+    grouping = false;
   }
-  if (parenthesis || core.empty()) return {};
+  if (parenthesis || core.empty() || !GroupsOfThree(core, groups)) return {};
   std::int64_t raw = 0;
   if (!ReadDigits(core, decimalSeparator, raw)) return {};
   return Money::FromRaw(negative ? -raw : raw);
