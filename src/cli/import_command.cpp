@@ -22,6 +22,7 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
@@ -79,6 +80,15 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
           << "\"\n";
       return {};
     }
+  }
+  if (arguments.encoding) {
+    if (!IsKnownEncoding(*arguments.encoding)) {
+      err << "ledgerwick: --encoding takes a charset that iconv knows (iconv -l lists them), "
+             "not \""
+          << *arguments.encoding << "\"\n";
+      return {};
+    }
+    choices.statement.encoding = *arguments.encoding;
   }
   return choices;
 }

@@ -196,7 +196,8 @@ bool IsPendingRow(const CsvTable& table, const CsvRow& row) {
 }  // namespace
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
-  const std::string text = DecodeStatementText(bytes);
+  const std::string text = options.encoding.empty() ? DecodeStatementText(bytes)
+                                                    : DecodeStatementText(bytes, options.encoding);
   const char delimiter = FindDelimiter(text);
   CsvTable table = SplitCsvRows(text, delimiter);
   std::vector<CsvRow>& rows = table.rows;

@@ -19,6 +19,7 @@ struct StatementOptions {
   // From 1: date, description, amount; or date, description, debit, credit.
   std::vector<int> columns;
   std::optional<DateOrder> dateOrder;
+  std::string encoding;  // the charset, as iconv names it; none for UTF-8 or Windows-1252
 };
 
 struct StatementRow {

@@ -272,6 +272,36 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   EXPECT_EQ(EntryCodes(), std::vector<std::string>{"CO"});
 }
 
+// A statement in a charset named by --encoding is read in it; what code page 437 lacks is
+// a '?' in the note, an accent written apart after its letter left out. A name iconv does
+// not know is a bad argument.
+TEST_F(StatementImportTest, TheEncodingOptionNamesTheCharsetAndANoteMarksWhatItCannotHold) {
+  WriteSettings('A');
+  WriteEntries({});
+  ImportArguments arguments = ArgumentsFor(Place("statement.csv",
+                                                 "Date,Description,Amount\n"
+                                                 "2026-04-01,\xA3\xF3"
+                                                 "d\xBC caf\xE9,-5.00\n"));
+  arguments.code = "IM";
+  arguments.encoding = "NO-SUCH-CHARSET";
+  EXPECT_EQ(Import(arguments), 2);
+  EXPECT_NE(err.str().find("--encoding takes a charset"), std::string::npos) << err.str();
+
+  arguments.encoding = "ISO-8859-2";
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"?\xA2"
+                                               "d? caf\x82"}));
+
+  WriteEntries({});
+  arguments.encoding.reset();
+  arguments.file = Place("statement.csv",
+                         "Date,Description,Amount\n"
+                         "2026-04-02,Cafe\xCC\x81 \xE2\x82\xAC"
+                         "5 \xE2\x80\x94 ok,-5.00\n");
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cafe ?5 ? ok"}));
+}
+
 // --code takes what a rules file takes: two letters or digits, of either case.
 TEST_F(StatementImportTest, TheCodeOptionTakesTwoLettersOrDigits) {
   const std::pair<const char*, const char*> cases[] = {

@@ -109,7 +109,8 @@ TEST(ReadStatement, NumberedColumnsAndAGivenDateOrder) {
   options.dateOrder = DateOrder::kMdy;
   EXPECT_EQ(Dates(ReadStatement(text, options)), "2:2026-3-4 3:2026-5-4 ");
   // Without a header row the first row is a row.
-  EXPECT_EQ(Dates(ReadStatement("2026/04/03,Tea,-1\n", {{1, 2, 3}, std::nullopt})), "1:2026-4-3 ");
+  EXPECT_EQ(Dates(ReadStatement("2026/04/03,Tea,-1\n", {{1, 2, 3}, std::nullopt, {}})),
+            "1:2026-4-3 ");
 }
 
 // Each date follows a row that reads, so that it is never taken for a header.
@@ -135,8 +136,9 @@ TEST(ReadStatement, ReadsTheDateFormsBanksWriteAndRefusesTheRest) {
   };
   for (const auto& [date, expected] : cases) {
     SCOPED_TRACE(date);
-    const Statement statement = ReadStatement(
-        "2026-01-01,first,1\n" + std::string(date) + ",second,2\n", {{1, 2, 3}, DateOrder::kDmy});
+    const Statement statement =
+        ReadStatement("2026-01-01,first,1\n" + std::string(date) + ",second,2\n",
+                      {{1, 2, 3}, DateOrder::kDmy, {}});
     ASSERT_EQ(statement.rows.size() + statement.bad.size(), 2u);
     if (expected == nullptr) {
       ASSERT_EQ(statement.bad.size(), 1u);
