@@ -1,5 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape. Either is read or refused, never more.
+// data, dates and amounts of every shape, several charsets. Either is read or refused,
+// never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -57,6 +58,11 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
   }
+  Require(statement.pending >= 0 &&
+              statement.rows.size() + statement.bad.size() +
+                      static_cast<std::size_t>(statement.pending) <=
+                  static_cast<std::size_t>(lines),
+          "every row read, bad or pending is a row of its own lines");
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
     Require(!bad.reason.empty(), "a bad row says what is wrong");
@@ -73,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
   if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
+  if ((control & 16) != 0) options.encoding = "WINDOWS-1251";
+  if ((control & 32) != 0) options.encoding = "UTF-16LE";
 
   std::vector<lw::ImportRule> rules;
   try {
