@@ -58,11 +58,13 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
   }
-  Require(statement.pending >= 0 &&
-              statement.rows.size() + statement.bad.size() +
-                      static_cast<std::size_t>(statement.pending) <=
-                  static_cast<std::size_t>(lines),
-          "every row read, bad or pending is a row of its own lines");
+  // A lone CR ends a row too, so rows may share a line.
+  const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                                 std::count(bytes.begin(), bytes.end(), '\r'));
+  Require(statement.pending >= 0 && statement.rows.size() + statement.bad.size() +
+                                            static_cast<std::size_t>(statement.pending) <=
+                                        lineEnds + 1,
+          "every row read, bad or pending is a row of the file");
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
     Require(!bad.reason.empty(), "a bad row says what is wrong");
