@@ -1,6 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape, QIF records and camt XML. Either is read by
-// every statement reader or refused, never more.
+// data, dates and amounts of every shape, several charsets, QIF records and camt XML.
+// Either is read by every statement reader or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -63,6 +63,13 @@ void CheckStatement(Reader read, std::string_view bytes, const lw::StatementOpti
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
   }
+  // A lone CR ends a row too, so rows may share a line.
+  const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                                 std::count(bytes.begin(), bytes.end(), '\r'));
+  Require(statement.pending >= 0 && statement.rows.size() + statement.bad.size() +
+                                            static_cast<std::size_t>(statement.pending) <=
+                                        lineEnds + 1,
+          "every row read, bad or pending is a row of the file");
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
     Require(!bad.reason.empty(), "a bad row says what is wrong");
@@ -79,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
   if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
+  if ((control & 16) != 0) options.encoding = "WINDOWS-1251";
+  if ((control & 32) != 0) options.encoding = "UTF-16LE";
 
   std::vector<lw::ImportRule> rules;
   try {
