@@ -23,6 +23,7 @@
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
 #include "statements/statement_format.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
@@ -81,6 +82,15 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
       return {};
     }
   }
+  if (arguments.encoding) {
+    if (!IsKnownEncoding(*arguments.encoding)) {
+      err << "ledgerwick: --encoding takes a charset that iconv knows (iconv -l lists them), "
+             "not \""
+          << *arguments.encoding << "\"\n";
+      return {};
+    }
+    choices.statement.encoding = *arguments.encoding;
+  }
   return choices;
 }
 
@@ -135,6 +145,14 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   const ImportYear target{choices.year, year->year, year->entries, year->categories,
                           year->settings.dateOrder == 'E' ? 'E' : 'A'};
   const Plan plan = PlanImport(statement, rules, choices.code, target);
+  if (statement.pending > 0) {
+    err << "ledgerwick: " << arguments.file << ": " << statement.pending << " pending "
+        << (statement.pending == 1 ? "row" : "rows") << " left out\n";
+  }
+  for (const auto& [other, rows] : plan.otherYears) {
+    err << "ledgerwick: " << arguments.file << ": " << rows << (rows == 1 ? " row" : " rows")
+        << " of " << other << " left for --year " << other << "\n";
+  }
   for (const BadRow& bad : plan.bad) {
     err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
   }

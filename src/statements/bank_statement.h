@@ -11,15 +11,15 @@
 
 #include "book/money.h"
 #include "platform/civil_date.h"
+#include "statements/statement_dates.h"
 
 namespace lw {
-
-enum class DateOrder { kYmd, kMdy, kDmy };
 
 struct StatementOptions {
   // From 1: date, description, amount; or date, description, debit, credit.
   std::vector<int> columns;
   std::optional<DateOrder> dateOrder;
+  std::string encoding;  // the charset, as iconv names it; none for UTF-8 or Windows-1252
 };
 
 struct StatementRow {
@@ -37,20 +37,13 @@ struct BadRow {
 struct Statement {
   std::vector<StatementRow> rows;
   std::vector<BadRow> bad;
+  int pending = 0;                                  // rows the bank has not booked yet, left out
   std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
 };
-
-// "ymd", "mdy" or "dmy".
-std::optional<DateOrder> ParseDateOrder(std::string_view text);
 
 // Reads the statement file's bytes. A file that cannot be read as a statement at all (no
 // columns to take, dates that read both ways, broken quoting, binary data) raises
 // ImportRefusal; rows that do not read are listed in `bad`.
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options);
-
-// An amount as banks write it: a sign in front or behind, or parentheses; a currency
-// symbol or code at either end; thousands grouped by '.', ',', blanks or apostrophes.
-// `decimalSeparator` decides a lone separator followed by three digits.
-std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator);
 
 }  // namespace lw

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "statements/bank_csv.h"
+#include "statements/import_refusal.h"
 #include "statements/line_ends.h"
 
 namespace lw {
@@ -264,9 +264,8 @@ OfxSgmlHeader ReadOfxSgmlHeader(std::string_view bytes) {
 
 std::string OfxSgmlCharset(const OfxSgmlHeader& header) {
   if (header.encoding == "UTF-8" || header.encoding == "UNICODE") return "UTF-8";
-  if (header.charset.empty() || header.charset == "NONE" || header.charset == "1252") {
-    return "CP1252";
-  }
+  if (header.charset.empty() || header.charset == "NONE") return {};
+  if (header.charset == "1252") return "WINDOWS-1252";
   if (header.charset == "8859-1" || header.charset == "ISO-8859-1") return "ISO-8859-1";
   return header.charset;
 }

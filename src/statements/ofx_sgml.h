@@ -20,7 +20,7 @@ struct OfxSgmlHeader {
 OfxSgmlHeader ReadOfxSgmlHeader(std::string_view bytes);
 
 // The iconv name of the body's character set: UTF-8 when the encoding says so, else the
-// CHARSET's; Windows-1252 when neither tells.
+// CHARSET's; none when neither tells.
 std::string OfxSgmlCharset(const OfxSgmlHeader& header);
 
 // The UTF-8 body's elements to `handler`. A tag is an aggregate when no value follows it

@@ -3,14 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "book/ascii_digit.h"
-#include "platform/cp437.h"
-#include "statements/bank_csv.h"
-#include "statements/charset_text.h"
+#include "statements/bank_amount.h"
+#include "statements/description_buffer.h"
+#include "statements/import_refusal.h"
+#include "statements/line_ends.h"
 #include "statements/ofx_sgml.h"
 #include "statements/ofx_xml.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
@@ -165,12 +170,7 @@ class StatementGatherer : public OfxElementHandler {
       throw ImportRefusal(0,
                           "no bank or credit-card statement (<STMTRS> or <CCSTMTRS>) in the file");
     }
-    // The views are taken once the buffer no longer moves.
-    statement_.descriptions = std::make_shared<const std::string>(std::move(descriptions_));
-    const std::string_view kept = *statement_.descriptions;
-    for (std::size_t i = 0; i < statement_.rows.size(); ++i) {
-      statement_.rows[i].description = kept.substr(where_[i].first, where_[i].second);
-    }
+    descriptions_.GiveTo(statement_);
     return std::move(statement_);
   }
 
@@ -195,14 +195,14 @@ class StatementGatherer : public OfxElementHandler {
       statement_.bad.push_back({transaction.line, Fault(transaction, date.has_value())});
       return;
     }
-    const std::size_t at = descriptions_.size();
-    AppendNote(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo,
-               descriptions_);
-    where_.emplace_back(at, descriptions_.size() - at);
     StatementRow& row = statement_.rows.emplace_back();
     row.line = transaction.line;
     row.date = *date;
     row.amount = *amount;
+    note_.clear();
+    AppendNote(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo,
+               note_);
+    descriptions_.Add(note_);
   }
 
   // Why a transaction whose date or amount is missing or does not read is no row.
@@ -221,8 +221,8 @@ class StatementGatherer : public OfxElementHandler {
   int currencyLine_ = 0;
   Transaction transaction_;
   Statement statement_;
-  std::string descriptions_;
-  std::vector<std::pair<std::size_t, std::size_t>> where_;
+  DescriptionBuffer descriptions_;
+  std::string note_;  // kept from one row to the next
 };
 
 bool IsHeaderStart(std::string_view start) {
@@ -238,33 +238,25 @@ bool IsXml(std::string_view start) {
 
 }  // namespace
 
-Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& /*options*/) {
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    throw ImportRefusal(1, "UTF-16 text; save the statement as UTF-8 or Windows-1252");
-  }
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const bool beyondAscii = CheckTextBytes(bytes);
-  const std::string_view start = SkipBlanks(bytes);
-  const int startLine = 1 + static_cast<int>(std::count(bytes.data(), start.data(), '\n'));
+Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& options) {
+  std::string_view start = bytes;
+  if (start.starts_with(kByteOrderMark)) start.remove_prefix(kByteOrderMark.size());
+  start = SkipBlanks(start);
+  // The charset --encoding names, else the file's own, else UTF-8 or Windows-1252.
+  const auto decode = [bytes, &options](const std::string& named) {
+    const std::string& charset = options.encoding.empty() ? named : options.encoding;
+    return charset.empty() ? DecodeStatementText(bytes) : DecodeStatementText(bytes, charset);
+  };
   StatementGatherer gatherer;
-  // ASCII is read as it stands, whatever the file says it is in.
-  std::string converted;
   if (IsXml(start)) {
-    const std::string encoding = XmlDeclaredEncoding(start);
-    if (beyondAscii) converted = ConvertToUtf8(bytes, encoding.empty() ? "UTF-8" : encoding, 1);
-    ReadOfxXml(beyondAscii ? converted : bytes, gatherer);
+    ReadOfxXml(decode(XmlDeclaredEncoding(start)), gatherer);
   } else if (start.starts_with('<') || IsHeaderStart(start)) {
-    const OfxSgmlHeader header = ReadOfxSgmlHeader(bytes);
-    const std::string_view body = bytes.substr(header.bodyAt);
-    if (beyondAscii) {
-      // A body without a header is most likely written today, in UTF-8.
-      const bool bare = header.encoding.empty() && header.charset.empty();
-      const std::string charset = bare && IsValidUtf8(body) ? "UTF-8" : OfxSgmlCharset(header);
-      converted = ConvertToUtf8(body, charset, header.bodyLine);
-    }
-    ReadOfxSgml(beyondAscii ? converted : body, header.bodyLine, gatherer);
+    const std::string text = decode(OfxSgmlCharset(ReadOfxSgmlHeader(start)));
+    const OfxSgmlHeader header = ReadOfxSgmlHeader(text);
+    ReadOfxSgml(std::string_view(text).substr(header.bodyAt), header.bodyLine, gatherer);
   } else {
-    throw ImportRefusal(startLine, "not an OFX file: it begins with neither OFXHEADER nor a tag");
+    const int line = 1 + CountLineEnds(bytes.substr(0, start.data() - bytes.data()));
+    throw ImportRefusal(line, "not an OFX file: it begins with neither OFXHEADER nor a tag");
   }
   return gatherer.Finish();
 }

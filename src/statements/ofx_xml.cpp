@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "statements/bank_csv.h"
+#include "statements/import_refusal.h"
 #include "statements/line_ends.h"
 
 namespace lw {
@@ -106,7 +106,7 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
   LineCounter lines(text);
   if (!result) {
     throw ImportRefusal(lines.LineAt(result.offset),
-                        std::string("the XML does not read: ") + result.description());
+                        std::string("the XML does not parse: ") + result.description());
   }
   // Elements come in the order of the file, so their lines are counted in one pass.
   pugi::xml_node node = document.first_child();

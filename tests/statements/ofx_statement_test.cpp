@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statements/bank_csv.h"
+#include "statements/import_refusal.h"
 
 namespace lw {
 namespace {
@@ -74,7 +74,7 @@ TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
        "aggregates nested more than 64 deep"},
       {"XML that does not parse",
        Xml("<OFX>\n<CREDITCARDMSGSRSV1>\n<CCSTMTTRNRS>\n</CREDITCARDMSGSRSV1>\n</OFX>\n"), 6,
-       "the XML does not read: Start-end tags mismatch"},
+       "the XML does not parse: Start-end tags mismatch"},
       {"XML nested too deep", Xml("<OFX>" + Nested("\n<A>", "</A>", 100) + "</OFX>\n"), 67,
        "elements nested more than 64 deep"},
       {"XML of more elements than a statement holds",
@@ -89,16 +89,14 @@ TEST(ReadOfxStatement, RefusesWhatIsNoStatementOrDamagedWithItsLine) {
        "apart"},
       {"a byte the character set lacks",
        Sgml(BankStatement("USD", "<STMTTRN><NAME>Caf\x81\n</STMTTRN>\n")), 8,
-       "a byte 0x81 that the character set CP1252 does not have"},
+       "a byte 129 that is no character of WINDOWS-1252"},
       {"UTF-8 that is not", Xml("<OFX>\n<NAME>Caf\xE9</NAME>\n</OFX>\n"), 4,
-       "a byte 0xE9 that the character set UTF-8 does not have"},
+       "a byte 233 that is no character of UTF-8"},
       {"an unknown character set",
        Sgml(BankStatement("USD", "<STMTTRN><NAME>Caf\xE9\n</STMTTRN>\n"), "X-1"), 0,
-       "the character set \"X-1\" is not one known"},
+       "iconv does not know the charset X-1"},
       {"binary data", Sgml(BankStatement("USD", std::string("<STMTTRN>\0</STMTTRN>\n", 20))), 8,
        "binary data (a byte 0), not the text of a statement"},
-      {"UTF-16", std::string("\xFF\xFEO\0F\0X\0", 8), 1,
-       "UTF-16 text; save the statement as UTF-8 or Windows-1252"},
   };
   for (const Refused& c : cases) {
     try {
@@ -167,6 +165,16 @@ TEST(ReadOfxStatement, ATransactionWithoutADateOrAmountIsABadRow) {
   ASSERT_EQ(statement.rows.size(), 1u);
   EXPECT_EQ(statement.rows[0].line, 26);
   EXPECT_EQ(statement.rows[0].description, "Tea");
+}
+
+// The header's charset, unless --encoding names another.
+TEST(ReadOfxStatement, ReadsTheCharsetTheHeaderOrTheOptionNames) {
+  const std::string file =
+      Sgml(BankStatement("USD", "<STMTTRN><DTPOSTED>20260301<TRNAMT>2<NAME>\xC4\n</STMTTRN>\n"));
+  EXPECT_EQ(ReadOfxStatement(file, {}).rows.at(0).description, "\xC3\x84");  // Ä
+  StatementOptions options;
+  options.encoding = "WINDOWS-1251";
+  EXPECT_EQ(ReadOfxStatement(file, options).rows.at(0).description, "\xD0\x94");  // Д
 }
 
 // A value of a megabyte on one line is read whole.
