@@ -232,6 +232,18 @@ bool IsHeaderStart(std::string_view start) {
                     [](char key, char c) { return key == (c >= 'a' && c <= 'z' ? c - 32 : c); });
 }
 
+// In blocks of a fixed size, which the compiler turns into vector instructions.
+bool IsAscii(std::string_view bytes) {
+  constexpr std::size_t kBlock = 64;
+  unsigned char high = 0;
+  std::size_t i = 0;
+  for (; i + kBlock <= bytes.size(); i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) high |= static_cast<unsigned char>(bytes[i + k]);
+  }
+  for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+  return (high & 0x80) == 0;
+}
+
 bool IsXml(std::string_view start) {
   return start.starts_with("<?xml") || start.starts_with("<?OFX");
 }
@@ -242,10 +254,12 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& optio
   std::string_view start = bytes;
   if (start.starts_with(kByteOrderMark)) start.remove_prefix(kByteOrderMark.size());
   start = SkipBlanks(start);
-  // The charset --encoding names, else the file's own, else UTF-8 or Windows-1252.
+  // The charset --encoding names, else the file's own, else UTF-8 or Windows-1252. Text
+  // of ASCII alone reads alike in every charset a header can name, and needs no iconv.
   const auto decode = [bytes, &options](const std::string& named) {
-    const std::string& charset = options.encoding.empty() ? named : options.encoding;
-    return charset.empty() ? DecodeStatementText(bytes) : DecodeStatementText(bytes, charset);
+    if (!options.encoding.empty()) return DecodeStatementText(bytes, options.encoding);
+    if (named.empty() || IsAscii(bytes)) return DecodeStatementText(bytes);
+    return DecodeStatementText(bytes, named);
   };
   StatementGatherer gatherer;
   if (IsXml(start)) {
