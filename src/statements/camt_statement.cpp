@@ -11,8 +11,10 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "statements/bank_csv.h"
+#include "statements/bank_amount.h"
 #include "statements/description_buffer.h"
+#include "statements/import_refusal.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
