@@ -143,14 +143,15 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   ImportRuleMatcher matcher(rules);
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != year.number) {
-      plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
-                                        year.files.Digits() + " (choose the year with --year)"});
+      plan.bad.push_back(
+          {row.line, "dated " + std::to_string(row.date.year) + ", not in " + year.files.Digits(),
+           BadRowKind::kOtherYear});
       continue;
     }
     const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !code) {
-      plan.bad.push_back(
-          {row.line, "no rule matches \"" + std::string(row.description) + "\" (or give --code)"});
+      plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) + "\"",
+                          BadRowKind::kNoCategory});
       continue;
     }
     const std::string& entryCode = rule ? rule->code : *code;
@@ -175,6 +176,10 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   std::sort(plan.bad.begin(), plan.bad.end(),
             [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   return plan;
+}
+
+std::size_t EntriesAfterImport(const ImportYear& year, const Plan& plan) {
+  return year.entries.size() / EntryRecord::kSize + plan.added.lines.size();
 }
 
 // Puts the year with its new entries in place, together with the category file when codes

@@ -41,6 +41,10 @@ struct Plan {
 Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules,
                 const std::optional<std::string>& code, const ImportYear& year);
 
+// How many entries the year holds with the plan's added; more than kMaxRecords is refused
+// before anything is written.
+std::size_t EntriesAfterImport(const ImportYear& year, const Plan& plan);
+
 // Puts the year with the plan's new entries in place, in one-at-a-time order, together
 // with the category file when codes were added, so that a kill leaves both old or both new.
 void WriteImport(FileSystem& files, const ImportYear& year, const Plan& plan);
