@@ -141,8 +141,9 @@ OpenYear ReadOpenYear(Session& session) {
   return year;
 }
 
-// The plan in the browser, from a scratch file that goes when the browser is left.
-void BrowsePlan(Session& session, const Plan& plan, const ImportYear& year,
+// The plan in the browser, from a scratch file that goes when the browser is left; false
+// when the browser could not show it.
+bool BrowsePlan(Session& session, const Plan& plan, const ImportYear& year,
                 const std::string& statementName) {
   const ScratchFile scratch(session.book.files.WorkingDir() / scratch_names::kImportPlan);
   const std::string text = ImportPlanText(plan, year, statementName);
@@ -150,7 +151,7 @@ void BrowsePlan(Session& session, const Plan& plan, const ImportYear& year,
   out.WriteRecords(1, text);
   out.Flush();
   std::string name(scratch_names::kImportPlan);
-  BrowseTextFile(session, name, kBrowserLinesPerPage);
+  return BrowseTextFile(session, name, kBrowserLinesPerPage);
 }
 
 // Only Y adds; the rows left out are named under the question when there are any.
@@ -203,7 +204,7 @@ void StatementImport(Session& session) {
                                   " entries, over " + std::to_string(kMaxRecords) + ": none added");
       return;
     }
-    BrowsePlan(session, plan, year.import, answers.statement);
+    if (!BrowsePlan(session, plan, year.import, answers.statement)) return;
     if (plan.added.lines.empty()) {
       ShowMessageBox(session, "Nothing to add: " + std::to_string(plan.skipped.lines.size()) +
                                   " already there, " + std::to_string(plan.bad.size()) +
