@@ -228,7 +228,9 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   arguments.rules = Place("rules.txt", "coffee CO\n");
 
   EXPECT_EQ(Import(arguments), 1);
-  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\" (or give --code)"),
+            std::string::npos)
+      << err.str();
   EXPECT_EQ(YearBytes(), "");
 
   arguments.skipBad = true;
@@ -398,7 +400,7 @@ const std::vector<BadInput>& BadInputs() {
       {"DateThatDoesNotRead", "Date,Description,Amount\n2026-02-30,Coffee,-1.00\n",
        "line 2: the date \"2026-02-30\" does not read"},
       {"OtherYear", "Date,Description,Amount\n2025-12-31,Coffee,-1.00\n",
-       "line 2: dated 2025, not in 2026"},
+       "line 2: dated 2025, not in 2026 (choose the year with --year)"},
       {"NoAmount", "Date,Description,Debit,Credit\n2026-03-01,Coffee,,\n", "line 2: no amount"},
       {"RulesLineWithoutCode", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
        "rules.txt line 3: a rule is a pattern, a blank and a two-character code, not \"Tea\"",
