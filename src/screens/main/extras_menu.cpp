@@ -25,9 +25,10 @@ constexpr std::array kLines = {
     ExtrasLine{"Import a bank statement", 'I', &ScreenTable::statementImport},
 };
 
+// Inside the import screen's box, which then hides it.
 constexpr int kTop = 7;
-constexpr int kLeft = 4;
-constexpr int kRight = 35;
+constexpr int kLeft = 6;
+constexpr int kRight = 37;
 constexpr int kPointerColumn = kLeft + 4;
 constexpr int kTextColumn = kLeft + 6;
 constexpr int kFirstRow = kTop + 1;

@@ -30,9 +30,9 @@ TEST_F(ExtrasMenuTest, F8OnTheMainScreenShowsTheMenuAndILetsTheImportOpen) {
   PushQuit();
   RunMainLoop(session);
   EXPECT_EQ(imports, 1);
-  EXPECT_EQ(TextBefore(1, 7, 4, 32), "╔════ Ledgerwick Extras ═══════╗");
-  EXPECT_EQ(TextBefore(1, 8, 4, 32), "║   ► Import a bank statement  ║");
-  EXPECT_EQ(TextBefore(1, 9, 4, 32), "╚══════════════════════════════╝");
+  EXPECT_EQ(TextBefore(1, 7, 6, 32), "╔════ Ledgerwick Extras ═══════╗");
+  EXPECT_EQ(TextBefore(1, 8, 6, 32), "║   ► Import a bank statement  ║");
+  EXPECT_EQ(TextBefore(1, 9, 6, 32), "╚══════════════════════════════╝");
   // Back on the main screen, drawn again whole.
   EXPECT_EQ(console.RowBefore(2, 8), console.RowBefore(0, 8));
   EXPECT_EQ(console.RowBefore(2, 24), console.RowBefore(0, 24));
@@ -68,10 +68,10 @@ TEST_F(ExtrasMenuTest, TheLineOpensByItsLetterOrEnterAndEscOrLeftLeaves) {
 TEST_F(ExtrasMenuTest, TheLetterOfALineIsHighlighted) {
   console.PushKeys({keys::kEsc});
   ExtrasMenu(session);
-  EXPECT_EQ(console.Fg(8, 10), session.Color(ColorRole::kPrimaryHighlight));
-  EXPECT_EQ(console.Fg(8, 11), session.Color(ColorRole::kPopUpFg));
-  EXPECT_EQ(console.Bg(8, 10), session.Color(ColorRole::kPopUpBg));
-  EXPECT_EQ(console.Fg(8, 8), session.Color(ColorRole::kSecondaryHighlight));
+  EXPECT_EQ(console.Fg(8, 12), session.Color(ColorRole::kPrimaryHighlight));
+  EXPECT_EQ(console.Fg(8, 13), session.Color(ColorRole::kPopUpFg));
+  EXPECT_EQ(console.Bg(8, 12), session.Color(ColorRole::kPopUpBg));
+  EXPECT_EQ(console.Fg(8, 10), session.Color(ColorRole::kSecondaryHighlight));
 }
 
 // A program without the import screen: the line does nothing and the menu goes.
