@@ -42,7 +42,7 @@ class ImportScreenTest : public CategoryTest {
 
   // The statement's name, the rules file's name (typed over what is offered), FO from the
   // picker, Esc out of the plan, then `answer`.
-  void Run(const std::string& rules, std::vector<Key> answer) {
+  void Run(const std::string& rules, const std::vector<Key>& answer) {
     console.Type("stmt.csv");
     console.PushKey(keys::kEnter);
     console.Type(rules);
