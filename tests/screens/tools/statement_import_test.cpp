@@ -141,6 +141,7 @@ TEST_F(ImportScreenTest, ARefusedStatementOrRulesFileWritesNothing) {
   WriteBytes(dir / "binary.csv", std::string("Date,Amount\n\x01\x02\x00\x03", 16));
   WriteBytes(dir / "quotes.csv", "Date,Description,Amount\n2026-01-05,\"open,-1\n");
   WriteBytes(dir / "badrules.txt", "salary SA\njust-a-pattern\n");
+  WriteBytes(dir / "note.xml", "<?xml version=\"1.0\"?>\n<note>not a statement</note>\n");
   std::filesystem::create_directory(dir / "folder.csv");
   struct Case {
     std::string statement;
@@ -152,6 +153,8 @@ TEST_F(ImportScreenTest, ARefusedStatementOrRulesFileWritesNothing) {
       {"folder.csv", "", "folder.csv: not a plain file"},
       {"binary.csv", "", "binary.csv line 2:"},
       {"quotes.csv", "", "quotes.csv line 2:"},
+      // Any kind of statement is read, so a file of none is refused as such.
+      {"note.xml", "", "note.xml: not a statement of a kind"},
       {"stmt.csv", "badrules.txt", "badrules.txt line 2:"},
   };
   const Folder before = ReadFolder(dir);
