@@ -21,6 +21,7 @@
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
 #include "statements/statement_file.h"
+#include "statements/statement_format.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/error_box.h"
@@ -115,7 +116,7 @@ std::optional<std::vector<ImportRule>> ReadRules(Session& session, const std::st
 
 std::optional<Statement> ReadStatementNamed(Session& session, const std::string& name) {
   try {
-    return ReadStatement(ReadStatementFile(PathOf(session, name)), {});
+    return ReadAnyStatement(ReadStatementFile(PathOf(session, name)), {});
   } catch (const ImportRefusal& refusal) {
     ShowRefusal(session, name, refusal);
     return std::nullopt;
