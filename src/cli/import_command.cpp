@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
-#include <fstream>
 
 #include "book/blanks.h"
 #include "book/category_file.h"
@@ -22,14 +20,13 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/statement_file.h"
 #include "statements/statement_format.h"
 #include "statements/statement_text.h"
 
 namespace lw {
 
 namespace {
-
-constexpr std::uintmax_t kLargestInput = 64u << 20;
 
 struct ImportChoices {
   int year = 0;
@@ -94,33 +91,30 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
   return choices;
 }
 
-// A file named on the command line, read whole; nothing when it cannot be.
-std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& err) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(name, error);
-  if (error) {
-    err << "ledgerwick: cannot read " << name << ": " << error.message() << "\n";
-    return {};
-  }
-  if (size > kLargestInput) {
-    err << "ledgerwick: " << name << " is larger than " << (kLargestInput >> 20)
-        << " MB, too large for a statement\n";
-    return {};
-  }
-  std::ifstream in(name, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
-    err << "ledgerwick: cannot read " << name << "\n";
-    return {};
-  }
-  return bytes;
-}
-
 void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::ostream& err) {
   err << "ledgerwick: " << name;
   if (refusal.line > 0) err << " line " << refusal.line;
   err << ": " << refusal.what() << "\n";
+}
+
+// A file named on the command line, read whole; nothing when it cannot be.
+std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& err) {
+  try {
+    return ReadStatementFile(name);
+  } catch (const ImportRefusal& refusal) {
+    ReportRefusal(name, refusal, err);
+    return {};
+  }
+}
+
+std::string_view HintOf(BadRowKind kind) {
+  switch (kind) {
+    case BadRowKind::kNoCategory:
+      return " (or give --code)";
+    case BadRowKind::kUnread:
+      break;
+  }
+  return {};
 }
 
 std::string SignedAmount(Money amount) {
@@ -154,7 +148,8 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
         << " of " << other << " left for --year " << other << "\n";
   }
   for (const BadRow& bad : plan.bad) {
-    err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
+    err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason
+        << HintOf(bad.kind) << "\n";
   }
   const std::string dataFileName = year->year.Entries();
   if (!plan.bad.empty() && !arguments.skipBad) {
@@ -162,7 +157,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";
     return 1;
   }
-  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.lines.size();
+  const std::size_t total = EntriesAfterImport(target, plan);
   if (total > static_cast<std::size_t>(kMaxRecords)) {
     err << "ledgerwick: " << dataFileName << " would hold " << total << " entries, more than "
         << kMaxRecords << " a year holds; nothing imported\n";

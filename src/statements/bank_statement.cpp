@@ -196,8 +196,7 @@ bool IsPendingRow(const CsvTable& table, const CsvRow& row) {
 }  // namespace
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
-  const std::string text = options.encoding.empty() ? DecodeStatementText(bytes)
-                                                    : DecodeStatementText(bytes, options.encoding);
+  const std::string text = DecodeStatementText(bytes, options.encoding);
   const char delimiter = FindDelimiter(text);
   CsvTable table = SplitCsvRows(text, delimiter);
   std::vector<CsvRow>& rows = table.rows;

@@ -29,9 +29,14 @@ struct StatementRow {
   std::string_view description;  // UTF-8, blanks around it dropped; in the statement's bytes
 };
 
+// Why a row is left out: it does not read, or the plan finds it dated in another year or
+// with no category to take, which each way of importing tells in words of its own.
+enum class BadRowKind { kUnread, kNoCategory };
+
 struct BadRow {
   int line = 0;
   std::string reason;
+  BadRowKind kind = BadRowKind::kUnread;
 };
 
 struct Statement {

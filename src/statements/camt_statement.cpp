@@ -12,8 +12,8 @@
 #include <string>
 
 #include "statements/bank_amount.h"
-#include "statements/bank_csv.h"
 #include "statements/description_buffer.h"
+#include "statements/import_refusal.h"
 #include "statements/statement_text.h"
 
 namespace lw {
@@ -218,6 +218,14 @@ class CamtReader {
     };
     const pugi::xml_node amountNode = Child(entry, "Amt");
     currencies_.Check(amountNode);
+    // The status is the element's text in the early versions and its code in the later.
+    const pugi::xml_node status = Child(entry, "Sts");
+    const std::string_view statusCode =
+        Child(status, "Cd") ? TextOf(Child(status, "Cd")) : TextOf(status);
+    if (statusCode == "PDNG") {
+      ++statement_.pending;
+      return;
+    }
     const std::string_view dateText = DateText(entry);
     if (dateText.empty()) return bad("no booking or value date");
     const std::optional<CivilDate> date = ReadIsoDate(dateText);

@@ -123,9 +123,16 @@ class SameEntries {
 
 }  // namespace
 
+std::size_t Plan::LeftOut() const {
+  std::size_t count = bad.size() + static_cast<std::size_t>(pending);
+  for (const auto& [year, rows] : otherYears) count += static_cast<std::size_t>(rows);
+  return count;
+}
+
 Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules,
                 const std::optional<std::string>& code, const ImportYear& year) {
   Plan plan;
+  plan.pending = statement.pending;
   plan.bad = statement.bad;
   plan.added.lines.reserve(statement.rows.size());
   plan.added.records.reserve(statement.rows.size() * EntryRecord::kSize);
@@ -149,8 +156,8 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
     }
     const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !code) {
-      plan.bad.push_back(
-          {row.line, "no rule matches \"" + std::string(row.description) + "\" (or give --code)"});
+      plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) + "\"",
+                          BadRowKind::kNoCategory});
       continue;
     }
     const std::string& entryCode = rule ? rule->code : *code;
@@ -175,6 +182,10 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   std::sort(plan.bad.begin(), plan.bad.end(),
             [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   return plan;
+}
+
+std::size_t EntriesAfterImport(const ImportYear& year, const Plan& plan) {
+  return year.entries.size() / EntryRecord::kSize + plan.added.lines.size();
 }
 
 // Puts the year with its new entries in place, together with the category file when codes

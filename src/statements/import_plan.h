@@ -36,6 +36,10 @@ struct Plan {
   std::vector<BadRow> bad;
   std::vector<CategoryRecord> newCategories;
   std::map<int, int> otherYears;  // how many rows each other year has, left out
+  int pending = 0;                // rows the bank has not booked yet, left out
+
+  // Every row of the statement that does not go into the year.
+  std::size_t LeftOut() const;
 };
 
 // The plan of `statement` for `year`: a row's category is the first rule that matches its
@@ -43,6 +47,10 @@ struct Plan {
 // another year is only counted.
 Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules,
                 const std::optional<std::string>& code, const ImportYear& year);
+
+// How many entries the year holds with the plan's added; more than kMaxRecords is refused
+// before anything is written.
+std::size_t EntriesAfterImport(const ImportYear& year, const Plan& plan);
 
 // Puts the year with the plan's new entries in place, in one-at-a-time order, together
 // with the category file when codes were added, so that a kill leaves both old or both new.

@@ -11,8 +11,8 @@
 
 #include "book/ascii_digit.h"
 #include "statements/bank_amount.h"
-#include "statements/bank_csv.h"
 #include "statements/description_buffer.h"
+#include "statements/import_refusal.h"
 #include "statements/statement_text.h"
 
 namespace lw {
@@ -226,7 +226,7 @@ class QifReader {
 }  // namespace
 
 Statement ReadQifStatement(std::string_view bytes, const StatementOptions& options) {
-  const std::string text = DecodeStatementText(bytes);
+  const std::string text = DecodeStatementText(bytes, options.encoding);
   QifReader reader(options);
   int number = 0;
   for (std::size_t at = 0; at < text.size();) {

@@ -123,6 +123,7 @@ std::string DecodeStatementText(std::string_view bytes) {
 }
 
 std::string DecodeStatementText(std::string_view bytes, const std::string& encoding) {
+  if (encoding.empty()) return DecodeStatementText(bytes);
   Utf8Converter converter(encoding);
   if (!converter.Opened()) throw ImportRefusal(0, "iconv does not know the charset " + encoding);
   std::string text = converter.Convert(bytes, false, encoding);

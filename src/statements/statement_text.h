@@ -13,7 +13,7 @@ std::string DecodeStatementText(std::string_view bytes);
 
 // The same with the bytes in the character set `encoding` names, as iconv knows them
 // ("WINDOWS-1251", "ISO-8859-2", "UTF-16"); a byte that is no character of it is refused
-// with its line. The name is one that IsKnownEncoding takes.
+// with its line. The name is one that IsKnownEncoding takes, or empty for the form above.
 std::string DecodeStatementText(std::string_view bytes, const std::string& encoding);
 
 // Whether iconv converts the character set `name` to UTF-8; no name is none.

@@ -264,7 +264,9 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   arguments.rules = Place("rules.txt", "coffee CO\n");
 
   EXPECT_EQ(Import(arguments), 1);
-  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\" (or give --code)"),
+            std::string::npos)
+      << err.str();
   EXPECT_EQ(YearBytes(), "");
 
   arguments.skipBad = true;

@@ -21,7 +21,7 @@ std::vector<std::string> Rows(const Statement& statement) {
 
 // A debit to a named creditor with two remittance lines, a credit from a debtor named
 // as the later versions name it with only the entry's information, a booking time
-// instead of a date, and an entry with its value date alone.
+// instead of a date, an entry with its value date alone, and two pending ones.
 constexpr const char* kStatement =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
     "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\">\r\n"
@@ -48,6 +48,10 @@ constexpr const char* kStatement =
     "</Ntry>\r\n"
     "<Ntry><Amt Ccy=\"EUR\">0.99</Amt><CdtDbtInd>DBIT</CdtDbtInd>\r\n"
     "  <ValDt><Dt>2026-03-07</Dt></ValDt><AddtlNtryInf>FEE</AddtlNtryInf></Ntry>\r\n"
+    "<Ntry><Amt Ccy=\"EUR\">5.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts>PDNG</Sts>\r\n"
+    "  <BookgDt><Dt>2026-03-08</Dt></BookgDt><AddtlNtryInf>NOT YET</AddtlNtryInf></Ntry>\r\n"
+    "<Ntry><Amt Ccy=\"EUR\">6.00</Amt><CdtDbtInd>DBIT</CdtDbtInd><Sts><Cd>PDNG</Cd></Sts>\r\n"
+    "  <BookgDt><Dt>2026-03-09</Dt></BookgDt><AddtlNtryInf>NOR THIS</AddtlNtryInf></Ntry>\r\n"
     "</Stmt>\r\n"
     "</BkToCstmrStmt>\r\n"
     "</Document>\r\n";
@@ -60,6 +64,7 @@ TEST(ReadCamtStatement, SignsByTheMarkAndNotesTheOtherPartyAndTheRemittance) {
                                       "18:2026-3-6 25000000 Employer Ltd SALARY",
                                       "24:2026-3-7 -9900 FEE"}));
   EXPECT_TRUE(statement.bad.empty());
+  EXPECT_EQ(statement.pending, 2);  // the bank has not booked them yet
 }
 
 // A report of camt.052 whose elements carry a prefix, two reports in one file, and the

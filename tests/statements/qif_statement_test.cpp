@@ -128,14 +128,18 @@ TEST(ReadQifStatement, TakesTheRegisterSectionsAndPassesOverTheRest) {
   EXPECT_TRUE(statement.bad.empty());
 }
 
-TEST(ReadQifStatement, ReadsWindowsTextAsLatin1WhenItIsNotUtf8) {
-  const Statement statement = ReadQifStatement(
+TEST(ReadQifStatement, ReadsTextThatIsNotUtf8AsWindows1252OrTheCharsetNamed) {
+  const std::string record =
       "!Type:Bank\nD3/4/26\nT-4,80\nPB\xE4"
-      "ckerei M\xFC"
-      "ller\n^\n",
-      {});
-  EXPECT_EQ(Rows(statement), std::vector<std::string>{"2:2026-3-4 -48000 B\xC3\xA4"
-                                                      "ckerei M\xC3\xBCller"});
+      "ckerei \x80 M\xFC"
+      "ller\n^\n";
+  EXPECT_EQ(Rows(ReadQifStatement(record, {})),
+            std::vector<std::string>{"2:2026-3-4 -48000 B\xC3\xA4"
+                                     "ckerei \xE2\x82\xAC M\xC3\xBCller"});
+  StatementOptions cyrillic;
+  cyrillic.encoding = "WINDOWS-1251";
+  EXPECT_EQ(Rows(ReadQifStatement("!Type:Bank\nD3/4/26\nT-1.00\nP\xCC\xE8\xF0\n^\n", cyrillic)),
+            std::vector<std::string>{"2:2026-3-4 -10000 \xD0\x9C\xD0\xB8\xD1\x80"});
 }
 
 struct DamagedCase {
