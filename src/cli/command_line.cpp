@@ -32,7 +32,7 @@ constexpr std::string_view kUsage =
     "       ledgerwick --export BEGIN END [--year YYYY]\n"
     "       ledgerwick --import-csv FILE [--year YYYY] [--rules RULES] [--code XX]\n"
     "                  [--columns date,description,amount] [--date-order ymd|mdy|dmy]\n"
-    "                  [--dry-run] [--skip-bad]\n"
+    "                  [--negate] [--dry-run] [--skip-bad]\n"
     "       ledgerwick --journal [--year YYYY]\n"
     "       ledgerwick --monthly [--year YYYY] [--csv]\n"
     "       ledgerwick --help | --version\n";
@@ -68,6 +68,8 @@ constexpr std::string_view kHelp =
     "                          description gives the category\n"
     "    --code XX             the category of rows no rule matches\n"
     "    --date-order ORDER    ymd, mdy or dmy, for dates that read two ways\n"
+    "    --negate              turns the sign of every amount (a card's charges\n"
+    "                          written as positive)\n"
     "    --dry-run             lists what would be added and skipped; writes nothing\n"
     "    --skip-bad            imports the good rows when some do not read\n"
     "\n"
@@ -116,6 +118,7 @@ int RunOptions(int argc, char** argv) {
                                     {"--date-order", &import.dateOrder}}) {
     app.add_option(name, *value)->needs(importOption);
   }
+  app.add_flag("--negate", import.negate)->needs(importOption);
   app.add_flag("--dry-run", import.dryRun)->needs(importOption);
   app.add_flag("--skip-bad", import.skipBad)->needs(importOption);
   CLI::Option* journalOption = app.add_flag("--journal", journal);

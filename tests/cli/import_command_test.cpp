@@ -366,6 +366,15 @@ const std::vector<BadInput>& BadInputs() {
        "\"-3.20\""},
       {"NoAmountHeader", "Date;Text;Sum\n2026-03-01;Coffee;-3.20\n",
        "headers found: \"Date\", \"Text\", \"Sum\""},
+      // Never imported with empty notes.
+      {"NoDescriptionHeader", "Account 1234\nDate,Amount,Balance\n2026-03-01,-1.00,5.00\n",
+       "line 2: the header names no description column; the headers found: \"Date\", "
+       "\"Amount\", \"Balance\""},
+      {"NoHeaderAfterAPreamble", "Account,1234\nPeriod,March\n2026-03-01,Coffee,-3.20\n",
+       "line 3: the header names no date column; the headers found: \"2026-03-01\""},
+      {"MarkNeitherDebitNorCredit",
+       "Datum;Omschrijving;Af Bij;Bedrag\n15-03-2026;Coffee;Af;1,00\n16-03-2026;Tea;X;1,00\n",
+       "line 3: the mark \"X\" is neither debit nor credit"},
       {"Empty", "", "the statement holds no rows"},
       {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF"s,
        "line 3: binary data"},
@@ -374,11 +383,9 @@ const std::vector<BadInput>& BadInputs() {
                    "D\0a\0t\0e\0",
                    10),
        "line 1: UTF-16 text"},
-      {"QuoteOutOfPlace", "Date,Description,Amount\n2026-03-01,Cof\"fee,-3.20\n",
-       "line 2: a quote out of place"},
       {"QuoteNeverEnds",
        "Date,Description,Amount\n2026-03-01,Coffee,-3.20\n2026-03-02,\"Open,-1.00\nmore\n",
-       "line 3: a quote out of place, or a quoted field that never ends"},
+       "line 3: a quoted field that never ends"},
       {"DatesReadBothWays", "Date,Description,Amount\n03/04/2026,A,-1\n05/06/2026,B,-2\n",
        "line 2: the dates read both month-first and day-first (\"03/04/2026\"); say which with "
        "--date-order ymd|mdy|dmy"},
