@@ -162,6 +162,7 @@ constexpr auto kHeaderNames = std::to_array<HeaderName>({
     {"descripcion", kText, kPurposeText},
     {"descrizione", kText, kPurposeText},
     {"causale", kText, kPurposeText},
+    {"remittance information", kText, kPurposeText},
     {"opis", kText, kPurposeText},
     {"opis operacji", kText, kPurposeText},
     {"tytuł", kText, kPurposeText},
