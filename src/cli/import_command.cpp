@@ -115,7 +115,9 @@ void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::o
 
 // What was passed over as no row, so that a row taken for a total is seen.
 void ReportPassedOver(const std::string& name, const Statement& statement, std::ostream& err) {
-  if (statement.headerLine > 1) {
+  if (statement.headerLine == 2) {
+    err << "ledgerwick: " << name << ": line 1, before the header, passed over\n";
+  } else if (statement.headerLine > 2) {
     err << "ledgerwick: " << name << ": lines 1 to " << statement.headerLine - 1
         << ", before the header, passed over\n";
   }

@@ -193,6 +193,36 @@ TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothi
   EXPECT_TRUE(LeftNothingBehind());
 }
 
+// A card's statement whose charges are above zero; what stands before the header and
+// after the rows is passed over, each with a note that names its lines.
+TEST_F(StatementImportTest, NegateTurnsTheSignsAndWhatIsPassedOverIsNoted) {
+  WriteSettings('A');
+  WriteEntries({});
+  const std::string file = Place("card.csv",
+                                 "Card ending 1234\n"
+                                 "Period 2026-03-01 to 2026-03-31\n"
+                                 "Date,Description,Amount\n"
+                                 "2026-03-01,Bookshop,23.99\n"
+                                 "2026-03-02,Payment,-50.00\n"
+                                 "Total,,-26.01\n"
+                                 "Closing balance,,0.00\n");
+  ImportArguments arguments = ArgumentsFor(file);
+  arguments.code = "CC";
+  arguments.negate = true;
+  arguments.dryRun = true;
+
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "add line 4: 03-01-26 CC -23.99 Bookshop\n"
+            "add line 5: 03-02-26 CC 50.00 Payment\n"
+            "new category CC Imported\n"
+            "dry run, 2026LWK.DAT: 2 to add, 0 already there, 0 bad rows left out; nothing "
+            "written\n");
+  EXPECT_EQ(err.str(), "ledgerwick: " + file + ": lines 1 to 2, before the header, passed over\n" +
+                           "ledgerwick: " + file +
+                           ": 2 lines of totals, balances or titles passed over: lines 6, 7\n");
+}
+
 // The first rule that matches wins, capitals or not, wherever in the description each
 // one stands; a code the file has keeps its name; --code takes the rows no rule matches.
 TEST_F(StatementImportTest, TheFirstMatchingRuleGivesTheCategory) {

@@ -92,6 +92,12 @@ const std::vector<CsvShape>& Shapes() {
        "03/07/2023;04/07/2023;COMPRA MERCADONA;-32,15;1.234,56\n"
        "20/07/2023;21/07/2023;NOMINA JULIO;1.900,00;3.134,56\n",
        {"2 2023-07-03 -32.15 COMPRA MERCADONA", "3 2023-07-20 1900.00 NOMINA JULIO"}},
+      // More commas than semicolons on a line of text: the delimiter splits all lines alike.
+      {"SemicolonsWithCommasInTheText",
+       "Datum;Omschrijving;Bedrag\n"
+       "15.07.2023;Rent, July, flat 3, Main St, Town;-850,00\n"
+       "16.07.2023;Gas;-20,00\n",
+       {"2 2023-07-15 -850.00 Rent, July, flat 3, Main St, Town", "3 2023-07-16 -20.00 Gas"}},
       {"PolishDK",
        "Data ksi\xC4\x99gowania;Data operacji;Opis;Kwota;Waluta;D/K\n"
        "2023-07-03;2023-07-01;Biedronka;45,99;PLN;D\n"
