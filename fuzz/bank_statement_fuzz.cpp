@@ -1,5 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape. Either is read or refused, never more.
+// data, preambles and totals, dates, amounts and marks of every shape. Either is read or refused,
+// never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -41,7 +42,12 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;
   }
-  const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  // LF, CR LF and a lone CR each end a line.
+  int lines = 1;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    lines += static_cast<int>(
+        bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')));
+  }
   int last = 0;
   for (const lw::StatementRow& row : statement.rows) {
     Require(row.line >= 1 && row.line <= lines, "a row begins on a line of the file");
@@ -56,6 +62,12 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
     Require(
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
+  }
+  Require(statement.headerLine >= 0 && statement.headerLine <= lines,
+          "the header stands on a line of the file");
+  for (const int line : statement.passedOver) {
+    Require(line > statement.headerLine && line <= lines,
+            "a line passed over after the header is one of the file");
   }
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
@@ -73,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
   if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
+  options.negate = (control & 16) != 0;
 
   std::vector<lw::ImportRule> rules;
   try {
