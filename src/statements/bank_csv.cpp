@@ -242,17 +242,10 @@ CsvTable SplitCsvRows(std::string_view text, char delimiter) {
   return std::move(collector.table);
 }
 
-std::string_view UnifyLineEnds(std::string_view bytes, std::string& storage) {
-  std::size_t at = bytes.find('\r');
-  while (at != std::string_view::npos && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-    at = bytes.find('\r', at + 2);
+void UnifyLineEnds(std::string& text) {
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
   }
-  if (at == std::string_view::npos) return bytes;
-  storage.assign(bytes);
-  for (; at < storage.size(); at = storage.find('\r', at + 1)) {
-    if (at + 1 == storage.size() || storage[at + 1] != '\n') storage[at] = '\n';
-  }
-  return storage;
 }
 
 }  // namespace lw

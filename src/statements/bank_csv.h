@@ -60,8 +60,8 @@ char FindDelimiter(std::string_view text);
 // never ends is refused with its line.
 CsvTable SplitCsvRows(std::string_view text, char delimiter);
 
-// `bytes` with every CR that no LF follows made an LF (old Mac line ends), so that lines
-// are counted alike everywhere: `bytes` itself when there is none, else in `storage`.
-std::string_view UnifyLineEnds(std::string_view bytes, std::string& storage);
+// Makes every CR of UTF-8 `text` that no LF follows an LF (old Mac line ends), so that
+// lines are counted alike everywhere.
+void UnifyLineEnds(std::string& text);
 
 }  // namespace lw

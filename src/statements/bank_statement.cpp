@@ -292,8 +292,8 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
 }
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
-  std::string unified;
-  const std::string text = DecodeStatementText(UnifyLineEnds(bytes, unified));
+  std::string text = DecodeStatementText(bytes);
+  UnifyLineEnds(text);
   const char delimiter = FindDelimiter(text);
   CsvTable table = SplitCsvRows(text, delimiter);
   std::vector<CsvRow>& rows = table.rows;
