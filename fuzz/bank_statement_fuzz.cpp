@@ -1,6 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, preambles and totals, dates, amounts and marks of every shape. Either is read or refused,
-// never more.
+// data, preambles and totals, dates, amounts and marks of every shape, several charsets.
+// Either is read or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -63,6 +63,10 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
   }
+  Require(statement.pending >= 0 && statement.rows.size() + statement.bad.size() +
+                                            static_cast<std::size_t>(statement.pending) <=
+                                        static_cast<std::size_t>(lines),
+          "every row read, bad or pending is a row of its own lines");
   Require(statement.headerLine >= 0 && statement.headerLine <= lines,
           "the header stands on a line of the file");
   for (const int line : statement.passedOver) {
@@ -85,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
   if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
-  options.negate = (control & 16) != 0;
+  if ((control & 16) != 0) options.encoding = "WINDOWS-1251";
+  if ((control & 32) != 0) options.encoding = "UTF-16LE";
+  options.negate = (control & 64) != 0;
 
   std::vector<lw::ImportRule> rules;
   try {

@@ -22,6 +22,7 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
@@ -80,6 +81,15 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
           << "\"\n";
       return {};
     }
+  }
+  if (arguments.encoding) {
+    if (!IsKnownEncoding(*arguments.encoding)) {
+      err << "ledgerwick: --encoding takes a charset that iconv knows (iconv -l lists them), "
+             "not \""
+          << *arguments.encoding << "\"\n";
+      return {};
+    }
+    choices.statement.encoding = *arguments.encoding;
   }
   return choices;
 }
@@ -154,6 +164,14 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   const ImportYear target{choices.year, year->year, year->entries, year->categories,
                           year->settings.dateOrder == 'E' ? 'E' : 'A'};
   const Plan plan = PlanImport(statement, rules, choices.code, target);
+  if (statement.pending > 0) {
+    err << "ledgerwick: " << arguments.file << ": " << statement.pending << " pending "
+        << (statement.pending == 1 ? "row" : "rows") << " left out\n";
+  }
+  for (const auto& [other, rows] : plan.otherYears) {
+    err << "ledgerwick: " << arguments.file << ": " << rows << (rows == 1 ? " row" : " rows")
+        << " of " << other << " left for --year " << other << "\n";
+  }
   for (const BadRow& bad : plan.bad) {
     err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
   }

@@ -172,6 +172,42 @@ TEST_F(StatementImportTest, ImportingTheSameStatementTwiceAddsNothingTheSecondTi
   EXPECT_EQ(YearBytes(), once);
 }
 
+// A statement across two years gives each year its rows, the others and the pending rows
+// only counted; the same file imported again for the other year takes those.
+TEST_F(StatementImportTest, RowsOfAnotherYearAreLeftForThatYearAndPendingRowsCounted) {
+  WriteSettings('A');
+  WriteEntries({});
+  WriteBytes(dir / "2025LWK.DAT", "");
+  ImportArguments arguments = ArgumentsFor(Place("statement.csv",
+                                                 "Date,Description,Amount,Status\n"
+                                                 "2025-12-30,Coffee,-3.20,Booked\n"
+                                                 "2025-12-31,Tea,-2.00,Booked\n"
+                                                 "2026-01-02,Cake,-4.00,Booked\n"
+                                                 "Pending,Rent,-800.00,\n"
+                                                 ",Bus,-2.50,Pending\n"));
+  arguments.code = "IM";
+
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "added category IM Imported\n"
+            "2026LWK.DAT: 1 added, 0 already there, 0 bad rows left out\n");
+  EXPECT_EQ(err.str(), "ledgerwick: " + arguments.file + ": 2 pending rows left out\n" +
+                           "ledgerwick: " + arguments.file +
+                           ": 2 rows of 2025 left for --year 2025\n");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cake"}));
+
+  arguments.year = "2025";
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "added category IM Imported\n"
+            "2025LWK.DAT: 2 added, 0 already there, 0 bad rows left out\n");
+  EXPECT_NE(err.str().find(": 1 row of 2026 left for --year 2026\n"), std::string::npos)
+      << err.str();
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(), "2025LWK.DAT: 0 added, 2 already there, 0 bad rows left out\n");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cake"}));
+}
+
 TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothing) {
   WriteSettings('A');
   WriteEntries({MakeEntry("03-03-26", "XX", -20000, "Tea")});
@@ -264,6 +300,36 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   arguments.skipBad = true;
   ASSERT_EQ(Import(arguments), 0) << err.str();
   EXPECT_EQ(EntryCodes(), std::vector<std::string>{"CO"});
+}
+
+// A statement in a charset named by --encoding is read in it; what code page 437 lacks is
+// a '?' in the note, an accent written apart after its letter left out. A name iconv does
+// not know is a bad argument.
+TEST_F(StatementImportTest, TheEncodingOptionNamesTheCharsetAndANoteMarksWhatItCannotHold) {
+  WriteSettings('A');
+  WriteEntries({});
+  ImportArguments arguments = ArgumentsFor(Place("statement.csv",
+                                                 "Date,Description,Amount\n"
+                                                 "2026-04-01,\xA3\xF3"
+                                                 "d\xBC caf\xE9,-5.00\n"));
+  arguments.code = "IM";
+  arguments.encoding = "NO-SUCH-CHARSET";
+  EXPECT_EQ(Import(arguments), 2);
+  EXPECT_NE(err.str().find("--encoding takes a charset"), std::string::npos) << err.str();
+
+  arguments.encoding = "ISO-8859-2";
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"?\xA2"
+                                               "d? caf\x82"}));
+
+  WriteEntries({});
+  arguments.encoding.reset();
+  arguments.file = Place("statement.csv",
+                         "Date,Description,Amount\n"
+                         "2026-04-02,Cafe\xCC\x81 \xE2\x82\xAC"
+                         "5 \xE2\x80\x94 ok,-5.00\n");
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cafe ?5 ? ok"}));
 }
 
 // --code takes what a rules file takes: two letters or digits, of either case.
@@ -434,8 +500,6 @@ const std::vector<BadInput>& BadInputs() {
       {"NoDate", "Date,Description,Amount\n,Coffee,-1.00\n", "line 2: no date"},
       {"DateThatDoesNotRead", "Date,Description,Amount\n2026-02-30,Coffee,-1.00\n",
        "line 2: the date \"2026-02-30\" does not read"},
-      {"OtherYear", "Date,Description,Amount\n2025-12-31,Coffee,-1.00\n",
-       "line 2: dated 2025, not in 2026"},
       {"NoAmount", "Date,Description,Debit,Credit\n2026-03-01,Coffee,,\n", "line 2: no amount"},
       {"RulesLineWithoutCode", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
        "rules.txt line 3: a rule is a pattern, a blank and a two-character code, not \"Tea\"",
