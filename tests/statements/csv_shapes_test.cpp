@@ -108,6 +108,12 @@ const std::vector<CsvShape>& Shapes() {
        "7/01/2023,Shell,SHELL OIL 123,40.00,debit,Gas\n"
        "7/20/2023,Paycheck,ACME PAYROLL,2000.00,credit,Income\n",
        {"2 2023-07-01 -40.00 Shell", "3 2023-07-20 2000.00 Paycheck"}},
+      // A type of other codes too ("C" a card payment here) is no sign column.
+      {"TypeOfOtherCodesLeavesTheSigns",
+       "Date,Type,Description,Amount\n"
+       "2023-07-01,C,Card payment Tesco,-5.00\n"
+       "2023-07-02,TFR,Transfer from savings,100.00\n",
+       {"2 2023-07-01 -5.00 Card payment Tesco", "3 2023-07-02 100.00 Transfer from savings"}},
       {"CamtMarksCurrencyAfterTheName",
        "Booking Date;Value Date;Counterparty;Remittance Information;Amount EUR;CdtDbtInd\n"
        "2023-07-04;2023-07-03;Stadtwerke;Strom Juli;-61,00;DBIT\n"
