@@ -144,22 +144,24 @@ const std::vector<CsvShape>& Shapes() {
        {"7 2023-07-04 -39.95 Telekom Rechnung 7", "8 2023-07-13 0.12 Zinsen"},
        6,
        {9}},
-      // Section titles, the header again, a total; a row without a date amid the rows is bad.
+      // Section titles, the header again, a total; a row without a date amid the rows is
+      // bad, and so is a dated one of too few fields.
       {"SectionsAndTotal",
        "Posted Transactions\n"
        "Date,Description,Amount\n"
        "2023-07-01,Coffee,-3.50\n"
        ",Lost,-1.00\n"
        "2023-07-02,Books,-12.00\n"
+       "2023-07-02,Stamps\n"
        "\n"
        "Pending Transactions\n"
        "Date,Description,Amount\n"
        "2023-07-03,Cinema,-9.00\n"
        "Total,,-25.50\n",
-       {"3 2023-07-01 -3.50 Coffee", "5 2023-07-02 -12.00 Books", "9 2023-07-03 -9.00 Cinema"},
+       {"3 2023-07-01 -3.50 Coffee", "5 2023-07-02 -12.00 Books", "10 2023-07-03 -9.00 Cinema"},
        2,
-       {7, 8, 10},
-       {4}},
+       {8, 9, 11},
+       {4, 6}},
       {"TabsAndFormulaQuoting",
        "Date\tDescription\tAmount\n"
        "=\"01.07.2023\"\t=\"Caf\xC3\xA9 Central\"\t=\"-3,50\"\n"
