@@ -186,10 +186,4 @@ CsvTable SplitCsvRows(std::string_view text, char delimiter) {
   return std::move(collector.table);
 }
 
-void UnifyLineEnds(std::string& text) {
-  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
-  }
-}
-
 }  // namespace lw

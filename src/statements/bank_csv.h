@@ -45,11 +45,7 @@ char FindDelimiter(std::string_view text);
 // The rows of UTF-8 `text`: quoted fields may hold delimiters, doubled quotes and line
 // ends; blanks around a delimiter are dropped (" ; "); empty lines are left out; fields in
 // formula quoting (="...") are unquoted; a quote out of place is text; a quoted field that
-// never ends is refused with its line.
+// never ends is refused with its line. Line ends are LF (UnifyLineEnds).
 CsvTable SplitCsvRows(std::string_view text, char delimiter);
-
-// Makes every CR of UTF-8 `text` that no LF follows an LF (old Mac line ends), so that
-// lines are counted alike everywhere.
-void UnifyLineEnds(std::string& text);
 
 }  // namespace lw

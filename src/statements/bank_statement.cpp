@@ -9,6 +9,7 @@
 #include "statements/bank_csv.h"
 #include "statements/debit_credit_marks.h"
 #include "statements/joined_notes.h"
+#include "statements/line_ends.h"
 #include "statements/statement_columns.h"
 #include "statements/statement_dates.h"
 #include "statements/statement_layout.h"

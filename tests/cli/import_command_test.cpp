@@ -474,6 +474,8 @@ const std::vector<BadInput>& BadInputs() {
       {"Empty", "", "the statement holds no rows"},
       {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF"s,
        "line 3: binary data"},
+      {"BinaryDataAfterCrLineEnds", "Date,Description,Amount\r2026-03-01,Coffee,-3.20\rPK\x03\x04"s,
+       "line 3: binary data"},
       {"Utf16",
        std::string("\xFF\xFE"
                    "D\0a\0t\0e\0",
