@@ -11,6 +11,7 @@
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
 #include "statements/import_rules.h"
+#include "statements/statement_format.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
                     const std::vector<lw::ImportRule>& rules) {
   lw::Statement statement;
   try {
-    statement = lw::ReadStatement(bytes, options);
+    statement = lw::ReadAnyStatement(bytes, options);
   } catch (const lw::ImportRefusal& refusal) {
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;

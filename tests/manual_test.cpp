@@ -43,7 +43,7 @@ TEST(ManualTest, NamesEveryFormOfTheCommandLine) {
       "ledgerwick --export BEGIN END [--year YYYY]",
       "ledgerwick --journal [--year YYYY]",
       "ledgerwick --monthly [--year YYYY] [--csv]",
-      "ledgerwick --import-csv FILE [--year YYYY]",
+      "ledgerwick --import FILE [--year YYYY]",
       "LEDGERWICK_LPT1",
   };
   for (const char* form : forms) EXPECT_NE(text.find(form), std::string::npos) << form;

@@ -30,7 +30,7 @@ constexpr std::string_view kUsage =
     "       ledgerwick -- EDITOR COMMAND THAT BEGINS WITH -\n"
     "       ledgerwick --report S|F BEGIN END [--year YYYY]\n"
     "       ledgerwick --export BEGIN END [--year YYYY]\n"
-    "       ledgerwick --import-csv FILE [--year YYYY] [--rules RULES] [--code XX]\n"
+    "       ledgerwick --import FILE [--year YYYY] [--rules RULES] [--code XX]\n"
     "                  [--columns date,description,amount] [--date-order ymd|mdy|dmy]\n"
     "                  [--encoding CHARSET] [--negate] [--dry-run] [--skip-bad]\n"
     "       ledgerwick --journal [--year YYYY]\n"
@@ -59,10 +59,12 @@ constexpr std::string_view kHelp =
     "    --csv                 the same rows comma-delimited, with exact amounts\n"
     "  --year YYYY             with any form here, that year instead of the clock's\n"
     "\n"
-    "  --import-csv FILE       adds the rows of a bank's CSV statement to the year as\n"
-    "                          entries, in one change, holding the folder's lock; rows\n"
-    "                          the year already has (same date, amount and note) are\n"
-    "                          skipped. The columns are found by their header names\n"
+    "  --import FILE           adds the rows of a bank statement (CSV, OFX, QFX, QIF or\n"
+    "                          camt.053, told by its content) to the year as entries, in\n"
+    "                          one change, holding the folder's lock; rows the year\n"
+    "                          already has (same date, amount and note) are skipped;\n"
+    "                          --import-csv is the same. A CSV file's columns are found\n"
+    "                          by their header names\n"
     "    --columns D,N,A       or given by number (D,N,DEBIT,CREDIT for a pair)\n"
     "    --rules RULES         lines \"PATTERN CODE\": the first pattern found in the\n"
     "                          description gives the category\n"
@@ -112,7 +114,7 @@ int RunOptions(int argc, char** argv) {
   CLI::Option* exportOption = app.add_option("--export", exported)->expected(2);
   reportOption->excludes(exportOption);
   app.add_option("--year", year);
-  CLI::Option* importOption = app.add_option("--import-csv", import.file);
+  CLI::Option* importOption = app.add_option("--import,--import-csv", import.file);
   importOption->excludes(reportOption)->excludes(exportOption);
   for (const auto& [name, value] : {std::pair{"--rules", &import.rules},
                                     {"--code", &import.code},
@@ -136,7 +138,7 @@ int RunOptions(int argc, char** argv) {
     if (year && report.empty() && exported.empty() && import.file.empty() && !journal &&
         !monthlyTable) {
       throw CLI::ValidationError("--year",
-                                 "goes with --report, --export, --import-csv, --journal or "
+                                 "goes with --report, --export, --import, --journal or "
                                  "--monthly");
     }
   } catch (const CLI::ParseError& error) {

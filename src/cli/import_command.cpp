@@ -22,6 +22,7 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/statement_format.h"
 #include "statements/statement_text.h"
 
 namespace lw {
@@ -43,7 +44,7 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
   if (!year) return {};
   choices.year = *year;
   if (!arguments.rules && !arguments.code) {
-    err << "ledgerwick: --import-csv needs --rules RULES or --code XX for the categories\n";
+    err << "ledgerwick: --import needs --rules RULES or --code XX for the categories\n";
     return {};
   }
   if (arguments.code) {
@@ -224,7 +225,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
   if (!bytes) return 1;
   Statement statement;
   try {
-    statement = ReadStatement(*bytes, choices->statement);
+    statement = ReadAnyStatement(*bytes, choices->statement);
   } catch (const ImportRefusal& refusal) {
     ReportRefusal(arguments.file, refusal, err);
     return 1;

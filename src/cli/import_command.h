@@ -1,4 +1,4 @@
-// `ledgerwick --import-csv FILE`: a bank statement's rows put into a year as entries.
+// `ledgerwick --import FILE`: a bank statement's rows put into a year as entries.
 #pragma once
 
 #include <optional>

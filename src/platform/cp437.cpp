@@ -172,11 +172,11 @@ std::string Utf8ToCp437Marking(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t len = DecodeUtf8(utf8, pos, ch);
     pos += len == 0 ? 1 : len;
-    if (len == 0) {
-      out += '?';
-    } else if (const auto code = UnicodeToCp437(ch)) {
+    const auto code = len == 0 ? std::nullopt : UnicodeToCp437(ch);
+    const bool accent = len != 0 && ch >= kFirstAccent && ch <= kLastAccent && !out.empty();
+    if (code) {
       out += static_cast<char>(*code);
-    } else if (ch < kFirstAccent || ch > kLastAccent || out.empty()) {
+    } else if (!accent) {
       out += '?';
     }
   }

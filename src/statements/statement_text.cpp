@@ -27,6 +27,7 @@ class Utf8Converter {
     if (Opened()) iconv_close(cd_);
   }
   // (iconv_t)-1 is how iconv_open says it failed.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   bool Opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
   // The bytes as UTF-8. A byte that is no character of the set is read as Latin-1 when

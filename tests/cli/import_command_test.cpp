@@ -512,6 +512,12 @@ const std::vector<BadInput>& BadInputs() {
       {"RulesCodeOfPunctuation", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
        "rules.txt line 2: the code of a rule is two letters or digits, not \"C$\"",
        "tea TE\ncoffee C$\n"},
+      {"XmlOfAnotherKind", "<?xml version=\"1.0\"?>\n<html><body/></html>\n",
+       "not a statement of a kind Ledgerwick reads (OFX, QFX, QIF, camt.053, CSV)"},
+      {"TextOfNoKind", "Dear customer,\nyour statement is attached.\n",
+       "line 1: the header names no date column; the headers found: \"Dear customer\", \"\"\n"
+       "  Name the columns by number with --columns date,description,amount\n"
+       "  It was read as CSV, as it is none of the other kinds (OFX, QFX, QIF, camt.053, CSV)"},
       TenMegabytes(),
   };
   return inputs;

@@ -84,6 +84,7 @@ TEST(ReadDates, ReadsTheFormsBanksWriteAndRefusesTheRest) {
 
 std::vector<int> FileDates(const std::vector<std::string_view>& texts) {
   std::vector<DateField> fields;
+  fields.reserve(texts.size());
   for (const std::string_view text : texts) {
     fields.push_back({static_cast<int>(fields.size()) + 1, text});
   }

@@ -43,6 +43,10 @@ TEST(DecodeStatementText, ReadsTheCharsetsBanksWriteAndRefusesWhatIsNoText) {
        "\xFF\xFE"
        "a\0\n\0b\0"s,
        "UTF-16", "a\nb"},
+      {"NamedUtf8WithItsMark",
+       "\xEF\xBB\xBF"
+       "a",
+       "UTF-8", "a"},
       {"Utf16Unnamed",
        "\xFF\xFE"
        "a\0"s,
