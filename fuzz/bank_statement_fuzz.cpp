@@ -1,6 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape, several charsets, QIF records and camt XML.
-// Either is read by every statement reader or refused, never more.
+// data, preambles and totals, dates, amounts and marks of every shape, several charsets,
+// QIF records and camt XML. Either is read by every statement reader or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -47,7 +47,12 @@ void CheckStatement(Reader read, std::string_view bytes, const lw::StatementOpti
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;
   }
-  const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  // LF, CR LF and a lone CR each end a line.
+  int lines = 1;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    lines += static_cast<int>(
+        bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')));
+  }
   int last = 0;
   for (const lw::StatementRow& row : statement.rows) {
     Require(row.line >= 1 && row.line <= lines, "a row begins on a line of the file");
@@ -63,13 +68,16 @@ void CheckStatement(Reader read, std::string_view bytes, const lw::StatementOpti
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
   }
-  // A lone CR ends a row too, so rows may share a line.
-  const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
-                                                 std::count(bytes.begin(), bytes.end(), '\r'));
   Require(statement.pending >= 0 && statement.rows.size() + statement.bad.size() +
                                             static_cast<std::size_t>(statement.pending) <=
-                                        lineEnds + 1,
-          "every row read, bad or pending is a row of the file");
+                                        static_cast<std::size_t>(lines),
+          "every row read, bad or pending is a row of its own lines");
+  Require(statement.headerLine >= 0 && statement.headerLine <= lines,
+          "the header stands on a line of the file");
+  for (const int line : statement.passedOver) {
+    Require(line > statement.headerLine && line <= lines,
+            "a line passed over after the header is one of the file");
+  }
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
     Require(!bad.reason.empty(), "a bad row says what is wrong");
@@ -88,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
   if ((control & 16) != 0) options.encoding = "WINDOWS-1251";
   if ((control & 32) != 0) options.encoding = "UTF-16LE";
+  options.negate = (control & 64) != 0;
 
   std::vector<lw::ImportRule> rules;
   try {

@@ -71,6 +71,7 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
       return {};
     }
   }
+  choices.statement.negate = arguments.negate;
   if (arguments.dateOrder) {
     choices.statement.dateOrder = ParseDateOrder(*arguments.dateOrder);
     if (!choices.statement.dateOrder) {
@@ -115,6 +116,25 @@ std::string_view HintOf(BadRowKind kind) {
       break;
   }
   return {};
+}
+
+// What was passed over as no row, so that a row taken for a total is seen.
+void ReportPassedOver(const std::string& name, const Statement& statement, std::ostream& err) {
+  if (statement.headerLine == 2) {
+    err << "ledgerwick: " << name << ": line 1, before the header, passed over\n";
+  } else if (statement.headerLine > 2) {
+    err << "ledgerwick: " << name << ": lines 1 to " << statement.headerLine - 1
+        << ", before the header, passed over\n";
+  }
+  const std::vector<int>& lines = statement.passedOver;
+  if (lines.empty()) return;
+  constexpr std::size_t kLinesNamed = 8;
+  err << "ledgerwick: " << name << ": " << lines.size() << (lines.size() == 1 ? " line" : " lines")
+      << " of totals, balances or titles passed over: line" << (lines.size() == 1 ? "" : "s");
+  for (std::size_t i = 0; i < std::min(lines.size(), kLinesNamed); ++i) {
+    err << (i == 0 ? " " : ", ") << lines[i];
+  }
+  err << (lines.size() > kLinesNamed ? ", ...\n" : "\n");
 }
 
 std::string SignedAmount(Money amount) {
@@ -205,6 +225,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
     ReportRefusal(arguments.file, refusal, err);
     return 1;
   }
+  ReportPassedOver(arguments.file, statement, err);
   try {
     if (arguments.dryRun) {
       return ImportIntoYear(arguments, *choices, statement, rules, files, out, err);

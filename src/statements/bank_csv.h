@@ -37,12 +37,15 @@ struct CsvTable {
   std::vector<std::string> Fields(const CsvRow& row) const;
 };
 
-// ';' when the first line that holds anything has more semicolons than commas outside
-// quotes, ',' otherwise.
+// ';', tab or ',': the one that splits the most of the first lines that hold anything into
+// the same number of fields, outside quotes (a preamble and the text of the rows split
+// otherwise); of equal ones the one of more fields. ',' when none is found.
 char FindDelimiter(std::string_view text);
 
 // The rows of UTF-8 `text`: quoted fields may hold delimiters, doubled quotes and line
-// ends; empty lines are left out; a quote out of place is refused with its line.
+// ends; blanks around a delimiter are dropped (" ; "); empty lines are left out; fields in
+// formula quoting (="...") are unquoted; a quote out of place is text; a quoted field that
+// never ends is refused with its line. Line ends are LF (UnifyLineEnds).
 CsvTable SplitCsvRows(std::string_view text, char delimiter);
 
 }  // namespace lw

@@ -1,6 +1,6 @@
 // The rows of a bank statement read as dated, signed amounts with their descriptions: the
-// columns found by their header names or given by number, the date order and the decimal
-// separator found from the whole file.
+// columns found by their header names (statement_columns) or given by number, the date
+// order and the decimal separator found from the whole file.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,7 @@ struct StatementOptions {
   std::vector<int> columns;
   std::optional<DateOrder> dateOrder;
   std::string encoding;  // the charset, as iconv names it; none for UTF-8 or Windows-1252
+  bool negate = false;   // every amount's sign turned: a card's charges written above zero
 };
 
 struct StatementRow {
@@ -44,11 +45,14 @@ struct Statement {
   std::vector<BadRow> bad;
   int pending = 0;                                  // rows the bank has not booked yet, left out
   std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
+  int headerLine = 0;           // the header's line, whatever stands before it passed over
+  std::vector<int> passedOver;  // the lines of totals, balances and titles among the rows
 };
 
 // Reads the statement file's bytes. A file that cannot be read as a statement at all (no
-// columns to take, dates that read both ways, broken quoting, binary data) raises
-// ImportRefusal; rows that do not read are listed in `bad`.
+// columns to take, dates that read both ways, a quoted field that never ends, binary data)
+// raises ImportRefusal; rows that do not read are listed in `bad`. An amount beside a debit
+// mark goes out, beside a credit mark comes in.
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options);
 
 }  // namespace lw

@@ -1,26 +1,17 @@
-// Line ends counted fast: the statement readers count them through megabytes to name the
-// line of every element.
+// Line ends as statements write them: LF, CR LF, or a CR alone (old Mac files), each one
+// line end wherever lines are counted.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace lw {
 
-// The '\n' in `text`. Taken in blocks of a fixed size, which the compiler turns into
-// vector instructions.
-inline int CountLineEnds(std::string_view text) {
-  constexpr std::size_t kBlock = 64;
-  std::size_t count = 0;
-  std::size_t i = 0;
-  for (; i + kBlock <= text.size(); i += kBlock) {
-    unsigned char block = 0;
-    for (std::size_t k = 0; k < kBlock; ++k)
-      block += static_cast<unsigned char>(text[i + k] == '\n');
-    count += block;
-  }
-  for (; i < text.size(); ++i) count += static_cast<std::size_t>(text[i] == '\n');
-  return static_cast<int>(count);
-}
+// The line ends in `text`.
+std::size_t CountLineEnds(std::string_view text);
+
+// Makes every CR of UTF-8 `text` that no LF follows an LF.
+void UnifyLineEnds(std::string& text);
 
 }  // namespace lw

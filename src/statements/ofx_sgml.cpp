@@ -147,7 +147,7 @@ class SgmlTokenizer {
   // The text up to the next tag: the value of the tag before it, if it has one.
   void TakeText(std::string_view text) {
     const int textLine = line_;
-    line_ += CountLineEnds(text);
+    line_ += static_cast<int>(CountLineEnds(text));
     const std::string_view value = Trimmed(text);
     justValue_ = {};
     if (!pendingTag_.empty()) {
@@ -169,7 +169,7 @@ class SgmlTokenizer {
     }
     if (!value.empty()) {
       const auto before = static_cast<std::size_t>(value.data() - text.data());
-      throw ImportRefusal(textLine + CountLineEnds(text.substr(0, before)),
+      throw ImportRefusal(textLine + static_cast<int>(CountLineEnds(text.substr(0, before))),
                           "text outside any tag: \"" + std::string(value.substr(0, 40)) + "\"");
     }
   }
@@ -217,7 +217,7 @@ class SgmlTokenizer {
   }
 
   void Skip(std::size_t count) {
-    line_ += CountLineEnds(body_.substr(at_, count));
+    line_ += static_cast<int>(CountLineEnds(body_.substr(at_, count)));
     at_ += count;
   }
 
@@ -243,7 +243,7 @@ OfxSgmlHeader ReadOfxSgmlHeader(std::string_view bytes) {
   OfxSgmlHeader header;
   header.bodyAt = std::min(bytes.find('<'), bytes.size());
   const std::string_view text = bytes.substr(0, header.bodyAt);
-  header.bodyLine = 1 + CountLineEnds(text);
+  header.bodyLine = 1 + static_cast<int>(CountLineEnds(text));
   std::size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && IsBlank(text[at])) ++at;

@@ -269,7 +269,8 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& optio
     const OfxSgmlHeader header = ReadOfxSgmlHeader(text);
     ReadOfxSgml(std::string_view(text).substr(header.bodyAt), header.bodyLine, gatherer);
   } else {
-    const int line = 1 + CountLineEnds(bytes.substr(0, start.data() - bytes.data()));
+    const int line =
+        1 + static_cast<int>(CountLineEnds(bytes.substr(0, start.data() - bytes.data())));
     throw ImportRefusal(line, "not an OFX file: it begins with neither OFXHEADER nor a tag");
   }
   return gatherer.Finish();

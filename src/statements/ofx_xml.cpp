@@ -28,7 +28,7 @@ class LineCounter {
   int LineAt(std::ptrdiff_t offset) {
     const std::size_t to =
         offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
-    line_ += CountLineEnds(text_.substr(at_, to - at_));
+    line_ += static_cast<int>(CountLineEnds(text_.substr(at_, to - at_)));
     at_ = to;
     return line_;
   }
@@ -44,7 +44,7 @@ class LineCounter {
 constexpr std::size_t kMostElements = std::size_t{1} << 20;
 
 int LineOf(std::string_view text, std::size_t at) {
-  return 1 + CountLineEnds(text.substr(0, at));
+  return 1 + static_cast<int>(CountLineEnds(text.substr(0, at)));
 }
 
 // The depth and number of the elements, told by their tags alone before the tree is built,

@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "statements/import_refusal.h"
+#include "statements/line_ends.h"
 
 namespace lw {
 
@@ -50,7 +51,7 @@ class Utf8Converter {
       }
       if (errno == E2BIG) continue;
       if (!lenient) {
-        const auto line = 1 + std::count(out.begin(), out.end(), '\n');
+        const std::size_t line = 1 + CountLineEnds(out);
         throw ImportRefusal(static_cast<int>(line),
                             errno == EINVAL
                                 ? "the text ends inside a character of " + name
@@ -98,7 +99,8 @@ bool CheckTextBytes(std::string_view text) {
     const auto at = std::find_if(text.begin(), text.end(), [](char c) {
       return IsControlByte(static_cast<unsigned char>(c));
     });
-    const auto line = 1 + std::count(text.begin(), at, '\n');
+    const std::size_t line =
+        1 + CountLineEnds(text.substr(0, static_cast<std::size_t>(at - text.begin())));
     throw ImportRefusal(static_cast<int>(line),
                         "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +
                             "), not the text of a statement");

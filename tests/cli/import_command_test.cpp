@@ -229,6 +229,36 @@ TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothi
   EXPECT_TRUE(LeftNothingBehind());
 }
 
+// A card's statement whose charges are above zero; what stands before the header and
+// after the rows is passed over, each with a note that names its lines.
+TEST_F(StatementImportTest, NegateTurnsTheSignsAndWhatIsPassedOverIsNoted) {
+  WriteSettings('A');
+  WriteEntries({});
+  const std::string file = Place("card.csv",
+                                 "Card ending 1234\n"
+                                 "Period 2026-03-01 to 2026-03-31\n"
+                                 "Date,Description,Amount\n"
+                                 "2026-03-01,Bookshop,23.99\n"
+                                 "2026-03-02,Payment,-50.00\n"
+                                 "Total,,-26.01\n"
+                                 "Closing balance,,0.00\n");
+  ImportArguments arguments = ArgumentsFor(file);
+  arguments.code = "CC";
+  arguments.negate = true;
+  arguments.dryRun = true;
+
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "add line 4: 03-01-26 CC -23.99 Bookshop\n"
+            "add line 5: 03-02-26 CC 50.00 Payment\n"
+            "new category CC Imported\n"
+            "dry run, 2026LWK.DAT: 2 to add, 0 already there, 0 bad rows left out; nothing "
+            "written\n");
+  EXPECT_EQ(err.str(), "ledgerwick: " + file + ": lines 1 to 2, before the header, passed over\n" +
+                           "ledgerwick: " + file +
+                           ": 2 lines of totals, balances or titles passed over: lines 6, 7\n");
+}
+
 // The first rule that matches wins, capitals or not, wherever in the description each
 // one stands; a code the file has keeps its name; --code takes the rows no rule matches.
 TEST_F(StatementImportTest, TheFirstMatchingRuleGivesTheCategory) {
@@ -434,19 +464,28 @@ const std::vector<BadInput>& BadInputs() {
        "\"-3.20\""},
       {"NoAmountHeader", "Date;Text;Sum\n2026-03-01;Coffee;-3.20\n",
        "headers found: \"Date\", \"Text\", \"Sum\""},
+      // Never imported with empty notes.
+      {"NoDescriptionHeader", "Account 1234\nDate,Amount,Balance\n2026-03-01,-1.00,5.00\n",
+       "line 2: the header names no description column; the headers found: \"Date\", "
+       "\"Amount\", \"Balance\""},
+      {"NoHeaderAfterAPreamble", "Account,1234\nPeriod,March\n2026-03-01,Coffee,-3.20\n",
+       "line 3: the header names no date column; the headers found: \"2026-03-01\""},
+      {"MarkNeitherDebitNorCredit",
+       "Datum;Omschrijving;Af Bij;Bedrag\n15-03-2026;Coffee;Af;1,00\n16-03-2026;Tea;X;1,00\n",
+       "line 3: the mark \"X\" is neither debit nor credit"},
       {"Empty", "", "the statement holds no rows"},
       {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF"s,
+       "line 3: binary data"},
+      {"BinaryDataAfterCrLineEnds", "Date,Description,Amount\r2026-03-01,Coffee,-3.20\rPK\x03\x04"s,
        "line 3: binary data"},
       {"Utf16",
        std::string("\xFF\xFE"
                    "D\0a\0t\0e\0",
                    10),
        "line 1: UTF-16 text"},
-      {"QuoteOutOfPlace", "Date,Description,Amount\n2026-03-01,Cof\"fee,-3.20\n",
-       "line 2: a quote out of place"},
       {"QuoteNeverEnds",
        "Date,Description,Amount\n2026-03-01,Coffee,-3.20\n2026-03-02,\"Open,-1.00\nmore\n",
-       "line 3: a quote out of place, or a quoted field that never ends"},
+       "line 3: a quoted field that never ends"},
       {"DatesReadBothWays", "Date,Description,Amount\n03/04/2026,A,-1\n05/06/2026,B,-2\n",
        "line 2: the dates read both month-first and day-first (\"03/04/2026\"); say which with "
        "--date-order ymd|mdy|dmy"},

@@ -74,6 +74,23 @@ cmp -s "$E2E_DIR/expected_last.dat" "$E2E_DIR/${LAST}LWK.DAT" ||
   e2e_fail "the year $LAST differs: $(od -c "$E2E_DIR/${LAST}LWK.DAT" | head -20)"
 cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" || e2e_fail "the import into $LAST changed $YEAR"
 
+# A card's statement: --negate turns its charges, written above zero, into expenses; the
+# line before the header and the total after the rows are passed over with a note.
+cat >"$E2E_DIR/card.csv" <<CSV
+Card ending 1234
+Transaction Date,Post Date,Description,Amount
+03/21/$YEAR,03/22/$YEAR,Bookshop,23.99
+Total,,,23.99
+CSV
+(cd "$E2E_DIR" && "$E2E_PROGRAM" --import-csv card.csv --code MI --negate --dry-run) \
+  >"$E2E_DIR/card.out" 2>"$E2E_DIR/card.err" || e2e_fail "the card's dry run exited $?"
+grep -qxF "add line 3: 22-03-$YY MI -23.99 Bookshop" "$E2E_DIR/card.out" ||
+  e2e_fail "the card's dry run said: $(cat "$E2E_DIR/card.out")"
+grep -qxF "ledgerwick: card.csv: line 1, before the header, passed over" "$E2E_DIR/card.err" ||
+  e2e_fail "the card's dry run noted: $(cat "$E2E_DIR/card.err")"
+grep -qxF "ledgerwick: card.csv: 1 line of totals, balances or titles passed over: line 4" \
+  "$E2E_DIR/card.err" || e2e_fail "the card's dry run noted: $(cat "$E2E_DIR/card.err")"
+
 rm -f "$E2E_DIR/program.status"
 e2e_tmux kill-server
 e2e_wait_folder_free
