@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 #include "book/ascii_digit.h"
 #include "statements/bank_amount.h"
@@ -52,6 +54,30 @@ Money Marked(Money amount, DebitCreditMark mark) {
   return Money::FromRaw(mark == DebitCreditMark::kDebit ? -size : size);
 }
 
+// One cash book keeps one currency: rows in two would add up to nothing meaningful.
+void CheckOneCurrency(const CsvTable& table, const std::vector<CsvRow>& rows, int column) {
+  std::string_view first;
+  int firstLine = 0;
+  for (const CsvRow& row : rows) {
+    const std::string_view code = TrimmedView(table.Field(row, column));
+    if (code.empty()) continue;
+    if (first.empty()) {
+      first = code;
+      firstLine = row.line;
+    } else if (!std::equal(code.begin(), code.end(), first.begin(), first.end(),
+                           [](char a, char b) {
+                             return std::tolower(static_cast<unsigned char>(a)) ==
+                                    std::tolower(static_cast<unsigned char>(b));
+                           })) {
+      throw ImportRefusal(row.line, "the currency \"" + std::string(code) + "\" is not the \"" +
+                                        std::string(first) + "\" of line " +
+                                        std::to_string(firstLine) +
+                                        "; a cash book keeps one currency, so import the rows "
+                                        "of each currency into a book of its own");
+    }
+  }
+}
+
 }  // namespace
 
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options) {
@@ -91,6 +117,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   });
   statement.passedOver = PassOverNonRows(table, rows, layout);
   if (columns.signByType && !HoldsOnlyMarks(table, rows, columns.sign)) columns.sign = kNoColumn;
+  if (columns.currency != kNoColumn) CheckOneCurrency(table, rows, columns.currency);
 
   std::vector<DateField> dateFields(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -12,7 +12,18 @@ namespace lw {
 
 namespace {
 
-enum class HeaderRole { kDate, kAmount, kDebit, kCredit, kSign, kType, kName, kText, kCount };
+enum class HeaderRole {
+  kDate,
+  kAmount,
+  kDebit,
+  kCredit,
+  kSign,
+  kType,
+  kName,
+  kText,
+  kCurrency,
+  kCount
+};
 
 struct HeaderName {
   std::string_view name;  // as NormalHeader leaves it
@@ -176,6 +187,19 @@ constexpr auto kHeaderNames = std::to_array<HeaderName>({
     {"reference", kText, kNoteText},
     {"buchungstext", kText, kKindText},
     {"original description", kText, kKindText},
+
+    // Not "valuta": a currency in Dutch and Italian, the value date in German.
+    {"currency", kCurrency, kOnly},
+    {"currency code", kCurrency, kOnly},
+    {"ccy", kCurrency, kOnly},
+    {"wahrung", kCurrency, kOnly},
+    {"waehrung", kCurrency, kOnly},
+    {"devise", kCurrency, kOnly},
+    {"moneda", kCurrency, kOnly},
+    {"divisa", kCurrency, kOnly},
+    {"munt", kCurrency, kOnly},
+    {"waluta", kCurrency, kOnly},
+    {"mena", kCurrency, kOnly},
 });
 
 // The plain letter of each of the Latin-1 letters U+00C0 to U+00FF, blank for the others.
@@ -303,6 +327,7 @@ StatementColumns ColumnsOf(const NamedRow& row) {
   }
   columns.name = Best(row, kName);
   columns.description = Best(row, kText);
+  columns.currency = Best(row, kCurrency);
   if (columns.description == kNoColumn) std::swap(columns.description, columns.name);
   return columns;
 }

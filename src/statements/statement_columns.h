@@ -19,7 +19,8 @@ struct StatementColumns {
   int amount = kNoColumn;
   int debit = kNoColumn;
   int credit = kNoColumn;
-  int sign = kNoColumn;  // debit or credit marks for the amount
+  int sign = kNoColumn;      // debit or credit marks for the amount
+  int currency = kNoColumn;  // the same code on every row: one book keeps one currency
   // A transaction type in place of marks: a sign only when it holds nothing but marks.
   bool signByType = false;
 

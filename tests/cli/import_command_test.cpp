@@ -520,6 +520,11 @@ const std::vector<BadInput>& BadInputs() {
        "line 1: the header names no date column; the headers found: \"Dear customer\", \"\"\n"
        "  Name the columns by number with --columns date,description,amount\n"
        "  It was read as CSV, as it is none of the other kinds (OFX, QFX, QIF, camt.053, CSV)"},
+      {"TwoCurrencies",
+       "Date,Description,Amount,Currency\n2026-03-01,Coffee,-3.20,EUR\n2026-03-02,Tea,-2,eur\n"
+       "2026-03-03,Hotel,-90.00,USD\n",
+       "line 4: the currency \"USD\" is not the \"EUR\" of line 2; a cash book keeps one "
+       "currency"},
       TenMegabytes(),
   };
   return inputs;
