@@ -29,6 +29,8 @@ inline constexpr std::string_view kNoteFile = "tempnote.$$$";
 inline constexpr std::string_view kNoteImport = "tempimp.$$$";
 // Beside a new export file, which appears whole.
 inline constexpr std::string_view kExport = "tempexp.$$$";
+// Beside the budget file, which is put in place whole.
+inline constexpr std::string_view kBudget = "tempbudg.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
 inline constexpr std::string_view kReportSelection = "tempcats.$$$";
 inline constexpr std::string_view kReportIncome = "ic_file.$$$";
@@ -41,7 +43,7 @@ inline constexpr std::array kAll = {
     kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
     kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
     kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
-    kImportCategories, kNoteImport,      kExport};
+    kImportCategories, kNoteImport,      kExport,      kBudget};
 
 // The names written in the settings' scratch path rather than the working directory.
 inline constexpr std::array kInScratchPath = {kReportSelection, kReport,          kReportIncome,
