@@ -82,8 +82,11 @@ int SetInYear(const SetBudgetArguments& arguments, int year, Money amount, int m
   const std::string code = UpperCode(arguments.code);
   out << read->year.Budget() << ": " << code << ' '
       << Cp437ToUtf8(CategoryName(read->categories, code))
-      << (amount.raw == 0 ? " no budget" : " " + ExactAmountText(amount) + " a month") << ", "
-      << (month == 0 ? "every month" : kMonthNames[static_cast<std::size_t>(month - 1)]) << '\n';
+      << (amount.raw == 0 ? " no budget" : " " + ExactAmountText(amount))
+      << (month != 0        ? std::string(" in ") + kMonthNames[static_cast<std::size_t>(month - 1)]
+          : amount.raw == 0 ? " in any month"
+                            : " every month")
+      << '\n';
   return 0;
 }
 
