@@ -2,6 +2,7 @@
 #include "book/budget_file.h"
 
 #include <algorithm>
+#include <set>
 
 #include "book/blanks.h"
 #include "book/category_file.h"
@@ -93,6 +94,7 @@ std::vector<BudgetRecord> ParseBudgets(std::string_view bytes, std::string_view 
                                             std::to_string(kSize) + "-byte records"));
   }
   std::vector<BudgetRecord> budgets;
+  std::set<std::string> codes;
   for (std::size_t at = 0; at < bytes.size(); at += kSize) {
     BudgetRecord budget = DecodeBudget(bytes.substr(at, kSize));
     const std::string where = "record " + std::to_string(at / kSize + 1) + " (code \"" +
@@ -104,10 +106,7 @@ std::vector<BudgetRecord> ParseBudgets(std::string_view bytes, std::string_view 
       throw BudgetRefusal(
           Named(fileName, where + " sums past the largest amount over twelve months"));
     }
-    const auto sameCode = [&budget](const BudgetRecord& other) {
-      return UpperCode(other.code) == UpperCode(budget.code);
-    };
-    if (std::any_of(budgets.begin(), budgets.end(), sameCode)) {
+    if (!codes.insert(UpperCode(budget.code)).second) {
       throw BudgetRefusal(Named(fileName, where + " repeats a code of an earlier record"));
     }
     budgets.push_back(std::move(budget));

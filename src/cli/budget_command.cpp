@@ -109,9 +109,8 @@ int RunBudgetCommand(const BudgetArguments& arguments, const FileSystem& files,
           return;
         }
         const SettingsRecord& settings = read.settings;
-        const BudgetTable table =
-            TallyBudgets(ViewEntries(read.entries), ReadSelection(read.categories), budgets,
-                         *months, settings.dateOrder);
+        const BudgetTable table = TallyBudgets(read.entries, ReadSelection(read.categories),
+                                               budgets, *months, settings.dateOrder);
         to << (arguments.csv ? BudgetCsv(table)
                              : BudgetText(table, {read.year.Digits(), settings.userName,
                                                   settings.currencySymbol}));

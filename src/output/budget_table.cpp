@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "book/blanks.h"
 #include "book/category_file.h"
@@ -61,11 +62,18 @@ BudgetFigures Figures(ExactSum budget, ExactSum actual, int sign) {
           FittingMoney((budget - actual) * sign), UsedPercent(budget, actual)};
 }
 
-std::string NameOf(const std::vector<CategoryRecord>& categories, std::string_view code) {
+// The name of each code, as the first category of the code names it.
+std::map<std::string, std::string> NamesOf(const std::vector<CategoryRecord>& categories) {
+  std::map<std::string, std::string> names;
   for (const CategoryRecord& category : categories) {
-    if (UpperCode(category.code) == UpperCode(code)) return FitText(category.name, 16);
+    names.emplace(UpperCode(category.code), FitText(category.name, 16));
   }
-  return FitText(code, 16);
+  return names;
+}
+
+std::string NameOf(const std::map<std::string, std::string>& names, const std::string& code) {
+  const auto found = names.find(UpperCode(code));
+  return found == names.end() ? FitText(code, 16) : found->second;
 }
 
 // "-1,234.50"; the overflow mark for a figure past the range of an amount.
@@ -102,8 +110,7 @@ std::string MonthsText(MonthRange months) {
 
 }  // namespace
 
-BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& categories,
+BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRecord>& categories,
                          const std::vector<BudgetRecord>& budgets, MonthRange months,
                          char dateOrder) {
   // A slot from 1 for every code met: the budgets' first, in their order.
@@ -116,7 +123,9 @@ BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
     actuals.push_back(0);
     slotOf[code] = static_cast<std::uint32_t>(codes.size());
   }
-  for (const EntryView& entry : entries) {
+  constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
+  for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
+    const EntryView entry{records.substr(at, kSize)};
     const int month = EntryMonth(entry.Date(), dateOrder);
     if (month < months.begin || month > months.end) continue;
     std::uint32_t& slot = slotOf[entry.Code()];
@@ -128,6 +137,7 @@ BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
     actuals[slot - 1] += entry.Amount().raw;
   }
 
+  const std::map<std::string, std::string> names = NamesOf(categories);
   BudgetTable table;
   table.months = months;
   std::array<ExactSum, 2> budgetTotals{};  // expenses, income
@@ -139,7 +149,7 @@ BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
       budget += budgets[b].months[static_cast<std::size_t>(m - 1)].raw;
     }
     table.budgeted.push_back(
-        {codes[b], NameOf(categories, codes[b]), sign, Figures(budget, actuals[b], sign)});
+        {codes[b], NameOf(names, codes[b]), sign, Figures(budget, actuals[b], sign)});
     if (sign == 0) continue;
     const std::size_t kind = sign < 0 ? 0 : 1;
     budgetTotals[kind] += budget;
@@ -148,8 +158,7 @@ BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
   table.expenses = Figures(budgetTotals[0], actualTotals[0], -1);
   table.income = Figures(budgetTotals[1], actualTotals[1], 1);
   for (std::size_t k = budgets.size(); k < codes.size(); ++k) {
-    table.unbudgeted.push_back(
-        {codes[k], NameOf(categories, codes[k]), 0, Figures(0, actuals[k], 0)});
+    table.unbudgeted.push_back({codes[k], NameOf(names, codes[k]), 0, Figures(0, actuals[k], 0)});
   }
   std::stable_sort(table.unbudgeted.begin(), table.unbudgeted.end(),
                    [](const BudgetLine& a, const BudgetLine& b) {
@@ -161,7 +170,7 @@ BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
 BudgetTable BudgetTableOfYear(Book& book, MonthRange months) {
   const std::string entries = ReadRecords(book, book.year.Entries(), EntryRecord::kSize);
   const std::string categories = ReadRecords(book, book.year.Categories(), CategoryRecord::kSize);
-  return TallyBudgets(ViewEntries(entries), ReadSelection(categories), ReadBudgets(book), months,
+  return TallyBudgets(entries, ReadSelection(categories), ReadBudgets(book), months,
                       book.dateOrder);
 }
 

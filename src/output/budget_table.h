@@ -46,8 +46,8 @@ struct BudgetTable {
 
 // The table from the year's entries, categories (for the names) and budgets. Entries
 // whose stored date has no month 1 to 12 count nowhere, as in the reports.
-BudgetTable TallyBudgets(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& categories,
+// `records` are the counted records of the year file.
+BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRecord>& categories,
                          const std::vector<BudgetRecord>& budgets, MonthRange months,
                          char dateOrder);
 

@@ -18,7 +18,10 @@ std::string RowLabel(std::string_view code, std::string_view name) {
 }
 
 std::string WholeUnits(const MoneySum& sum) {
-  const std::optional<Money> value = sum.Total();
+  return WholeUnits(sum.Total());
+}
+
+std::string WholeUnits(std::optional<Money> value) {
   if (!value) return std::string(kOverflowMark);
   const std::uint64_t whole = QuotientHalfEven(Magnitude(value->raw), Money::kScale);
   return (value->raw < 0 && whole > 0 ? "-" : "") + GroupThousands(DigitsOf(whole));

@@ -2,6 +2,7 @@
 // table and a quoted field of the comma-delimited form.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ std::string RowLabel(std::string_view code, std::string_view name);
 
 // Whole units, halves to even, "-" in front of a value that is below zero after rounding,
 // thousands grouped; the overflow mark for a sum past the range of an amount.
+std::string WholeUnits(std::optional<Money> value);
 std::string WholeUnits(const MoneySum& sum);
 
 // One blank and `text` right-aligned in `width`, or " %" and the whole text when it is

@@ -2,25 +2,22 @@
 // and the income, expenses and net of each year, as a table or comma-delimited.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "book/money.h"
+#include "output/report_selection.h"
 #include "platform/files.h"
 
 namespace lw {
 
-// One year's counted records, as the read-only forms read them.
-struct YearRecords {
-  std::string digits;      // "2026"
-  std::string entries;     // the year file's counted records
-  std::string categories;  // the category file's counted records
-};
-
 struct YearlyRow {
-  std::string code;              // two characters; blank for income, expenses and net
-  std::string name;              // sixteen characters, code page 437
-  std::vector<MoneySum> sums{};  // one per year, oldest first
+  std::string code;  // two characters; blank for income, expenses and net
+  std::string name;  // sixteen characters, code page 437
+  // One per year, oldest first; empty for a sum past the range of a Money.
+  std::vector<std::optional<Money>> sums{};
 };
 
 struct YearlyTable {
@@ -31,13 +28,32 @@ struct YearlyTable {
   YearlyRow net;
 };
 
-// A row for every code that a category or an entry of any year has, in code order, named
-// as the latest year's category file names it (by its code when none does). Entries whose
-// stored date has no month 1 to 12 count nowhere, as in the month-by-month table.
-// `years` oldest first.
-YearlyTable TallyYears(const std::vector<YearRecords>& years, char dateOrder);
+// The table taken a year at a time, oldest first: a row for every code that a category or
+// an entry of any year has, in code order, named as the latest year's category file names
+// it (by its code when none does). Entries whose stored date has no month 1 to 12 count
+// nowhere, as in the month-by-month table.
+class YearlyTally {
+ public:
+  explicit YearlyTally(char dateOrder);
+  // The next year, with the counted records of its category file.
+  void StartYear(const std::string& digits, std::string_view categories);
+  // Whole entry records of the year at hand, in as many pieces as they come.
+  void AddEntries(std::string_view records);
+  YearlyTable Finish() &&;
 
-// The same for every year of the folder, each read as an unfinished change leaves it; a
+ private:
+  __extension__ using ExactSum = __int128;
+  std::uint32_t RowOf(std::string_view code);
+  void EndYear();
+
+  char dateOrder_;
+  YearlyTable table_;
+  CodeTable<std::uint32_t> rowOf_;  // a row number from 1 for every code met
+  std::vector<ExactSum> sums_;      // each row's sum in the year at hand
+  ExactSum expenses_ = 0;
+};
+
+// The table of every year of the folder, each read as an unfinished change leaves it; a
 // file that cannot be read raises its failure. A folder without a year file gives a table
 // without years.
 YearlyTable YearlyTableOfFolder(const FileSystem& files, char dateOrder);

@@ -116,8 +116,8 @@ TEST(BookWithoutScreenTest, SetsABudgetAndTalliesItAndTheYearsSideBySide) {
   EXPECT_EQ(years.years, (std::vector<std::string>{"2025", "2026"}));
   ASSERT_EQ(years.categories.size(), 1U);
   EXPECT_EQ(years.categories[0].name, FitText("Food", 16));
-  EXPECT_EQ(years.categories[0].sums[0].Total(), Money::FromRaw(-700000));
-  EXPECT_EQ(years.net.sums[1].Total(), Money::FromRaw(-3500000));
+  EXPECT_EQ(years.categories[0].sums[0], Money::FromRaw(-700000));
+  EXPECT_EQ(years.net.sums[1], Money::FromRaw(-3500000));
 }
 
 }  // namespace

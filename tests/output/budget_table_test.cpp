@@ -94,8 +94,8 @@ TEST(BudgetTableTest, TheFiguresOfOneBudgetedCategory) {
       entries.push_back(MakeEntry(entry.date, "FO", entry.units * kUnit, ""));
     }
     const std::string bytes = Records(entries);
-    const BudgetTable table = TallyBudgets(ViewEntries(bytes), {MakeCategory("FO", "Food")},
-                                           {Budget("FO", c.monthly)}, c.months, 'A');
+    const BudgetTable table =
+        TallyBudgets(bytes, {MakeCategory("FO", "Food")}, {Budget("FO", c.monthly)}, c.months, 'A');
     ASSERT_EQ(table.budgeted.size(), 1u);
     const BudgetFigures& figures = table.budgeted[0].figures;
     EXPECT_EQ(figures.budget, Money::FromRaw(c.budget * kUnit));
@@ -122,7 +122,7 @@ TEST(BudgetTableTest, TotalsByKindAndTheCategoriesWithoutABudget) {
       MakeCategory("FO", "Food"), MakeCategory("GI", "Gifts"), MakeCategory("RE", "Rent"),
       MakeCategory("SA", "Salary"), MakeCategory("TR", "Travel")};
   const BudgetTable table = TallyBudgets(
-      ViewEntries(bytes), categories,
+      bytes, categories,
       {Budget("FO", Every(-100)), Budget("RE", Every(-700)), Budget("SA", Every(2000))}, {1, 1},
       'E');
   ASSERT_EQ(table.budgeted.size(), 3u);
@@ -148,8 +148,7 @@ TEST(BudgetTableTest, AnActualPastTheRangeOfAnAmountIsMarked) {
   const std::int64_t most = std::numeric_limits<std::int64_t>::max();
   const std::string bytes =
       Records({MakeEntry("01-05-26", "FO", most, ""), MakeEntry("01-06-26", "FO", most, "")});
-  const BudgetTable table =
-      TallyBudgets(ViewEntries(bytes), {}, {Budget("FO", Every(100))}, {1, 1}, 'A');
+  const BudgetTable table = TallyBudgets(bytes, {}, {Budget("FO", Every(100))}, {1, 1}, 'A');
   ASSERT_EQ(table.budgeted.size(), 1u);
   EXPECT_EQ(table.budgeted[0].figures.budget, Money::FromRaw(100 * kUnit));
   EXPECT_EQ(table.budgeted[0].figures.actual, std::nullopt);
