@@ -72,6 +72,8 @@ void YearlyTally::AddEntries(std::string_view records) {
   const std::size_t monthAt = dateOrder_ == 'E' ? 3 : 0;
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
   constexpr std::size_t kCodeAt = 8;
+  // Held in a register for the walk, not in the object that the sums also live in.
+  ExactSum expenses = 0;
   for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
     // The fields read where they lie: this walk covers every entry of every year.
     const char* record = records.data() + at;
@@ -86,8 +88,9 @@ void YearlyTally::AddEntries(std::string_view records) {
     const std::uint32_t number = rowOf_[code];
     sums_[number != 0 ? number - 1 : RowOf(code)] += amount;
     // Without a branch: the signs of a year come in no order.
-    expenses_ += amount & (amount >> 63);
+    expenses += amount & (amount >> 63);
   }
+  expenses_ += expenses;
 }
 
 void YearlyTally::EndYear() {
