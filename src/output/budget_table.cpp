@@ -103,9 +103,12 @@ std::array<std::string, 4> Cells(const BudgetLine& line) {
 }
 
 std::string MonthsText(MonthRange months) {
-  const std::string begin = kMonthNames[static_cast<std::size_t>(months.begin - 1)];
-  if (months.begin == months.end) return begin;
-  return begin + " to " + kMonthNames[static_cast<std::size_t>(months.end - 1)];
+  std::string text = kMonthNames[static_cast<std::size_t>(months.begin - 1)];
+  if (months.begin != months.end) {
+    text += " to ";
+    text += kMonthNames[static_cast<std::size_t>(months.end - 1)];
+  }
+  return text;
 }
 
 }  // namespace

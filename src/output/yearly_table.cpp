@@ -175,7 +175,11 @@ std::string YearlyText(const YearlyTable& table, const YearlyHeading& heading) {
     std::string header = "Category" + std::string(kLabelWidth - 8, ' ');
     for (std::size_t y = first; y < last; ++y) AppendCell(header, table.years[y], width);
     const std::string rule(header.size(), '-');
-    text += "\n" + header + "\n" + rule + "\n";
+    text += "\n";
+    text += header;
+    text += "\n";
+    text += rule;
+    text += "\n";
     for (std::size_t r = 0; r < rows.size(); ++r) {
       if (r == table.categories.size()) text += rule + "\n";
       std::string line = RowLabel(rows[r]->code, rows[r]->name);

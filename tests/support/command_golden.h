@@ -17,8 +17,8 @@ inline std::string CommandGoldenPath(const std::string& name) {
 }
 
 // The sections of the report's golden files and [budget], [budget after], [categories
-// YYYY] and [entries YYYY] of the budget and the years side by side, with [command] holding the line after
-// "ledgerwick" (kept as the choice "command") and [output] the text.
+// YYYY] and [entries YYYY] of the budget and the years side by side, with [command] holding the
+// line after "ledgerwick" (kept as the choice "command") and [output] the text.
 inline Golden ReadCommandGolden(const std::string& name) {
   Golden golden;
   golden.name = name;
