@@ -4,20 +4,16 @@
 // generated before every run.
 #include <benchmark/benchmark.h>
 #include <csv.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <sstream>
 #include <string>
 
 #include "book/records.h"
 #include "cli/import_command.h"
-#include "maximal_year.h"
+#include "statement_import.h"
 
 namespace lw {
 namespace {
-
-constexpr int kYearEntries = 20000;
 
 std::string StatementText(int rows) {
   static const char* const kPayees[] = {"Supermarket", "Coffee Bar", "Rent",   "Salary",
@@ -33,19 +29,14 @@ std::string StatementText(int rows) {
   return text;
 }
 
-void Place(const MaximalYear& year, const std::string& name, const std::string& bytes) {
-  RecordFile file = year.files.CreateEmpty(year.Directory() / name, 1);
-  file.WriteRecords(1, bytes);
-}
-
 void BM_ImportCsv(benchmark::State& state) {
-  MaximalYear year({.entries = kYearEntries});
+  MaximalYear year({.entries = kImportYearEntries});
   SettingsRecord settings;
   settings.dateOrder = 'A';
   settings.currencySymbol = '$';
-  Place(year, "PERSONAL.DAT", EncodeSettings(settings));
-  Place(year, "statement.csv", StatementText(static_cast<int>(state.range(0))));
-  Place(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
+  PlaceFile(year, "PERSONAL.DAT", EncodeSettings(settings));
+  PlaceFile(year, "statement.csv", StatementText(static_cast<int>(state.range(0))));
+  PlaceFile(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
   ImportArguments arguments;
   arguments.file = (year.Directory() / "statement.csv").string();
   arguments.rules = (year.Directory() / "rules.txt").string();
@@ -63,7 +54,7 @@ void BM_ImportCsv(benchmark::State& state) {
     }
   }
   if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
-      kYearEntries + state.range(0)) {
+      kImportYearEntries + state.range(0)) {
     state.SkipWithError("the statement's rows were not all added");
   }
 }
@@ -90,20 +81,18 @@ BENCHMARK(BM_PlainCsvParse)->Arg(10000)->Unit(benchmark::kMillisecond);
 // ... and the year of the import's size written whole to a new file, flushed and renamed
 // over the old one.
 void BM_PlainYearReplacement(benchmark::State& state) {
-  MaximalYear year({.entries = kYearEntries});
+  MaximalYear year({.entries = kImportYearEntries});
   const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
   const std::string scratch = (year.Directory() / "plain.$$$").string();
   const std::string bytes(static_cast<std::size_t>(state.range(0)) * EntryRecord::kSize, ' ');
   for (auto _ : state) {
-    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(scratch.c_str(), path.c_str()) != 0) {
+    if (!ReplacePlainly(path, scratch, bytes)) {
       state.SkipWithError("the plain replacement failed");
       break;
     }
   }
 }
-BENCHMARK(BM_PlainYearReplacement)->Arg(kYearEntries + 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainYearReplacement)->Arg(kImportYearEntries + 10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lw

@@ -1,5 +1,6 @@
 // A bank statement and a rules file of any bytes: broken quoting, stray line ends, binary
-// data, dates and amounts of every shape. Either is read or refused, never more.
+// data, preambles and totals, dates, amounts and marks of every shape, several charsets,
+// QIF records and camt XML. Either is read by every statement reader or refused, never more.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,7 +10,9 @@
 #include "fuzz_support.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
+#include "statements/camt_statement.h"
 #include "statements/import_rules.h"
+#include "statements/qif_statement.h"
 #include "statements/statement_format.h"
 
 namespace {
@@ -33,16 +36,23 @@ const lw::ImportRule* FirstMatch(const std::vector<lw::ImportRule>& rules,
   return nullptr;
 }
 
-void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
+using Reader = lw::Statement (*)(std::string_view, const lw::StatementOptions&);
+
+void CheckStatement(Reader read, std::string_view bytes, const lw::StatementOptions& options,
                     const std::vector<lw::ImportRule>& rules) {
   lw::Statement statement;
   try {
-    statement = lw::ReadAnyStatement(bytes, options);
+    statement = read(bytes, options);
   } catch (const lw::ImportRefusal& refusal) {
     Require(refusal.line >= 0, "a refusal names a line or the whole file");
     return;
   }
-  const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  // LF, CR LF and a lone CR each end a line.
+  int lines = 1;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    lines += static_cast<int>(
+        bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')));
+  }
   int last = 0;
   for (const lw::StatementRow& row : statement.rows) {
     Require(row.line >= 1 && row.line <= lines, "a row begins on a line of the file");
@@ -57,6 +67,16 @@ void CheckStatement(std::string_view bytes, const lw::StatementOptions& options,
     Require(
         lw::ImportRuleMatcher(rules).Match(row.description) == FirstMatch(rules, row.description),
         "the matcher finds the first rule whose pattern the description holds");
+  }
+  Require(statement.pending >= 0 && statement.rows.size() + statement.bad.size() +
+                                            static_cast<std::size_t>(statement.pending) <=
+                                        static_cast<std::size_t>(lines),
+          "every row read, bad or pending is a row of its own lines");
+  Require(statement.headerLine >= 0 && statement.headerLine <= lines,
+          "the header stands on a line of the file");
+  for (const int line : statement.passedOver) {
+    Require(line > statement.headerLine && line <= lines,
+            "a line passed over after the header is one of the file");
   }
   for (const lw::BadRow& bad : statement.bad) {
     Require(bad.line >= 1 && bad.line <= lines, "a bad row names a line of the file");
@@ -74,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((control & 2) != 0) options.columns = {1, 2, 3, 4};
   if ((control & 4) != 0) options.dateOrder = lw::DateOrder::kDmy;
   if ((control & 8) != 0) options.dateOrder = lw::DateOrder::kMdy;
+  if ((control & 16) != 0) options.encoding = "WINDOWS-1251";
+  if ((control & 32) != 0) options.encoding = "UTF-16LE";
+  options.negate = (control & 64) != 0;
 
   std::vector<lw::ImportRule> rules;
   try {
@@ -89,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a rule's code is two capitals or digits");
     Require(!rule.folded.empty(), "a rule has a pattern");
   }
-  CheckStatement(input.Rest(), options, rules);
+  const std::string_view statement = input.Rest();
+  for (const Reader read : {&lw::ReadAnyStatement, &lw::ReadQifStatement, &lw::ReadCamtStatement}) {
+    CheckStatement(read, statement, options, rules);
+  }
   return 0;
 }

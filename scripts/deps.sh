@@ -24,7 +24,7 @@ ledgerwick_require_packages() {
   return 1
 }
 
-LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcsv-dev)
+LEDGERWICK_BUILD_PACKAGES=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcsv-dev libpugixml-dev)
 # What the tests use beyond the build: tmux drives the end-to-end tests, groff checks the man page.
 LEDGERWICK_TEST_PACKAGES=(tmux groff-base)
 # Read back the journal of --journal, and make and check the Debian package; installed where

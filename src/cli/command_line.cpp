@@ -34,7 +34,7 @@ constexpr std::string_view kUsage =
     "       ledgerwick --export BEGIN END [--year YYYY]\n"
     "       ledgerwick --import FILE [--year YYYY] [--rules RULES] [--code XX]\n"
     "                  [--columns date,description,amount] [--date-order ymd|mdy|dmy]\n"
-    "                  [--dry-run] [--skip-bad]\n"
+    "                  [--encoding CHARSET] [--negate] [--dry-run] [--skip-bad]\n"
     "       ledgerwick --journal [--year YYYY]\n"
     "       ledgerwick --monthly [--year YYYY] [--csv]\n"
     "       ledgerwick --budget [--year YYYY] [--months B-E] [--csv]\n"
@@ -83,6 +83,10 @@ constexpr std::string_view kHelp =
     "                          description gives the category\n"
     "    --code XX             the category of rows no rule matches\n"
     "    --date-order ORDER    ymd, mdy or dmy, for dates that read two ways\n"
+    "    --encoding CHARSET    the statement's charset, as iconv names it, when it is\n"
+    "                          neither UTF-8 nor Windows-1252\n"
+    "    --negate              turns the sign of every amount (a card's charges\n"
+    "                          written as positive)\n"
     "    --dry-run             lists what would be added and skipped; writes nothing\n"
     "    --skip-bad            imports the good rows when some do not read\n"
     "  --set-budget CODE AMOUNT\n"
@@ -133,9 +137,11 @@ int RunOptions(int argc, char** argv) {
   for (const auto& [name, value] : {std::pair{"--rules", &import.rules},
                                     {"--code", &import.code},
                                     {"--columns", &import.columns},
-                                    {"--date-order", &import.dateOrder}}) {
+                                    {"--date-order", &import.dateOrder},
+                                    {"--encoding", &import.encoding}}) {
     app.add_option(name, *value)->needs(importOption);
   }
+  app.add_flag("--negate", import.negate)->needs(importOption);
   app.add_flag("--dry-run", import.dryRun)->needs(importOption);
   app.add_flag("--skip-bad", import.skipBad)->needs(importOption);
   CLI::Option* journalOption = app.add_flag("--journal", journal);

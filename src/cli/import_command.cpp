@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
-#include <fstream>
 
 #include "book/blanks.h"
 #include "book/category_file.h"
@@ -22,13 +20,13 @@
 #include "statements/bank_statement.h"
 #include "statements/import_plan.h"
 #include "statements/import_rules.h"
+#include "statements/statement_file.h"
 #include "statements/statement_format.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 
 namespace {
-
-constexpr std::uintmax_t kLargestInput = 64u << 20;
 
 struct ImportChoices {
   int year = 0;
@@ -73,6 +71,7 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
       return {};
     }
   }
+  choices.statement.negate = arguments.negate;
   if (arguments.dateOrder) {
     choices.statement.dateOrder = ParseDateOrder(*arguments.dateOrder);
     if (!choices.statement.dateOrder) {
@@ -81,36 +80,61 @@ std::optional<ImportChoices> CheckArguments(const ImportArguments& arguments,
       return {};
     }
   }
+  if (arguments.encoding) {
+    if (!IsKnownEncoding(*arguments.encoding)) {
+      err << "ledgerwick: --encoding takes a charset that iconv knows (iconv -l lists them), "
+             "not \""
+          << *arguments.encoding << "\"\n";
+      return {};
+    }
+    choices.statement.encoding = *arguments.encoding;
+  }
   return choices;
-}
-
-// A file named on the command line, read whole; nothing when it cannot be.
-std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& err) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(name, error);
-  if (error) {
-    err << "ledgerwick: cannot read " << name << ": " << error.message() << "\n";
-    return {};
-  }
-  if (size > kLargestInput) {
-    err << "ledgerwick: " << name << " is larger than " << (kLargestInput >> 20)
-        << " MB, too large for a statement\n";
-    return {};
-  }
-  std::ifstream in(name, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
-    err << "ledgerwick: cannot read " << name << "\n";
-    return {};
-  }
-  return bytes;
 }
 
 void ReportRefusal(const std::string& name, const ImportRefusal& refusal, std::ostream& err) {
   err << "ledgerwick: " << name;
   if (refusal.line > 0) err << " line " << refusal.line;
   err << ": " << refusal.what() << "\n";
+}
+
+// A file named on the command line, read whole; nothing when it cannot be.
+std::optional<std::string> ReadInputFile(const std::string& name, std::ostream& err) {
+  try {
+    return ReadStatementFile(name);
+  } catch (const ImportRefusal& refusal) {
+    ReportRefusal(name, refusal, err);
+    return {};
+  }
+}
+
+std::string_view HintOf(BadRowKind kind) {
+  switch (kind) {
+    case BadRowKind::kNoCategory:
+      return " (or give --code)";
+    case BadRowKind::kUnread:
+      break;
+  }
+  return {};
+}
+
+// What was passed over as no row, so that a row taken for a total is seen.
+void ReportPassedOver(const std::string& name, const Statement& statement, std::ostream& err) {
+  if (statement.headerLine == 2) {
+    err << "ledgerwick: " << name << ": line 1, before the header, passed over\n";
+  } else if (statement.headerLine > 2) {
+    err << "ledgerwick: " << name << ": lines 1 to " << statement.headerLine - 1
+        << ", before the header, passed over\n";
+  }
+  const std::vector<int>& lines = statement.passedOver;
+  if (lines.empty()) return;
+  constexpr std::size_t kLinesNamed = 8;
+  err << "ledgerwick: " << name << ": " << lines.size() << (lines.size() == 1 ? " line" : " lines")
+      << " of totals, balances or titles passed over: line" << (lines.size() == 1 ? "" : "s");
+  for (std::size_t i = 0; i < std::min(lines.size(), kLinesNamed); ++i) {
+    err << (i == 0 ? " " : ", ") << lines[i];
+  }
+  err << (lines.size() > kLinesNamed ? ", ...\n" : "\n");
 }
 
 std::string SignedAmount(Money amount) {
@@ -135,8 +159,17 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
   const ImportYear target{choices.year, year->year, year->entries, year->categories,
                           year->settings.dateOrder == 'E' ? 'E' : 'A'};
   const Plan plan = PlanImport(statement, rules, choices.code, target);
+  if (statement.pending > 0) {
+    err << "ledgerwick: " << arguments.file << ": " << statement.pending << " pending "
+        << (statement.pending == 1 ? "row" : "rows") << " left out\n";
+  }
+  for (const auto& [other, rows] : plan.otherYears) {
+    err << "ledgerwick: " << arguments.file << ": " << rows << (rows == 1 ? " row" : " rows")
+        << " of " << other << " left for --year " << other << "\n";
+  }
   for (const BadRow& bad : plan.bad) {
-    err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason << "\n";
+    err << "ledgerwick: " << arguments.file << " line " << bad.line << ": " << bad.reason
+        << HintOf(bad.kind) << "\n";
   }
   const std::string dataFileName = year->year.Entries();
   if (!plan.bad.empty() && !arguments.skipBad) {
@@ -144,7 +177,7 @@ int ImportIntoYear(const ImportArguments& arguments, const ImportChoices& choice
         << "; nothing imported. Correct them, or leave them out with --skip-bad\n";
     return 1;
   }
-  const std::size_t total = year->entries.size() / EntryRecord::kSize + plan.added.lines.size();
+  const std::size_t total = EntriesAfterImport(target, plan);
   if (total > static_cast<std::size_t>(kMaxRecords)) {
     err << "ledgerwick: " << dataFileName << " would hold " << total << " entries, more than "
         << kMaxRecords << " a year holds; nothing imported\n";
@@ -192,6 +225,7 @@ int RunImportCommand(const ImportArguments& arguments, FileSystem& files, const 
     ReportRefusal(arguments.file, refusal, err);
     return 1;
   }
+  ReportPassedOver(arguments.file, statement, err);
   try {
     if (arguments.dryRun) {
       return ImportIntoYear(arguments, *choices, statement, rules, files, out, err);

@@ -17,6 +17,8 @@ struct ImportArguments {
   std::optional<std::string> code;
   std::optional<std::string> columns;    // "3,5,4": date, description, amount (or debit, credit)
   std::optional<std::string> dateOrder;  // "ymd", "mdy" or "dmy"
+  std::optional<std::string> encoding;   // a charset iconv knows
+  bool negate = false;                   // every amount's sign turned
   bool dryRun = false;
   bool skipBad = false;
 };

@@ -164,6 +164,25 @@ std::string Utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8ToCp437Marking(std::string_view utf8) {
+  constexpr char32_t kFirstAccent = 0x300;
+  constexpr char32_t kLastAccent = 0x36F;
+  std::string out;
+  char32_t ch = 0;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t len = DecodeUtf8(utf8, pos, ch);
+    pos += len == 0 ? 1 : len;
+    const auto code = len == 0 ? std::nullopt : UnicodeToCp437(ch);
+    const bool accent = len != 0 && ch >= kFirstAccent && ch <= kLastAccent && !out.empty();
+    if (code) {
+      out += static_cast<char>(*code);
+    } else if (!accent) {
+      out += '?';
+    }
+  }
+  return out;
+}
+
 std::string TextToCp437(std::string_view bytes) {
   return IsValidUtf8(bytes) ? Utf8ToCp437(bytes) : std::string(bytes);
 }

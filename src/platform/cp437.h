@@ -23,6 +23,10 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // UTF-8 text to code page 437; characters without a code are dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// The same with '?' for each character without a code, so that none is lost unseen; an
+// accent written apart after its letter (U+0300 to U+036F) is left out, the letter kept.
+std::string Utf8ToCp437Marking(std::string_view utf8);
+
 bool IsValidUtf8(std::string_view bytes);
 
 // A text file's line as the program holds it: decoded as UTF-8 when it is valid

@@ -29,6 +29,10 @@ inline constexpr std::string_view kNoteFile = "tempnote.$$$";
 inline constexpr std::string_view kNoteImport = "tempimp.$$$";
 // Beside a new export file, which appears whole.
 inline constexpr std::string_view kExport = "tempexp.$$$";
+// Beside the remembered name of the import's rules file.
+inline constexpr std::string_view kRememberedRules = "imprules.$$$";
+// The import's plan, shown in the browser and removed after it.
+inline constexpr std::string_view kImportPlan = "impplan.$$$";
 // Beside the budget file, which is put in place whole.
 inline constexpr std::string_view kBudget = "tempbudg.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
@@ -38,12 +42,32 @@ inline constexpr std::string_view kReportExpenses = "ex_file.$$$";
 inline constexpr std::string_view kReportOpenItems = "todofile.$$$";
 inline constexpr std::string_view kReport = kDelete;
 
-inline constexpr std::array kAll = {
-    kDelete,           kInsert,          kSort,        kRemoveEntries,   kRemoveCategory,
-    kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
-    kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
-    kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
-    kImportCategories, kNoteImport,      kExport,      kBudget};
+inline constexpr std::array kAll = {kDelete,
+                                    kInsert,
+                                    kSort,
+                                    kRemoveEntries,
+                                    kRemoveCategory,
+                                    kCategorySort,
+                                    kSettings,
+                                    kCopy,
+                                    kRegisterCopy,
+                                    kRecodeYear,
+                                    kRecodeCategories,
+                                    kJournal,
+                                    kBrowserText,
+                                    kReportSelection,
+                                    kReportIncome,
+                                    kReportExpenses,
+                                    kReportOpenItems,
+                                    kMacroLines,
+                                    kNoteFile,
+                                    kImportYear,
+                                    kImportCategories,
+                                    kNoteImport,
+                                    kExport,
+                                    kRememberedRules,
+                                    kImportPlan,
+                                    kBudget};
 
 // The names written in the settings' scratch path rather than the working directory.
 inline constexpr std::array kInScratchPath = {kReportSelection, kReport,          kReportIncome,

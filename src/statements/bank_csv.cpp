@@ -5,57 +5,42 @@
 #include <csv.h>
 
 #include <algorithm>
-
-#include "platform/cp437.h"
+#include <array>
 
 namespace lw {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Of equal scores the first: a decimal comma is more common than a semicolon in a text.
+constexpr std::array kDelimiters = {';', '\t', ','};
+// Enough lines to see past a preamble of account, period and balances into the rows.
+constexpr int kLinesSampled = 50;
 
-std::string Latin1ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (const char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
-  return out;
-}
-
-constexpr bool IsControlByte(unsigned char byte) {
-  return ((byte < 0x20) & (byte != '\t') & (byte != '\r') & (byte != '\n')) | (byte == 0x7F);
-}
-
-// Refuses zero bytes and the other control characters but tab and the line ends, naming
-// the line of the first; true when a byte above ASCII is found.
-bool CheckTextBytes(std::string_view text) {
-  // The first pass has no way out early, and takes the bytes in blocks of a fixed size,
-  // which the compiler turns into vector instructions: a statement is megabytes long.
-  constexpr std::size_t kBlock = 64;
-  unsigned char high = 0;
-  unsigned char control = 0;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t i = 0;
-  for (; i + kBlock <= text.size(); i += kBlock) {
-    for (std::size_t k = 0; k < kBlock; ++k) {
-      high |= bytes[i + k];
-      control |= static_cast<unsigned char>(IsControlByte(bytes[i + k]));
+// How many lines hold each number of one delimiter.
+class FieldCounts {
+ public:
+  void Add(int delimiters) {
+    if (delimiters == 0) return;
+    const auto found =
+        std::find_if(counts_.begin(), counts_.end(),
+                     [delimiters](const auto& count) { return count.first == delimiters; });
+    if (found == counts_.end()) {
+      counts_.emplace_back(delimiters, 1);
+    } else {
+      ++found->second;
     }
   }
-  for (; i < text.size(); ++i) {
-    high |= bytes[i];
-    control |= static_cast<unsigned char>(IsControlByte(bytes[i]));
+  // How many lines hold the most common number, and that number: the delimiter of a
+  // table splits its lines alike, one in a text does not.
+  std::pair<int, int> Score() const {
+    std::pair<int, int> best{0, 0};
+    for (const auto& [delimiters, lines] : counts_) best = std::max(best, {lines, delimiters});
+    return best;
   }
-  if (control != 0) {
-    const auto at = std::find_if(text.begin(), text.end(), [](char c) {
-      return IsControlByte(static_cast<unsigned char>(c));
-    });
-    const auto line = 1 + std::count(text.begin(), at, '\n');
-    throw ImportRefusal(static_cast<int>(line),
-                        "binary data (a byte " + std::to_string(static_cast<unsigned char>(*at)) +
-                            "), not the text of a statement");
-  }
-  return (high & 0x80) != 0;
-}
+
+ private:
+  std::vector<std::pair<int, int>> counts_;  // a number of delimiters, the lines that hold it
+};
 
 struct RowCollector {
   CsvTable table;
@@ -63,11 +48,23 @@ struct RowCollector {
   int line = 1;              // the line the next row begins on
 };
 
+// A field in spreadsheet-formula quoting, ="01.07.2023", which keeps a spreadsheet from
+// reading it as a number: its text is what the quotes hold.
+std::string_view WithoutFormula(std::string_view field) {
+  if (field.size() >= 3 && field.starts_with("=\"") && field.ends_with('"')) {
+    return field.substr(2, field.size() - 3);
+  }
+  return field;
+}
+
 void TakeField(void* data, std::size_t size, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
   std::string& bytes = *collector.table.bytes;
-  collector.table.fields.emplace_back(bytes.size(), data == nullptr ? 0 : size);
-  bytes.append(static_cast<const char*>(data), data == nullptr ? 0 : size);
+  const std::string_view field =
+      WithoutFormula(data == nullptr ? std::string_view()
+                                     : std::string_view(static_cast<const char*>(data), size));
+  collector.table.fields.emplace_back(bytes.size(), field.size());
+  bytes.append(field);
 }
 
 // Called for every line end outside quotes, so empty rows come too and are left out.
@@ -90,8 +87,10 @@ void TakeRow(int end, void* context) {
 
 class CsvParser {
  public:
+  // Not strict: a quote inside an unquoted field, or one inside a quoted field that no
+  // delimiter follows, is text, as spreadsheets read it.
   explicit CsvParser(char delimiter) {
-    if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0) {
+    if (csv_init(&parser_, CSV_REPALL_NL) != 0) {
       throw ImportRefusal(0, "the CSV reader could not start");
     }
     csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
@@ -108,15 +107,17 @@ class CsvParser {
     }
   }
   void Finish(RowCollector& collector) {
-    // A field still open at the end is in the row that began after the last line end.
+    // Strict at the end alone, so that a quoted field still open is refused rather than
+    // taken to hold the rest of the file; it is in the row that began after the last line
+    // end.
+    csv_set_opts(&parser_, CSV_REPALL_NL | CSV_STRICT | CSV_STRICT_FINI);
     if (csv_fini(&parser_, TakeField, TakeRow, &collector) != 0) Refuse(collector.line);
   }
 
  private:
   [[noreturn]] void Refuse(int line) {
-    if (csv_error(&parser_) == CSV_EPARSE) {
-      throw ImportRefusal(line, "a quote out of place, or a quoted field that never ends");
-    }
+    if (csv_error(&parser_) == CSV_EPARSE)
+      throw ImportRefusal(line, "a quoted field that never ends");
     throw ImportRefusal(line, csv_strerror(csv_error(&parser_)));
   }
   csv_parser parser_{};
@@ -124,27 +125,49 @@ class CsvParser {
 
 }  // namespace
 
-std::string DecodeStatementText(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    throw ImportRefusal(1, "UTF-16 text; save the statement as UTF-8 or Latin-1");
-  }
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const bool beyondAscii = CheckTextBytes(bytes);
-  return !beyondAscii || IsValidUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
-}
-
 char FindDelimiter(std::string_view text) {
-  int commas = 0;
-  int semicolons = 0;
+  std::array<FieldCounts, kDelimiters.size()> counts{};
+  std::array<int, kDelimiters.size()> line{};
   bool quoted = false;
-  for (const char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '\n' && commas + semicolons > 0) break;
-    if (c == ',') ++commas;
-    if (c == ';') ++semicolons;
+  bool fieldStart = true;
+  int lines = 0;
+  for (std::size_t i = 0; i < text.size() && lines < kLinesSampled; ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c != '"') continue;
+      if (i + 1 < text.size() && text[i + 1] == '"') {
+        ++i;
+      } else {
+        quoted = false;
+      }
+      continue;
+    }
+    if (c == '"' && fieldStart) {
+      quoted = true;
+      continue;
+    }
+    const auto delimiter = std::find(kDelimiters.begin(), kDelimiters.end(), c);
+    if (delimiter != kDelimiters.end())
+      ++line[static_cast<std::size_t>(delimiter - kDelimiters.begin())];
+    if (c == '\n') {
+      lines += static_cast<int>(std::any_of(line.begin(), line.end(), [](int n) { return n > 0; }));
+      for (std::size_t d = 0; d < line.size(); ++d) counts[d].Add(line[d]);
+      line = {};
+    }
+    fieldStart =
+        delimiter != kDelimiters.end() || c == '\n' || ((c == ' ' || c == '\r') && fieldStart);
   }
-  return semicolons > commas ? ';' : ',';
+  for (std::size_t d = 0; d < line.size(); ++d) counts[d].Add(line[d]);
+  std::size_t best = kDelimiters.size() - 1;  // ',' when no line has any
+  std::pair<int, int> bestScore{0, 0};
+  for (std::size_t d = 0; d < kDelimiters.size(); ++d) {
+    const std::pair<int, int> score = counts[d].Score();
+    if (score > bestScore) {
+      best = d;
+      bestScore = score;
+    }
+  }
+  return kDelimiters[best];
 }
 
 std::vector<std::string> CsvTable::Fields(const CsvRow& row) const {

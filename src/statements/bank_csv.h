@@ -1,24 +1,16 @@
 // A bank statement's CSV text split into rows of fields, each row with the line it begins
-// on: the bytes decoded (UTF-8 when valid, Latin-1 otherwise), the delimiter found.
+// on, the delimiter found.
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-namespace lw {
+#include "statements/import_refusal.h"
 
-// Input that cannot be imported, with the line of the statement or rules file it is on
-// (0 when it concerns the whole file).
-class ImportRefusal : public std::runtime_error {
- public:
-  ImportRefusal(int lineIn, const std::string& message)
-      : std::runtime_error(message), line(lineIn) {}
-  int line;
-};
+namespace lw {
 
 struct CsvRow {
   int line = 0;           // the line it begins on, from 1
@@ -45,16 +37,15 @@ struct CsvTable {
   std::vector<std::string> Fields(const CsvRow& row) const;
 };
 
-// The file's bytes as UTF-8: a byte order mark dropped, text that is not valid UTF-8 read
-// as Latin-1. Zero bytes and other control characters are refused with their line.
-std::string DecodeStatementText(std::string_view bytes);
-
-// ';' when the first line that holds anything has more semicolons than commas outside
-// quotes, ',' otherwise.
+// ';', tab or ',': the one that splits the most of the first lines that hold anything into
+// the same number of fields, outside quotes (a preamble and the text of the rows split
+// otherwise); of equal ones the one of more fields. ',' when none is found.
 char FindDelimiter(std::string_view text);
 
 // The rows of UTF-8 `text`: quoted fields may hold delimiters, doubled quotes and line
-// ends; empty lines are left out; a quote out of place is refused with its line.
+// ends; blanks around a delimiter are dropped (" ; "); empty lines are left out; fields in
+// formula quoting (="...") are unquoted; a quote out of place is text; a quoted field that
+// never ends is refused with its line. Line ends are LF (UnifyLineEnds).
 CsvTable SplitCsvRows(std::string_view text, char delimiter);
 
 }  // namespace lw

@@ -1,6 +1,6 @@
 // The rows of a bank statement read as dated, signed amounts with their descriptions: the
-// columns found by their header names or given by number, the date order and the decimal
-// separator found from the whole file.
+// columns found by their header names (statement_columns) or given by number, the date
+// order and the decimal separator found from the whole file.
 #pragma once
 
 #include <memory>
@@ -11,15 +11,16 @@
 
 #include "book/money.h"
 #include "platform/civil_date.h"
+#include "statements/statement_dates.h"
 
 namespace lw {
-
-enum class DateOrder { kYmd, kMdy, kDmy };
 
 struct StatementOptions {
   // From 1: date, description, amount; or date, description, debit, credit.
   std::vector<int> columns;
   std::optional<DateOrder> dateOrder;
+  std::string encoding;  // the charset, as iconv names it; none for UTF-8 or Windows-1252
+  bool negate = false;   // every amount's sign turned: a card's charges written above zero
 };
 
 struct StatementRow {
@@ -29,28 +30,29 @@ struct StatementRow {
   std::string_view description;  // UTF-8, blanks around it dropped; in the statement's bytes
 };
 
+// Why a row is left out: it does not read, or the plan finds it dated in another year or
+// with no category to take, which each way of importing tells in words of its own.
+enum class BadRowKind { kUnread, kNoCategory };
+
 struct BadRow {
   int line = 0;
   std::string reason;
+  BadRowKind kind = BadRowKind::kUnread;
 };
 
 struct Statement {
   std::vector<StatementRow> rows;
   std::vector<BadRow> bad;
+  int pending = 0;                                  // rows the bank has not booked yet, left out
   std::shared_ptr<const std::string> descriptions;  // keeps the rows' descriptions
+  int headerLine = 0;           // the header's line, whatever stands before it passed over
+  std::vector<int> passedOver;  // the lines of totals, balances and titles among the rows
 };
 
-// "ymd", "mdy" or "dmy".
-std::optional<DateOrder> ParseDateOrder(std::string_view text);
-
 // Reads the statement file's bytes. A file that cannot be read as a statement at all (no
-// columns to take, dates that read both ways, broken quoting, binary data) raises
-// ImportRefusal; rows that do not read are listed in `bad`.
+// columns to take, dates that read both ways, a quoted field that never ends, binary data)
+// raises ImportRefusal; rows that do not read are listed in `bad`. An amount beside a debit
+// mark goes out, beside a credit mark comes in.
 Statement ReadStatement(std::string_view bytes, const StatementOptions& options);
-
-// An amount as banks write it: a sign in front or behind, or parentheses; a currency
-// symbol or code at either end; thousands grouped by '.', ',', blanks or apostrophes.
-// `decimalSeparator` decides a lone separator followed by three digits.
-std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator);
 
 }  // namespace lw

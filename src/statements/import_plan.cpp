@@ -18,8 +18,9 @@ namespace lw {
 
 namespace {
 
-// The note of a description: line ends and tabs as blanks, code page 437, trimmed. The
-// description itself when it is plain, else the converted text in `converted`.
+// The note of a description: line ends and tabs as blanks, code page 437 ('?' for what it
+// lacks), trimmed. The description itself when it is plain, else the converted text in
+// `converted`.
 std::string_view NoteOf(std::string_view description, std::string& converted) {
   const bool plain = std::all_of(description.begin(), description.end(), [](char c) {
     return static_cast<unsigned char>(c) >= ' ' && static_cast<unsigned char>(c) < 0x80;
@@ -30,7 +31,7 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
     if (c == '\r') continue;
     flat += c == '\n' || c == '\t' ? ' ' : c;
   }
-  converted = TrimBlanks(Utf8ToCp437(flat));
+  converted = TrimBlanks(Utf8ToCp437Marking(flat));
   return converted;
 }
 
@@ -122,9 +123,16 @@ class SameEntries {
 
 }  // namespace
 
+std::size_t Plan::LeftOut() const {
+  std::size_t count = bad.size() + static_cast<std::size_t>(pending);
+  for (const auto& [year, rows] : otherYears) count += static_cast<std::size_t>(rows);
+  return count;
+}
+
 Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules,
                 const std::optional<std::string>& code, const ImportYear& year) {
   Plan plan;
+  plan.pending = statement.pending;
   plan.bad = statement.bad;
   plan.added.lines.reserve(statement.rows.size());
   plan.added.records.reserve(statement.rows.size() * EntryRecord::kSize);
@@ -143,14 +151,13 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
   ImportRuleMatcher matcher(rules);
   for (const StatementRow& row : statement.rows) {
     if (row.date.year != year.number) {
-      plan.bad.push_back({row.line, "dated " + std::to_string(row.date.year) + ", not in " +
-                                        year.files.Digits() + " (choose the year with --year)"});
+      ++plan.otherYears[row.date.year];
       continue;
     }
     const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !code) {
-      plan.bad.push_back(
-          {row.line, "no rule matches \"" + std::string(row.description) + "\" (or give --code)"});
+      plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) + "\"",
+                          BadRowKind::kNoCategory});
       continue;
     }
     const std::string& entryCode = rule ? rule->code : *code;
@@ -168,13 +175,17 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
     if (!known(entryCode)) {
       known(entryCode) = true;
       plan.newCategories.push_back(
-          {entryCode, FitText(rule ? Utf8ToCp437(rule->pattern) : "Imported", 16)});
+          {entryCode, FitText(rule ? Utf8ToCp437Marking(rule->pattern) : "Imported", 16)});
     }
     plan.added.lines.push_back(row.line);
   }
   std::sort(plan.bad.begin(), plan.bad.end(),
             [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   return plan;
+}
+
+std::size_t EntriesAfterImport(const ImportYear& year, const Plan& plan) {
+  return year.entries.size() / EntryRecord::kSize + plan.added.lines.size();
 }
 
 // Puts the year with its new entries in place, together with the category file when codes

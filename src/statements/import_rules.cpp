@@ -6,6 +6,7 @@
 #include "book/ascii_digit.h"
 #include "book/category_file.h"
 #include "statements/bank_csv.h"
+#include "statements/statement_text.h"
 
 namespace lw {
 

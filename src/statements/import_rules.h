@@ -19,7 +19,7 @@ struct ImportRule {
 // Whether `code` is a category code that an import may give: two ASCII letters or digits.
 bool IsImportCode(std::string_view code);
 
-// The rules of a rules file's text, UTF-8 or Latin-1. Empty lines and lines that begin
+// The rules of a rules file's text, UTF-8 or Windows-1252. Empty lines and lines that begin
 // with '#' or an apostrophe are left out; a line without a pattern and such a code
 // raises ImportRefusal with its line.
 std::vector<ImportRule> ParseImportRules(std::string_view bytes);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "statements/bank_csv.h"
+#include "statements/camt_statement.h"
+#include "statements/ofx_statement.h"
+#include "statements/qif_statement.h"
 
 namespace lw {
 
@@ -76,11 +79,11 @@ Statement ReadAnyStatement(std::string_view bytes, const StatementOptions& optio
                                               std::string(kFormatsTried) + ")");
       }
     case StatementFormat::kOfx:
-      throw ImportRefusal(0, "OFX statements are not read yet");
+      return ReadOfxStatement(bytes, options);
     case StatementFormat::kQif:
-      throw ImportRefusal(0, "QIF statements are not read yet");
+      return ReadQifStatement(bytes, options);
     case StatementFormat::kCamt:
-      throw ImportRefusal(0, "camt statements are not read yet");
+      return ReadCamtStatement(bytes, options);
     case StatementFormat::kUnknown:
       break;
   }

@@ -45,6 +45,11 @@ std::optional<int> CommandCode(Key key) {
 }  // namespace
 
 int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg) {
+  return PointerSelect(session, top, column, bottom, fg, bg, {});
+}
+
+int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg,
+                  std::string_view letters) {
   Console& console = session.console;
   console.SetColor(fg, bg);
   int row = top;
@@ -60,6 +65,9 @@ int PointerSelect(Session& session, int top, int column, int bottom, int fg, int
       if (row > bottom) row = top;
       console.Print(row, column, std::string(1, kPointer));
       continue;
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      if (IsLetterKey(key, letters[i])) return top + static_cast<int>(i);
     }
     if (const auto code = CommandCode(key)) return *code;
   }

@@ -1,6 +1,8 @@
 // The pointer moved over a column of rows, and the general wait for a command key.
 #pragma once
 
+#include <string_view>
+
 #include "ui/session.h"
 
 namespace lw {
@@ -22,5 +24,9 @@ constexpr int kLock = 10000;
 
 // Returns the pointer's row (Enter) or a command code above.
 int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg);
+// The same over a menu whose rows each have a letter: the letter of row top + i, at
+// `letters[i]`, chooses that row as Enter on it would, in capitals or small letters.
+int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg,
+                  std::string_view letters);
 
 }  // namespace lw

@@ -62,6 +62,7 @@ struct ScreenTable {
   std::function<void(Session&)> backupFiles;
   std::function<void(Session&)> runSetup;
   std::function<void(Session&, int row, int column)> tinyCalc;
+  std::function<void(Session&)> statementImport;
 };
 
 struct Session {

@@ -172,6 +172,42 @@ TEST_F(StatementImportTest, ImportingTheSameStatementTwiceAddsNothingTheSecondTi
   EXPECT_EQ(YearBytes(), once);
 }
 
+// A statement across two years gives each year its rows, the others and the pending rows
+// only counted; the same file imported again for the other year takes those.
+TEST_F(StatementImportTest, RowsOfAnotherYearAreLeftForThatYearAndPendingRowsCounted) {
+  WriteSettings('A');
+  WriteEntries({});
+  WriteBytes(dir / "2025LWK.DAT", "");
+  ImportArguments arguments = ArgumentsFor(Place("statement.csv",
+                                                 "Date,Description,Amount,Status\n"
+                                                 "2025-12-30,Coffee,-3.20,Booked\n"
+                                                 "2025-12-31,Tea,-2.00,Booked\n"
+                                                 "2026-01-02,Cake,-4.00,Booked\n"
+                                                 "Pending,Rent,-800.00,\n"
+                                                 ",Bus,-2.50,Pending\n"));
+  arguments.code = "IM";
+
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "added category IM Imported\n"
+            "2026LWK.DAT: 1 added, 0 already there, 0 bad rows left out\n");
+  EXPECT_EQ(err.str(), "ledgerwick: " + arguments.file + ": 2 pending rows left out\n" +
+                           "ledgerwick: " + arguments.file +
+                           ": 2 rows of 2025 left for --year 2025\n");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cake"}));
+
+  arguments.year = "2025";
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "added category IM Imported\n"
+            "2025LWK.DAT: 2 added, 0 already there, 0 bad rows left out\n");
+  EXPECT_NE(err.str().find(": 1 row of 2026 left for --year 2026\n"), std::string::npos)
+      << err.str();
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(), "2025LWK.DAT: 0 added, 2 already there, 0 bad rows left out\n");
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cake"}));
+}
+
 TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothing) {
   WriteSettings('A');
   WriteEntries({MakeEntry("03-03-26", "XX", -20000, "Tea")});
@@ -191,6 +227,36 @@ TEST_F(StatementImportTest, ADryRunListsWhatWouldBeAddedAndSkippedAndWritesNothi
   EXPECT_EQ(YearBytes(), year);
   EXPECT_FALSE(files.Exists("2026CATS.DAT"));
   EXPECT_TRUE(LeftNothingBehind());
+}
+
+// A card's statement whose charges are above zero; what stands before the header and
+// after the rows is passed over, each with a note that names its lines.
+TEST_F(StatementImportTest, NegateTurnsTheSignsAndWhatIsPassedOverIsNoted) {
+  WriteSettings('A');
+  WriteEntries({});
+  const std::string file = Place("card.csv",
+                                 "Card ending 1234\n"
+                                 "Period 2026-03-01 to 2026-03-31\n"
+                                 "Date,Description,Amount\n"
+                                 "2026-03-01,Bookshop,23.99\n"
+                                 "2026-03-02,Payment,-50.00\n"
+                                 "Total,,-26.01\n"
+                                 "Closing balance,,0.00\n");
+  ImportArguments arguments = ArgumentsFor(file);
+  arguments.code = "CC";
+  arguments.negate = true;
+  arguments.dryRun = true;
+
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "add line 4: 03-01-26 CC -23.99 Bookshop\n"
+            "add line 5: 03-02-26 CC 50.00 Payment\n"
+            "new category CC Imported\n"
+            "dry run, 2026LWK.DAT: 2 to add, 0 already there, 0 bad rows left out; nothing "
+            "written\n");
+  EXPECT_EQ(err.str(), "ledgerwick: " + file + ": lines 1 to 2, before the header, passed over\n" +
+                           "ledgerwick: " + file +
+                           ": 2 lines of totals, balances or titles passed over: lines 6, 7\n");
 }
 
 // The first rule that matches wins, capitals or not, wherever in the description each
@@ -228,12 +294,44 @@ TEST_F(StatementImportTest, ARowNoRuleMatchesWithoutACodeIsABadRow) {
   arguments.rules = Place("rules.txt", "coffee CO\n");
 
   EXPECT_EQ(Import(arguments), 1);
-  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("line 3: no rule matches \"Cinema\" (or give --code)"),
+            std::string::npos)
+      << err.str();
   EXPECT_EQ(YearBytes(), "");
 
   arguments.skipBad = true;
   ASSERT_EQ(Import(arguments), 0) << err.str();
   EXPECT_EQ(EntryCodes(), std::vector<std::string>{"CO"});
+}
+
+// A statement in a charset named by --encoding is read in it; what code page 437 lacks is
+// a '?' in the note, an accent written apart after its letter left out. A name iconv does
+// not know is a bad argument.
+TEST_F(StatementImportTest, TheEncodingOptionNamesTheCharsetAndANoteMarksWhatItCannotHold) {
+  WriteSettings('A');
+  WriteEntries({});
+  ImportArguments arguments = ArgumentsFor(Place("statement.csv",
+                                                 "Date,Description,Amount\n"
+                                                 "2026-04-01,\xA3\xF3"
+                                                 "d\xBC caf\xE9,-5.00\n"));
+  arguments.code = "IM";
+  arguments.encoding = "NO-SUCH-CHARSET";
+  EXPECT_EQ(Import(arguments), 2);
+  EXPECT_NE(err.str().find("--encoding takes a charset"), std::string::npos) << err.str();
+
+  arguments.encoding = "ISO-8859-2";
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"?\xA2"
+                                               "d? caf\x82"}));
+
+  WriteEntries({});
+  arguments.encoding.reset();
+  arguments.file = Place("statement.csv",
+                         "Date,Description,Amount\n"
+                         "2026-04-02,Cafe\xCC\x81 \xE2\x82\xAC"
+                         "5 \xE2\x80\x94 ok,-5.00\n");
+  ASSERT_EQ(Import(arguments), 0) << err.str();
+  EXPECT_EQ(Notes(), (std::vector<std::string>{"Cafe ?5 ? ok"}));
 }
 
 // --code takes what a rules file takes: two letters or digits, of either case.
@@ -366,19 +464,28 @@ const std::vector<BadInput>& BadInputs() {
        "\"-3.20\""},
       {"NoAmountHeader", "Date;Text;Sum\n2026-03-01;Coffee;-3.20\n",
        "headers found: \"Date\", \"Text\", \"Sum\""},
+      // Never imported with empty notes.
+      {"NoDescriptionHeader", "Account 1234\nDate,Amount,Balance\n2026-03-01,-1.00,5.00\n",
+       "line 2: the header names no description column; the headers found: \"Date\", "
+       "\"Amount\", \"Balance\""},
+      {"NoHeaderAfterAPreamble", "Account,1234\nPeriod,March\n2026-03-01,Coffee,-3.20\n",
+       "line 3: the header names no date column; the headers found: \"2026-03-01\""},
+      {"MarkNeitherDebitNorCredit",
+       "Datum;Omschrijving;Af Bij;Bedrag\n15-03-2026;Coffee;Af;1,00\n16-03-2026;Tea;X;1,00\n",
+       "line 3: the mark \"X\" is neither debit nor credit"},
       {"Empty", "", "the statement holds no rows"},
       {"BinaryData", "Date,Description,Amount\n2026-03-01,Coffee,-3.20\nPK\x03\x04\x00\xFF"s,
+       "line 3: binary data"},
+      {"BinaryDataAfterCrLineEnds", "Date,Description,Amount\r2026-03-01,Coffee,-3.20\rPK\x03\x04"s,
        "line 3: binary data"},
       {"Utf16",
        std::string("\xFF\xFE"
                    "D\0a\0t\0e\0",
                    10),
        "line 1: UTF-16 text"},
-      {"QuoteOutOfPlace", "Date,Description,Amount\n2026-03-01,Cof\"fee,-3.20\n",
-       "line 2: a quote out of place"},
       {"QuoteNeverEnds",
        "Date,Description,Amount\n2026-03-01,Coffee,-3.20\n2026-03-02,\"Open,-1.00\nmore\n",
-       "line 3: a quote out of place, or a quoted field that never ends"},
+       "line 3: a quoted field that never ends"},
       {"DatesReadBothWays", "Date,Description,Amount\n03/04/2026,A,-1\n05/06/2026,B,-2\n",
        "line 2: the dates read both month-first and day-first (\"03/04/2026\"); say which with "
        "--date-order ymd|mdy|dmy"},
@@ -397,8 +504,6 @@ const std::vector<BadInput>& BadInputs() {
       {"NoDate", "Date,Description,Amount\n,Coffee,-1.00\n", "line 2: no date"},
       {"DateThatDoesNotRead", "Date,Description,Amount\n2026-02-30,Coffee,-1.00\n",
        "line 2: the date \"2026-02-30\" does not read"},
-      {"OtherYear", "Date,Description,Amount\n2025-12-31,Coffee,-1.00\n",
-       "line 2: dated 2025, not in 2026"},
       {"NoAmount", "Date,Description,Debit,Credit\n2026-03-01,Coffee,,\n", "line 2: no amount"},
       {"RulesLineWithoutCode", "Date,Description,Amount\n2026-03-01,Coffee,-1.00\n",
        "rules.txt line 3: a rule is a pattern, a blank and a two-character code, not \"Tea\"",
@@ -415,6 +520,11 @@ const std::vector<BadInput>& BadInputs() {
        "line 1: the header names no date column; the headers found: \"Dear customer\", \"\"\n"
        "  Name the columns by number with --columns date,description,amount\n"
        "  It was read as CSV, as it is none of the other kinds (OFX, QFX, QIF, camt.053, CSV)"},
+      {"TwoCurrencies",
+       "Date,Description,Amount,Currency\n2026-03-01,Coffee,-3.20,EUR\n2026-03-02,Tea,-2,eur\n"
+       "2026-03-03,Hotel,-90.00,USD\n",
+       "line 4: the currency \"USD\" is not the \"EUR\" of line 2; a cash book keeps one "
+       "currency"},
       TenMegabytes(),
   };
   return inputs;

@@ -56,10 +56,10 @@ e2e_key PageDown
 e2e_wait_row 3 "$pointer_row$panel_title"
 e2e_wait_row 5 "$list_row$panel"
 
-# Tab shows the alternate bar; keys without a command (F8, Home, Del) redraw the main
+# Tab shows the alternate bar; keys without a command (Home, Del) redraw the main
 # screen with the main bar. Sequences the program does not know act as no key at all:
 # not as Esc and the rest, which would open the quit dialog and answer it.
-for key in F8 Home DC; do
+for key in Home DC; do
   e2e_key Tab
   e2e_wait_row 1 "$alternate_bar"
   for junk in C-Right F12 M-x S-F3; do e2e_key "$junk"; done
@@ -69,6 +69,13 @@ for key in F8 Home DC; do
   e2e_wait_row 1 "$main_bar"
 done
 e2e_screen_lacks "Really Quit" || e2e_fail "an unknown key acted as Esc"
+
+# F8 opens the extras menu; Esc leaves it for the main screen.
+e2e_key F8
+e2e_wait_for "Ledgerwick Extras"
+e2e_key Escape
+e2e_wait_gone "Ledgerwick Extras"
+e2e_wait_row 1 "$main_bar"
 
 # Esc opens the quit dialog, n returns; Left opens it too; y quits.
 e2e_key Escape

@@ -1,7 +1,7 @@
 # A bank statement imported into the year the cash book made: refused while the cash book
 # holds the folder, then added once, the year file holding the expected records, a second
-# import adding nothing, another year chosen with --year, and the entries on the main
-# screen at the next start.
+# import adding nothing, another year chosen with --year, the entries on the main
+# screen at the next start, and one more statement imported there through F8.
 source "$(dirname "$0")/lib.sh"
 
 YEAR=$(date +%Y)
@@ -74,6 +74,23 @@ cmp -s "$E2E_DIR/expected_last.dat" "$E2E_DIR/${LAST}LWK.DAT" ||
   e2e_fail "the year $LAST differs: $(od -c "$E2E_DIR/${LAST}LWK.DAT" | head -20)"
 cmp -s "$E2E_DIR/expected.dat" "$E2E_DIR/${YEAR}LWK.DAT" || e2e_fail "the import into $LAST changed $YEAR"
 
+# A card's statement: --negate turns its charges, written above zero, into expenses; the
+# line before the header and the total after the rows are passed over with a note.
+cat >"$E2E_DIR/card.csv" <<CSV
+Card ending 1234
+Transaction Date,Post Date,Description,Amount
+03/21/$YEAR,03/22/$YEAR,Bookshop,23.99
+Total,,,23.99
+CSV
+(cd "$E2E_DIR" && "$E2E_PROGRAM" --import-csv card.csv --code MI --negate --dry-run) \
+  >"$E2E_DIR/card.out" 2>"$E2E_DIR/card.err" || e2e_fail "the card's dry run exited $?"
+grep -qxF "add line 3: 22-03-$YY MI -23.99 Bookshop" "$E2E_DIR/card.out" ||
+  e2e_fail "the card's dry run said: $(cat "$E2E_DIR/card.out")"
+grep -qxF "ledgerwick: card.csv: line 1, before the header, passed over" "$E2E_DIR/card.err" ||
+  e2e_fail "the card's dry run noted: $(cat "$E2E_DIR/card.err")"
+grep -qxF "ledgerwick: card.csv: 1 line of totals, balances or titles passed over: line 4" \
+  "$E2E_DIR/card.err" || e2e_fail "the card's dry run noted: $(cat "$E2E_DIR/card.err")"
+
 rm -f "$E2E_DIR/program.status"
 e2e_tmux kill-server
 e2e_wait_folder_free
@@ -84,5 +101,25 @@ e2e_wait_for "Fernwoodplace Ledgerwick version 1.9 for DOS"
 e2e_key Space
 e2e_wait_for "Rent; March"
 e2e_screen_has "Bakery Schmidt" || e2e_fail "the main screen lacks an imported entry"
+
+# The import screen: the statement named, no rules file, the first category of the
+# list, the plan left with Esc, and Y.
+printf 'Date,Description,Amount\n%s-03-20,Flower shop,-7.50\n' "$YEAR" >"$E2E_DIR/screen.csv"
+e2e_key F8
+e2e_wait_for "Import a bank statement"
+e2e_key i
+e2e_wait_for "Statement file to import:"
+e2e_tmux send-keys -t lw -l "screen.csv"
+e2e_key Enter
+e2e_key Enter
+e2e_wait_for "SELECT Category"
+e2e_key Enter
+e2e_wait_for "Import of screen.csv into $YEAR"
+e2e_screen_has "20-03-$YY  BA" || e2e_fail "the plan lacks the entry: $(e2e_screen)"
+e2e_key Escape
+e2e_wait_for "Add 1 entry to $YEAR? (Y/n)"
+e2e_key y
+e2e_wait_for "Flower shop"
+e2e_screen_has "4  $YEAR records" || e2e_fail "the main screen does not count the new entry"
 e2e_quit Escape
 echo "PASS"

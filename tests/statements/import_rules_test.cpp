@@ -90,20 +90,29 @@ struct DelimiterCase {
   char delimiter;
 };
 
-// Only what stands outside quotes on the first line that holds any counts; as many
-// semicolons as commas is a comma-delimited file.
-TEST(FindDelimiter, CountsTheFirstLineOutsideQuotes) {
+// Only what stands outside quotes counts, a quote opening only a field; the delimiter is
+// the one that splits the most lines alike, past a preamble and commas in the text; of
+// equal ones the one of more fields, then ';'.
+TEST(FindDelimiter, SplitsTheMostLinesAlikeOutsideQuotes) {
   const DelimiterCase cases[] = {
       {"Commas", "Date,Text,Amount\n", ','},
       {"Semicolons", "Date;Text;Amount\n", ';'},
+      {"Tabs", "Date\tText\tAmount\n2026-07-01\tTea, hot\t-1,00\n", '\t'},
       {"SemicolonsInQuotes", "\"Date;of;the;booking\",Amount\n", ','},
       {"CommasInQuotes", "\"Text, long, with, commas\";Date;Amount\n", ';'},
       {"DoubledQuotesStayInside", "\"say \"\";\"\" ;;\",x\n", ','},
-      {"TieIsComma", "Date;Text,Amount\n", ','},
-      {"TieOfTwoEach", "a;b;c,d,e\n", ','},
-      {"OneMoreSemicolon", "a;b;c;d,e,f\n", ';'},
-      {"OnlyTheFirstLine", "a;b\nc,d,e,f\n", ';'},
-      {"FirstLineWithAny", "\n\nDate\nx;y\n", ';'},
+      {"QuoteInsideAFieldIsText",
+       "Date,Text,Amount\n2026-07-01,5\" nails,-1.00\n2026-07-02,\"Gas; Oil; Coal; Wood\",-2.00\n",
+       ','},
+      {"TieIsSemicolon", "Date;Text,Amount\n", ';'},
+      {"MoreFieldsOnOneLine", "a;b\nc,d,e,f\n", ','},
+      {"CommasInTheText",
+       "Datum;Text;Betrag\n1.7.;Rent, July, flat 3, Main St;-850,00\n2.7.;Gas;-20,00\n", ';'},
+      {"PreambleOfOtherCounts",
+       "Account;1234\nPeriod;July\nDate,Text,Amount\n2026-07-01,Tea,-1.00\n"
+       "2026-07-02,Cake; large,-2.00\n2026-07-03,Pie,-3.00\n",
+       ','},
+      {"EmptyLinesFirst", "\n\nDate\nx;y\n", ';'},
       {"QuotedLineEnd", "\"two\nlines,\";a;b\n", ';'},
       {"NoDelimiterAtAll", "Date\n2026-03-01\n", ','},
   };

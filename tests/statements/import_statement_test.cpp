@@ -2,6 +2,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include "statements/bank_amount.h"
 #include "statements/bank_csv.h"
 #include "statements/bank_statement.h"
 
@@ -38,6 +39,27 @@ TEST(ReadBankAmount, ReadsTheFormsBanksWriteAndRefusesTheRest) {
        "3.20",
        '.', -32000},
       {".5", '.', 5000},
+      {"-$7,971.39", '.', -79713900},
+      {"-123,45 \xE2\x82\xAC", ',', -1234500},
+      {"EUR -12.00", '.', -120000},
+      {"12.00 USD", '.', 120000},
+      {"\xC2\xA3"
+       "5.00",
+       '.', 50000},
+      {"11'373.94", '.', 113739400},
+      {"-,01", ',', -100},
+      {".50", '.', 5000},
+      {"- 12.00", '.', -120000},
+      {"\xE2\x82\xAC 5,00", ',', 50000},
+      {"CHF 1'234.50-", '.', -12345000},
+      {"$-7.00", '.', -70000},
+      {"12.00 US D", '.', std::nullopt},
+      {"1 2", '.', std::nullopt},
+      {"1234 567", '.', std::nullopt},
+      {"1 234 567,89", ',', 12345678900},
+      {"1+2", '.', std::nullopt},
+      {"-", '.', std::nullopt},
+      {"$", '.', std::nullopt},
       {"0.1234", '.', 1234},
       {"0.12345", '.', std::nullopt},
       {"12a3", '.', std::nullopt},
@@ -70,8 +92,8 @@ std::string Dates(const Statement& statement) {
 TEST(ReadStatement, NumberedColumnsAndAGivenDateOrder) {
   const std::string text =
       "Col A;Col B;Col C\n"
-      "03.04.26;-1,00;Tea\n"
-      "05.04.26;2,00;Cake\n";
+      "03/04/26;-1,00;Tea\n"
+      "05/04/26;2,00;Cake\n";
   StatementOptions options;
   options.columns = {1, 3, 2};
   EXPECT_THROW(ReadStatement(text, options), ImportRefusal);
@@ -87,7 +109,8 @@ TEST(ReadStatement, NumberedColumnsAndAGivenDateOrder) {
   options.dateOrder = DateOrder::kMdy;
   EXPECT_EQ(Dates(ReadStatement(text, options)), "2:2026-3-4 3:2026-5-4 ");
   // Without a header row the first row is a row.
-  EXPECT_EQ(Dates(ReadStatement("2026/04/03,Tea,-1\n", {{1, 2, 3}, std::nullopt})), "1:2026-4-3 ");
+  EXPECT_EQ(Dates(ReadStatement("2026/04/03,Tea,-1\n", {{1, 2, 3}, std::nullopt, {}})),
+            "1:2026-4-3 ");
 }
 
 // Each date follows a row that reads, so that it is never taken for a header.
@@ -113,8 +136,9 @@ TEST(ReadStatement, ReadsTheDateFormsBanksWriteAndRefusesTheRest) {
   };
   for (const auto& [date, expected] : cases) {
     SCOPED_TRACE(date);
-    const Statement statement = ReadStatement(
-        "2026-01-01,first,1\n" + std::string(date) + ",second,2\n", {{1, 2, 3}, DateOrder::kDmy});
+    const Statement statement =
+        ReadStatement("2026-01-01,first,1\n" + std::string(date) + ",second,2\n",
+                      {{1, 2, 3}, DateOrder::kDmy, {}});
     ASSERT_EQ(statement.rows.size() + statement.bad.size(), 2u);
     if (expected == nullptr) {
       ASSERT_EQ(statement.bad.size(), 1u);

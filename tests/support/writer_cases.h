@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "book/budget_file.h"
+#include "book/remembered_rules_file.h"
 #include "cli/budget_command.h"
 #include "platform/keys.h"
 #include "screens/categories/category_maintenance.h"
@@ -32,6 +33,7 @@
 #include "screens/reports/delimited_export.h"
 #include "screens/tools/screen_colors.h"
 #include "screens/tools/setup.h"
+#include "screens/tools/statement_import.h"
 #include "screens/tools/text_browser.h"
 #include "screens/tools/text_import.h"
 #include "support/entries_fixture.h"
@@ -240,6 +242,27 @@ inline std::vector<WriterCase> YearWriters() {
        "Done!",
        true},
       {"Sort", NoPreparation, {}, [](Session& s) { SortEntries(s); }, nullptr, "DONE!", true},
+      // A statement of a new row, one of a new category and one the year has, with the rules
+      // file typed over the one offered; the plan browsed, then Y.
+      {"StatementImport",
+       [](const std::filesystem::path& dir) {
+         WriteFile(dir / "stmt.csv",
+                   "Date,Description,Amount\n2026-10-01,October salary,1500\n"
+                   "2026-02-14,Flowers,-25.00\n2026-03-10,march food,-1.00\n");
+         WriteFile(dir / "rules.txt", "salary SA\nflowers FL\n");
+         WriteFile(dir / kRememberedRulesFileName, "old.txt\n");
+       },
+       Keys({Typed("stmt.csv"), {kEnter}, Typed("rules.txt"), {kEnter, kEnter, kEsc, 'y'}}),
+       [](Session& s) { StatementImport(s); },
+       // The rules file's name is kept before the statement is read.
+       [](const Folder& old, const Folder& finished, const Folder& left) {
+         Folder remembered = old;
+         remembered[kRememberedRulesFileName] = finished.at(kRememberedRulesFileName);
+         return left == remembered;
+       },
+       "", false,
+       // The browser tells a failure of its own work file in words.
+       FailureShown::kText},
       {"YearCreation",
        NoPreparation,
        {kUp, kEnter, 'y'},

@@ -7,6 +7,7 @@
 #include "book/blanks.h"
 #include "screens/categories/category_picker.h"
 #include "screens/categories/category_register.h"
+#include "screens/main/extras_menu.h"
 #include "screens/main/sign_on.h"
 #include "ui/draw.h"
 #include "ui/pointer_select.h"
@@ -23,6 +24,7 @@ constexpr int kF4 = select_codes::kF1 + 3;
 constexpr int kF5 = select_codes::kF1 + 4;
 constexpr int kF6 = select_codes::kF1 + 5;
 constexpr int kF7 = select_codes::kF1 + 6;
+constexpr int kF8 = select_codes::kF1 + 7;
 constexpr int kF9 = select_codes::kF1 + 8;
 constexpr int kF10 = select_codes::kF1 + 9;
 
@@ -84,6 +86,9 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
     case kF7:
       Open(session, screens.backupFiles);
       break;
+    case kF8:
+      ExtrasMenu(session);
+      break;
     case kF9:
       Open(session, screens.selectYear);
       break;
@@ -97,7 +102,7 @@ bool RunMainCommand(Session& session, const MainPage& page, int choice) {
       LockScreen(session);
       break;
     default:
-      // A row of the list (Enter); Home, Del and F8 only redraw.
+      // A row of the list (Enter); Home and Del only redraw.
       if (choice >= 3 && choice <= 22) OpenEntry(session, page, choice);
       break;
   }

@@ -12,6 +12,7 @@
 #include "screens/reports/note_search.h"
 #include "screens/reports/report_parameters.h"
 #include "screens/tools/setup.h"
+#include "screens/tools/statement_import.h"
 #include "screens/tools/text_browser.h"
 #include "screens/tools/tiny_calc.h"
 
@@ -33,6 +34,7 @@ void InstallScreens(Session& session) {
   session.screens.tinyCalc = TinyCalc;
   session.screens.macroMenu = MacroMenu;
   session.screens.backupFiles = BackupFiles;
+  session.screens.statementImport = StatementImport;
 }
 
 }  // namespace lw

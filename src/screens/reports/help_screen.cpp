@@ -1,5 +1,5 @@
-// The help page: how the pointer, the arrow-key indicator and the function bar work, and
-// M for the manual.
+// The help page: how the pointer, the arrow-key indicator and the function bar work, F8,
+// and M for the manual.
 #include "screens/reports/help_screen.h"
 
 #include <string>
@@ -43,6 +43,7 @@ std::vector<HelpLine> NavigationLines() {
       {14, "category system, the right arrow is no longer shown as an option " + bar + kLeftArrow +
                kUpDown + std::string(1, '\0') + bar},
       {15, "because it does not do anything there."},
+      {16, "F8 on the main screen opens the extras: I imports a bank statement."},
       {17, "         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"},
   };
 }

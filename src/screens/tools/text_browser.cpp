@@ -208,14 +208,14 @@ class Browser {
 
 }  // namespace
 
-void BrowseTextFile(Session& session, std::string& fileName, int linesPerPage) {
+bool BrowseTextFile(Session& session, std::string& fileName, int linesPerPage) {
   fileName = UpperCaseFileName(fileName);
   Browser browser(session, fileName, linesPerPage);
   bool justCreated = false;
   for (;;) {
     try {
       browser.Run();
-      return;
+      return true;
     } catch (const Failure& failure) {
       browser.CloseFiles();
       // A note file that was just created and still cannot be read is not made again.
@@ -223,14 +223,14 @@ void BrowseTextFile(Session& session, std::string& fileName, int linesPerPage) {
                               !(justCreated && !browser.Loaded());
       if (!createNote) {
         browser.ShowFailure(failure);
-        return;
+        return false;
       }
       try {
         CreateNoteFile(session, fileName);
         justCreated = true;
       } catch (const Failure& creation) {
         browser.ShowFailure(creation);
-        return;
+        return false;
       }
     }
   }

@@ -10,8 +10,8 @@ namespace lw {
 
 // Browses `fileName`, upper-cased in the caller's variable; `linesPerPage` lines fill
 // rows 2 onwards (every caller passes 22). A missing note file of a year is
-// created with its heading. Returns on Esc or Left, the screen cleared, or after a
-// failure message that stays on the screen.
-void BrowseTextFile(Session& session, std::string& fileName, int linesPerPage);
+// created with its heading. Returns true on Esc or Left, the screen cleared, or false
+// after a failure message that stays on the screen.
+bool BrowseTextFile(Session& session, std::string& fileName, int linesPerPage);
 
 }  // namespace lw

@@ -228,7 +228,6 @@ TEST_F(MainScreenTest, CommandKeysOpenTheirScreensAndComeBackToAFullRedraw) {
       {' ', "calculator 3 63"},
       {keys::kHome, ""},
       {keys::kDel, ""},
-      {keys::kF8, ""},
   };
   WriteNumberedEntries(30);
   std::string opened;

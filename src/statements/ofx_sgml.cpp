@@ -1,0 +1,277 @@
+// The SGML form of OFX, read by a small tokenizer: no DTD is needed to tell a value from
+// an aggregate, since only aggregates are closed (and a value's end tag, when a bank
+// writes one, comes straight after it).
+#include "statements/ofx_sgml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "statements/import_refusal.h"
+#include "statements/line_ends.h"
+
+namespace lw {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsTagByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '_' || c == '-';
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+// A numeric reference's character, if it names one.
+bool AppendNumbered(std::string_view digits, std::string& out) {
+  int base = 10;
+  if (!digits.empty() && (digits.front() == 'x' || digits.front() == 'X')) {
+    base = 16;
+    digits.remove_prefix(1);
+  }
+  std::uint32_t code = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), code, base);
+  const bool character = code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+      !character) {
+    return false;
+  }
+  AppendUtf8(out, static_cast<char32_t>(code));
+  return true;
+}
+
+constexpr std::pair<std::string_view, char> kNamed[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+
+// A value with its entities decoded; an '&' that begins none stays, as banks write bare
+// ampersands.
+void DecodeEntities(std::string_view text, std::string& out) {
+  out.clear();
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t amp = text.find('&', at);
+    out.append(text.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
+    if (amp == std::string_view::npos) return;
+    const std::size_t semicolon = text.find(';', amp);
+    const std::string_view name = semicolon == std::string_view::npos || semicolon - amp > 10
+                                      ? std::string_view()
+                                      : text.substr(amp + 1, semicolon - amp - 1);
+    bool decoded = false;
+    if (name.starts_with('#')) {
+      decoded = AppendNumbered(name.substr(1), out);
+    } else {
+      const auto* named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                       [name](const auto& entity) { return entity.first == name; });
+      if (named != std::end(kNamed)) {
+        out += named->second;
+        decoded = true;
+      }
+    }
+    if (decoded) {
+      at = semicolon + 1;
+    } else {
+      out += '&';
+      at = amp + 1;
+    }
+  }
+}
+
+// The aggregates a statement is made of, known to be such even where a damaged file
+// never closes them.
+constexpr std::string_view kStatementAggregates[] = {
+    "OFX",    "BANKMSGSRSV1", "CREDITCARDMSGSRSV1", "STMTTRNRS", "CCSTMTTRNRS",
+    "STMTRS", "CCSTMTRS",     "BANKTRANLIST",       "STMTTRN"};
+
+bool IsStatementAggregate(std::string_view tag) {
+  return std::find(std::begin(kStatementAggregates), std::end(kStatementAggregates), tag) !=
+         std::end(kStatementAggregates);
+}
+
+// Every name that an end tag in the body closes.
+std::unordered_set<std::string_view> ClosedNames(std::string_view body) {
+  std::unordered_set<std::string_view> names;
+  for (std::size_t at = body.find("</"); at != std::string_view::npos;
+       at = body.find("</", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < body.size() && IsTagByte(body[end])) ++end;
+    names.insert(body.substr(at + 2, end - at - 2));
+  }
+  return names;
+}
+
+class SgmlTokenizer {
+ public:
+  SgmlTokenizer(std::string_view body, int firstLine, OfxElementHandler& handler)
+      : body_(body), line_(firstLine), handler_(handler) {}
+
+  void Run() {
+    while (at_ < body_.size()) {
+      const std::size_t open = std::min(body_.find('<', at_), body_.size());
+      TakeText(body_.substr(at_, open - at_));
+      at_ = open;
+      if (at_ < body_.size()) TakeMarkup();
+    }
+    TakeText({});
+    if (!open_.empty()) {
+      throw ImportRefusal(open_.back().line,
+                          "<" + std::string(open_.back().tag) + "> is never closed");
+    }
+  }
+
+ private:
+  struct OpenTag {
+    std::string_view tag;
+    int line = 0;
+  };
+
+  // The text up to the next tag: the value of the tag before it, if it has one.
+  void TakeText(std::string_view text) {
+    const int textLine = line_;
+    line_ += static_cast<int>(CountLineEnds(text));
+    const std::string_view value = Trimmed(text);
+    justValue_ = {};
+    if (!pendingTag_.empty()) {
+      const OpenTag tag{std::exchange(pendingTag_, {}), pendingLine_};
+      const bool aggregate =
+          IsStatementAggregate(tag.tag) || (value.empty() && IsClosedSomewhere(tag.tag));
+      if (!aggregate) {
+        DecodeEntities(value, decoded_);
+        handler_.Value(tag.tag, decoded_, tag.line);
+        justValue_ = tag.tag;
+        return;
+      }
+      if (static_cast<int>(open_.size()) >= kDeepestOfxNesting) {
+        throw ImportRefusal(tag.line, "aggregates nested more than " +
+                                          std::to_string(kDeepestOfxNesting) + " deep");
+      }
+      open_.push_back(tag);
+      handler_.Open(tag.tag, tag.line);
+    }
+    if (!value.empty()) {
+      const auto before = static_cast<std::size_t>(value.data() - text.data());
+      throw ImportRefusal(textLine + static_cast<int>(CountLineEnds(text.substr(0, before))),
+                          "text outside any tag: \"" + std::string(value.substr(0, 40)) + "\"");
+    }
+  }
+
+  void TakeMarkup() {
+    const std::string_view rest = body_.substr(at_);
+    if (rest.starts_with("<!") || rest.starts_with("<?")) {
+      const std::string_view close = rest.starts_with("<!--") ? "-->" : ">";
+      const std::size_t end = rest.find(close, 2);
+      if (end == std::string_view::npos) Refuse("a comment or declaration that never ends");
+      Skip(end + close.size());
+      return;
+    }
+    const bool closing = rest.starts_with("</");
+    const std::size_t nameAt = closing ? 2 : 1;
+    std::size_t nameEnd = nameAt;
+    while (nameEnd < rest.size() && IsTagByte(rest[nameEnd])) ++nameEnd;
+    if (nameEnd == nameAt || nameEnd == rest.size() || rest[nameEnd] != '>') {
+      Refuse("a tag that does not read: \"" +
+             std::string(rest.substr(0, std::min(nameEnd + 1, std::size_t{40}))) + "\"");
+    }
+    const std::string_view tag = rest.substr(nameAt, nameEnd - nameAt);
+    const std::string_view lastValue = justValue_;
+    at_ += nameEnd + 1;  // a tag holds no line end
+    if (!closing) {
+      pendingTag_ = tag;
+      pendingLine_ = line_;
+      return;
+    }
+    if (tag == lastValue) return;
+    if (open_.empty() || open_.back().tag != tag) {
+      Refuse("</" + std::string(tag) + "> closes nothing open" +
+             (open_.empty() ? std::string()
+                            : " (the open one is <" + std::string(open_.back().tag) + "> of line " +
+                                  std::to_string(open_.back().line) + ")"));
+    }
+    open_.pop_back();
+    handler_.Close(tag);
+  }
+
+  // Looked for only once a tag without a value is met: most files have none.
+  bool IsClosedSomewhere(std::string_view tag) {
+    if (!closed_) closed_ = ClosedNames(body_);
+    return closed_->contains(tag);
+  }
+
+  void Skip(std::size_t count) {
+    line_ += static_cast<int>(CountLineEnds(body_.substr(at_, count)));
+    at_ += count;
+  }
+
+  [[noreturn]] void Refuse(const std::string& message) const {
+    throw ImportRefusal(line_, message);
+  }
+
+  std::string_view body_;
+  std::size_t at_ = 0;
+  int line_;
+  OfxElementHandler& handler_;
+  std::optional<std::unordered_set<std::string_view>> closed_;
+  std::vector<OpenTag> open_;
+  std::string_view pendingTag_;  // a start tag whose text is not read yet, and its line
+  int pendingLine_ = 0;
+  std::string_view justValue_;  // the value's tag just read, whose end tag may follow
+  std::string decoded_;
+};
+
+}  // namespace
+
+OfxSgmlHeader ReadOfxSgmlHeader(std::string_view bytes) {
+  OfxSgmlHeader header;
+  header.bodyAt = std::min(bytes.find('<'), bytes.size());
+  const std::string_view text = bytes.substr(0, header.bodyAt);
+  header.bodyLine = 1 + static_cast<int>(CountLineEnds(text));
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    const std::string_view pair = text.substr(at, end - at);
+    const std::size_t colon = pair.find(':');
+    if (colon != std::string_view::npos) {
+      const std::string key = Upper(pair.substr(0, colon));
+      const std::string value = Upper(pair.substr(colon + 1));
+      if (key == "ENCODING") header.encoding = value;
+      if (key == "CHARSET") header.charset = value;
+    }
+    at = end;
+  }
+  return header;
+}
+
+std::string OfxSgmlCharset(const OfxSgmlHeader& header) {
+  if (header.encoding == "UTF-8" || header.encoding == "UNICODE") return "UTF-8";
+  if (header.charset.empty() || header.charset == "NONE") return {};
+  if (header.charset == "1252") return "WINDOWS-1252";
+  if (header.charset == "8859-1" || header.charset == "ISO-8859-1") return "ISO-8859-1";
+  return header.charset;
+}
+
+void ReadOfxSgml(std::string_view body, int firstLine, OfxElementHandler& handler) {
+  SgmlTokenizer(body, firstLine, handler).Run();
+}
+
+}  // namespace lw

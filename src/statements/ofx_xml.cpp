@@ -1,0 +1,142 @@
+// The XML form of OFX through pugixml, its tree walked without recursion.
+#include "statements/ofx_xml.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "statements/import_refusal.h"
+#include "statements/line_ends.h"
+
+namespace lw {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Lines of offsets met in increasing order, counted once through the text.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int LineAt(std::ptrdiff_t offset) {
+    const std::size_t to =
+        offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
+    line_ += static_cast<int>(CountLineEnds(text_.substr(at_, to - at_)));
+    at_ = to;
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int line_ = 1;
+};
+
+// More than a statement of a year's 32,767 transactions, at about ten elements each, needs
+// with room to spare; the tree of so many takes some 70 MB.
+constexpr std::size_t kMostElements = std::size_t{1} << 20;
+
+int LineOf(std::string_view text, std::size_t at) {
+  return 1 + static_cast<int>(CountLineEnds(text.substr(0, at)));
+}
+
+// The depth and number of the elements, told by their tags alone before the tree is built,
+// so that a hostile file is refused before it takes memory.
+void CheckShape(std::string_view text) {
+  int depth = 0;
+  std::size_t elements = 0;
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::string_view tag = text.substr(at);
+    std::string_view end = ">";
+    if (tag.starts_with("<!--")) end = "-->";
+    if (tag.starts_with("<![CDATA[")) end = "]]>";
+    if (tag.starts_with("<?")) end = "?>";
+    const std::size_t close = text.find(end, at + 1);
+    if (close == std::string_view::npos) return;  // left for the parser to refuse
+    if (tag.starts_with("</")) {
+      --depth;
+    } else if (!tag.starts_with("<!") && !tag.starts_with("<?")) {
+      if (text[close - 1] != '/') ++depth;
+      if (depth > kDeepestOfxNesting) {
+        throw ImportRefusal(LineOf(text, at), "elements nested more than " +
+                                                  std::to_string(kDeepestOfxNesting) + " deep");
+      }
+      if (++elements > kMostElements) {
+        throw ImportRefusal(LineOf(text, at), "more than " + std::to_string(kMostElements) +
+                                                  " elements, more than a statement holds");
+      }
+    }
+    at = close;
+  }
+}
+
+bool HoldsElements(const pugi::xml_node& node) {
+  return static_cast<bool>(node.find_child(
+      [](const pugi::xml_node& child) { return child.type() == pugi::node_element; }));
+}
+
+}  // namespace
+
+std::string XmlDeclaredEncoding(std::string_view bytes) {
+  if (!bytes.starts_with("<?xml")) return {};
+  const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+  const std::size_t key = declaration.find("encoding");
+  if (key == std::string_view::npos) return {};
+  const std::size_t quote = declaration.find_first_of("\"'", key);
+  if (quote == std::string_view::npos) return {};
+  const std::size_t end = declaration.find(declaration[quote], quote + 1);
+  if (end == std::string_view::npos) return {};
+  return std::string(declaration.substr(quote + 1, end - quote - 1));
+}
+
+void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
+  CheckShape(text);
+  // Parsed from a copy: in place, decoded references would change the text whose lines
+  // are counted.
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  LineCounter lines(text);
+  if (!result) {
+    throw ImportRefusal(lines.LineAt(result.offset),
+                        std::string("the XML does not parse: ") + result.description());
+  }
+  // Elements come in the order of the file, so their lines are counted in one pass.
+  pugi::xml_node node = document.first_child();
+  while (node) {
+    bool descended = false;
+    if (node.type() == pugi::node_element) {
+      const int line = lines.LineAt(node.offset_debug());
+      const pugi::xml_node first = node.first_child();
+      // Most elements hold one text and nothing else.
+      const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
+      if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
+        handler.Value(node.name(), Trimmed(node.text().get()), line);
+      } else {
+        handler.Open(node.name(), line);
+        if (first) {
+          node = first;
+          descended = true;
+        } else {
+          handler.Close(node.name());
+        }
+      }
+    }
+    if (descended) continue;
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      if (node == document) return;
+      handler.Close(node.name());
+    }
+    node = node.next_sibling();
+  }
+}
+
+}  // namespace lw
