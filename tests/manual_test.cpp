@@ -43,6 +43,9 @@ TEST(ManualTest, NamesEveryFormOfTheCommandLine) {
       "ledgerwick --export BEGIN END [--year YYYY]",
       "ledgerwick --journal [--year YYYY]",
       "ledgerwick --monthly [--year YYYY] [--csv]",
+      "ledgerwick --budget [--year YYYY] [--months B-E] [--csv]",
+      "ledgerwick --set-budget CODE AMOUNT [--month M] [--year YYYY]",
+      "ledgerwick --yearly [--csv]",
       "ledgerwick --import FILE [--year YYYY]",
       "LEDGERWICK_LPT1",
   };

@@ -19,10 +19,11 @@ struct NameEnd {
   std::string_view end;
 };
 
-constexpr std::array<NameEnd, 3> kNameEnds{{
+constexpr std::array<NameEnd, 4> kNameEnds{{
     {YearFileKind::kEntries, "LWK.DAT"},
     {YearFileKind::kCategories, "CATS.DAT"},
     {YearFileKind::kNotes, "_LWK.NTS"},
+    {YearFileKind::kBudget, "BUDG.DAT"},
 }};
 
 char UpperAscii(char c) {
@@ -69,6 +70,9 @@ std::string YearFiles::Categories() const {
 }
 std::string YearFiles::Notes() const {
   return NameOf(YearFileKind::kNotes);
+}
+std::string YearFiles::Budget() const {
+  return NameOf(YearFileKind::kBudget);
 }
 
 }  // namespace lw

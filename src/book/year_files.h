@@ -8,7 +8,7 @@
 
 namespace lw {
 
-enum class YearFileKind { kEntries, kCategories, kNotes };
+enum class YearFileKind { kEntries, kCategories, kNotes, kBudget };
 
 class YearFiles {
  public:
@@ -28,6 +28,7 @@ class YearFiles {
   std::string Entries() const;     // "2026LWK.DAT"
   std::string Categories() const;  // "2026CATS.DAT"
   std::string Notes() const;       // "2026_LWK.NTS"
+  std::string Budget() const;      // "2026BUDG.DAT"
   std::string NameOf(YearFileKind kind) const;
 
   bool operator==(const YearFiles&) const = default;

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/budget_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/journal_command.h"
 #include "cli/monthly_command.h"
 #include "cli/report_command.h"
+#include "cli/yearly_command.h"
 #include "platform/files.h"
 
 namespace lw {
@@ -35,6 +37,9 @@ constexpr std::string_view kUsage =
     "                  [--encoding CHARSET] [--negate] [--dry-run] [--skip-bad]\n"
     "       ledgerwick --journal [--year YYYY]\n"
     "       ledgerwick --monthly [--year YYYY] [--csv]\n"
+    "       ledgerwick --budget [--year YYYY] [--months B-E] [--csv]\n"
+    "       ledgerwick --set-budget CODE AMOUNT [--month M] [--year YYYY]\n"
+    "       ledgerwick --yearly [--csv]\n"
     "       ledgerwick --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -57,7 +62,15 @@ constexpr std::string_view kHelp =
     "  --monthly               a table of every category's twelve months and its year,\n"
     "                          and of income, expenses and the net, in whole units\n"
     "    --csv                 the same rows comma-delimited, with exact amounts\n"
-    "  --year YYYY             with any form here, that year instead of the clock's\n"
+    "  --budget                each budgeted category's budget, actual, what is left and\n"
+    "                          the share used, for January to the clock's month\n"
+    "    --months B-E          or for months B to E (one month: --months M)\n"
+    "    --csv                 the same lines comma-delimited, with exact amounts\n"
+    "  --yearly                every year of the folder side by side, oldest first: each\n"
+    "                          category's sum, then income, expenses and the net\n"
+    "    --csv                 the same rows comma-delimited, with exact amounts\n"
+    "  --year YYYY             with any form here but --yearly, that year instead of the\n"
+    "                          clock's\n"
     "\n"
     "  --import FILE           adds the rows of a bank statement (CSV, OFX, QFX, QIF or\n"
     "                          camt.053, told by its content) to the year as entries, in\n"
@@ -76,11 +89,16 @@ constexpr std::string_view kHelp =
     "                          written as positive)\n"
     "    --dry-run             lists what would be added and skipped; writes nothing\n"
     "    --skip-bad            imports the good rows when some do not read\n"
+    "  --set-budget CODE AMOUNT\n"
+    "                          sets the monthly budget of a category of the year, signed\n"
+    "                          as entries are (-300 an expense, 2000 an income), for every\n"
+    "                          month; 0 removes it; holds the folder's lock\n"
+    "    --month M             for month M (1 to 12) alone\n"
     "\n"
     "Exit status: 0 when the cash book is left normally or a form above has done its job,\n"
-    "1 on a failure, a year that has no file, a statement that cannot be imported,\n"
-    "when another Ledgerwick uses the folder or when there is no terminal, 2 on a bad\n"
-    "command line.\n";
+    "1 on a failure, a year that has no file, a statement that cannot be imported, a\n"
+    "budget refused, when another Ledgerwick uses the folder or when there is no\n"
+    "terminal, 2 on a bad command line.\n";
 
 lw::CivilDate SystemToday() {
   const std::time_t now = std::time(nullptr);
@@ -128,18 +146,40 @@ int RunOptions(int argc, char** argv) {
   app.add_flag("--skip-bad", import.skipBad)->needs(importOption);
   CLI::Option* journalOption = app.add_flag("--journal", journal);
   CLI::Option* monthlyOption = app.add_flag("--monthly", monthlyTable);
-  app.add_flag("--csv", monthly.csv)->needs(monthlyOption);
-  for (CLI::Option* form : {journalOption, monthlyOption}) {
+  bool csv = false;
+  app.add_flag("--csv", csv);
+  // The budget and the years side by side.
+  lw::BudgetArguments budget;
+  bool budgetTable = false;
+  std::vector<std::string> setBudget;
+  lw::SetBudgetArguments budgetChange;
+  bool yearlyTable = false;
+  CLI::Option* budgetOption = app.add_flag("--budget", budgetTable);
+  app.add_option("--months", budget.months)->needs(budgetOption);
+  CLI::Option* setBudgetOption = app.add_option("--set-budget", setBudget)->expected(2);
+  app.add_option("--month", budgetChange.month)->needs(setBudgetOption);
+  CLI::Option* yearlyOption = app.add_flag("--yearly", yearlyTable);
+  for (CLI::Option* form :
+       {journalOption, monthlyOption, budgetOption, setBudgetOption, yearlyOption}) {
     form->excludes(reportOption)->excludes(exportOption)->excludes(importOption);
   }
   journalOption->excludes(monthlyOption);
+  for (CLI::Option* form : {budgetOption, setBudgetOption, yearlyOption}) {
+    for (CLI::Option* other :
+         {journalOption, monthlyOption, budgetOption, setBudgetOption, yearlyOption}) {
+      if (other != form) form->excludes(other);
+    }
+  }
   try {
     app.parse(argc, argv);
     if (year && report.empty() && exported.empty() && import.file.empty() && !journal &&
-        !monthlyTable) {
+        !monthlyTable && !budgetTable && setBudget.empty()) {
       throw CLI::ValidationError("--year",
-                                 "goes with --report, --export, --import, --journal or "
-                                 "--monthly");
+                                 "goes with --report, --export, --import, --journal, "
+                                 "--monthly, --budget or --set-budget");
+    }
+    if (csv && !monthlyTable && !budgetTable && !yearlyTable) {
+      throw CLI::ValidationError("--csv", "goes with --monthly, --budget or --yearly");
     }
   } catch (const CLI::ParseError& error) {
     std::cerr << "ledgerwick: " << error.what() << '\n' << kUsage;
@@ -153,6 +193,19 @@ int RunOptions(int argc, char** argv) {
     import.year = year;
     lw::FileSystem files(std::filesystem::current_path());
     return WithUsage(lw::RunImportCommand(import, files, SystemToday(), std::cout, std::cerr));
+  } else if (!setBudget.empty()) {
+    budgetChange.code = setBudget[0];
+    budgetChange.amount = setBudget[1];
+    budgetChange.year = year;
+    lw::FileSystem files(std::filesystem::current_path());
+    return WithUsage(
+        lw::RunSetBudgetCommand(budgetChange, files, SystemToday(), std::cout, std::cerr));
+  } else if (budgetTable || yearlyTable) {
+    const lw::FileSystem files(std::filesystem::current_path());
+    if (yearlyTable) return lw::RunYearlyCommand({csv}, files, std::cout, std::cerr);
+    budget.year = year;
+    budget.csv = csv;
+    return WithUsage(lw::RunBudgetCommand(budget, files, SystemToday(), std::cout, std::cerr));
   } else if (!report.empty() || !exported.empty() || journal || monthlyTable) {
     // Read-only jobs: no folder lock, no terminal, no file created.
     const lw::FileSystem files(std::filesystem::current_path());
@@ -161,6 +214,7 @@ int RunOptions(int argc, char** argv) {
     }
     if (monthlyTable) {
       monthly.year = year;
+      monthly.csv = csv;
       return WithUsage(lw::RunMonthlyCommand(monthly, files, SystemToday(), std::cout, std::cerr));
     }
     if (!report.empty()) {

@@ -64,16 +64,10 @@ std::optional<int> ParseYear(const std::optional<std::string>& text, const Civil
   return year;
 }
 
-std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, std::ostream& err) {
-  CommandYear read;
-  read.year = YearFiles(std::to_string(year));
-  const std::string dataFileName = read.year.Entries();
-  const std::string categoryFileName = read.year.Categories();
+std::optional<SettingsRecord> ReadCommandSettings(const FileSystem& files, std::ostream& err) {
   const std::string where = files.WorkingDir().string();
   try {
     const std::string settingsPath = AsFinished(files, kSettingsFileName);
-    const std::string dataPath = AsFinished(files, dataFileName);
-    const std::string categoryPath = AsFinished(files, categoryFileName);
     if (!files.Exists(settingsPath)) {
       err << "ledgerwick: no settings file " << kSettingsFileName << " in " << where
           << "\n  Start ledgerwick in this folder once to make one.\n";
@@ -86,7 +80,25 @@ std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, st
              "complete it.\n";
       return {};
     }
-    read.settings = CompleteSettings(settings, 'A', "01-01-2000");
+    return CompleteSettings(settings, 'A', "01-01-2000");
+  } catch (const Failure& failure) {
+    err << DescribeFailure(failure);
+    return {};
+  }
+}
+
+std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, std::ostream& err) {
+  CommandYear read;
+  read.year = YearFiles(std::to_string(year));
+  const std::string dataFileName = read.year.Entries();
+  const std::string categoryFileName = read.year.Categories();
+  const std::string where = files.WorkingDir().string();
+  std::optional<SettingsRecord> settings = ReadCommandSettings(files, err);
+  if (!settings) return {};
+  read.settings = std::move(*settings);
+  try {
+    const std::string dataPath = AsFinished(files, dataFileName);
+    const std::string categoryPath = AsFinished(files, categoryFileName);
     if (!files.Exists(dataPath)) {
       err << "ledgerwick: there is no year " << read.year.Digits() << " in " << where
           << " (no file " << dataFileName << ")\n";

@@ -34,6 +34,10 @@ struct CommandYear {
   SettingsRecord settings;
 };
 
+// The settings file as it stands; a missing one, or one cut short before its date order,
+// is reported on `err` and gives nothing.
+std::optional<SettingsRecord> ReadCommandSettings(const FileSystem& files, std::ostream& err);
+
 // Reads the settings and the files of `year`; a missing settings file or year file is
 // reported on `err` and gives nothing. A missing category file holds no categories.
 std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, std::ostream& err);

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "book/blanks.h"
-#include "book/decimal_digits.h"
 #include "book/number_text.h"
 #include "output/exact_amount.h"
 #include "output/report_text.h"
+#include "output/table_cells.h"
 
 namespace lw {
 
@@ -26,39 +26,6 @@ MonthlyRow TotalRow(const char* name) {
 void AddTo(MonthlyRow& row, int month, Money amount) {
   row.sums[static_cast<std::size_t>(month - 1)].Add(amount);
   row.sums[kYearColumn].Add(amount);
-}
-
-// Whole units, halves to even, "-" in front of a value that is below zero after rounding;
-// the overflow mark for a sum past the range of an amount.
-std::string WholeUnits(const MoneySum& sum) {
-  const std::optional<Money> value = sum.Total();
-  if (!value) return std::string(kOverflowMark);
-  const std::uint64_t whole = QuotientHalfEven(Magnitude(value->raw), Money::kScale);
-  return (value->raw < 0 && whole > 0 ? "-" : "") + GroupThousands(DigitsOf(whole));
-}
-
-std::string Label(const MonthlyRow& row) {
-  std::string label;
-  AppendAsUtf8(label, FitText(row.code, 2) + " " + FitText(row.name, 16));
-  return label;
-}
-
-// One blank and the text right-aligned in `width`, or " %" and the whole text (the
-// overflow mark has its "%" already).
-void AppendCell(std::string& line, const std::string& text, std::size_t width) {
-  if (text.size() > width) {
-    line += (text == kOverflowMark ? " " : " %") + text;
-  } else {
-    line += std::string(width + 1 - text.size(), ' ') + text;
-  }
-}
-
-std::string CsvField(std::string_view cp437) {
-  std::string text(cp437);
-  std::replace(text.begin(), text.end(), '"', ' ');
-  std::string field = "\"";
-  AppendAsUtf8(field, TrimBlanks(text));
-  return field + "\"";
 }
 
 }  // namespace
@@ -115,7 +82,7 @@ std::string MonthlyText(const MonthlyTable& table, const MonthlyHeading& heading
   text += header + "\n" + rule + "\n";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (r == table.categories.size()) text += rule + "\n";
-    std::string line = Label(*rows[r]);
+    std::string line = RowLabel(rows[r]->code, rows[r]->name);
     for (std::size_t k = 0; k < kYearColumn; ++k) AppendCell(line, cells[r][k], monthWidth);
     AppendCell(line, cells[r][kYearColumn], yearWidth);
     text += line + "\n";

@@ -345,12 +345,15 @@ void FileSystem::Remove(const fs::path& path) const {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFromErrno(errno, true, path);
 }
 
-std::string FileSystem::ReadWhole(std::string_view name) const {
+RecordFile FileSystem::OpenToRead(std::string_view name, int recordSize) const {
   const fs::path path = Resolve(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) ThrowFromErrno(errno, false, path);
-  RecordFile file(fd, path, 1, &hook_);
-  return file.ReadAll();
+  return RecordFile(fd, path, recordSize, &hook_);
+}
+
+std::string FileSystem::ReadWhole(std::string_view name) const {
+  return OpenToRead(name, 1).ReadAll();
 }
 
 }  // namespace lw

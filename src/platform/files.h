@@ -102,6 +102,9 @@ class FileSystem {
 
   // Opens a record file for reading and writing, creating it empty when missing.
   RecordFile Open(std::string_view name, int recordSize) const;
+  // Opens an existing record file for reading only, for forms that change nothing; a
+  // missing file raises its failure.
+  RecordFile OpenToRead(std::string_view name, int recordSize) const;
   // Creates a scratch record file new and empty, after removing any leftover of that name
   // (a link there is removed, never followed).
   RecordFile CreateEmpty(const std::filesystem::path& path, int recordSize) const;

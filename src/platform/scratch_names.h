@@ -33,6 +33,8 @@ inline constexpr std::string_view kExport = "tempexp.$$$";
 inline constexpr std::string_view kRememberedRules = "imprules.$$$";
 // The import's plan, shown in the browser and removed after it.
 inline constexpr std::string_view kImportPlan = "impplan.$$$";
+// Beside the budget file, which is put in place whole.
+inline constexpr std::string_view kBudget = "tempbudg.$$$";
 // The report run's files, in the scratch path; the report file shares the deletion's name.
 inline constexpr std::string_view kReportSelection = "tempcats.$$$";
 inline constexpr std::string_view kReportIncome = "ic_file.$$$";
@@ -40,12 +42,32 @@ inline constexpr std::string_view kReportExpenses = "ex_file.$$$";
 inline constexpr std::string_view kReportOpenItems = "todofile.$$$";
 inline constexpr std::string_view kReport = kDelete;
 
-inline constexpr std::array kAll = {
-    kDelete,           kInsert,          kSort,        kRemoveEntries,   kRemoveCategory,
-    kCategorySort,     kSettings,        kCopy,        kRegisterCopy,    kRecodeYear,
-    kRecodeCategories, kJournal,         kBrowserText, kReportSelection, kReportIncome,
-    kReportExpenses,   kReportOpenItems, kMacroLines,  kNoteFile,        kImportYear,
-    kImportCategories, kNoteImport,      kExport,      kRememberedRules, kImportPlan};
+inline constexpr std::array kAll = {kDelete,
+                                    kInsert,
+                                    kSort,
+                                    kRemoveEntries,
+                                    kRemoveCategory,
+                                    kCategorySort,
+                                    kSettings,
+                                    kCopy,
+                                    kRegisterCopy,
+                                    kRecodeYear,
+                                    kRecodeCategories,
+                                    kJournal,
+                                    kBrowserText,
+                                    kReportSelection,
+                                    kReportIncome,
+                                    kReportExpenses,
+                                    kReportOpenItems,
+                                    kMacroLines,
+                                    kNoteFile,
+                                    kImportYear,
+                                    kImportCategories,
+                                    kNoteImport,
+                                    kExport,
+                                    kRememberedRules,
+                                    kImportPlan,
+                                    kBudget};
 
 // The names written in the settings' scratch path rather than the working directory.
 inline constexpr std::array kInScratchPath = {kReportSelection, kReport,          kReportIncome,

@@ -15,14 +15,15 @@ struct NamesCase {
   std::string entries;
   std::string categories;
   std::string notes;
+  std::string budget;
   std::string twoDigits;
 };
 
 TEST(YearFilesTest, NamesComeFromTheFourDigits) {
   const std::vector<NamesCase> cases = {
-      {"2026", "2026LWK.DAT", "2026CATS.DAT", "2026_LWK.NTS", "26"},
-      {"1000", "1000LWK.DAT", "1000CATS.DAT", "1000_LWK.NTS", "00"},
-      {"9999", "9999LWK.DAT", "9999CATS.DAT", "9999_LWK.NTS", "99"},
+      {"2026", "2026LWK.DAT", "2026CATS.DAT", "2026_LWK.NTS", "2026BUDG.DAT", "26"},
+      {"1000", "1000LWK.DAT", "1000CATS.DAT", "1000_LWK.NTS", "1000BUDG.DAT", "00"},
+      {"9999", "9999LWK.DAT", "9999CATS.DAT", "9999_LWK.NTS", "9999BUDG.DAT", "99"},
   };
   for (const NamesCase& c : cases) {
     SCOPED_TRACE(c.digits);
@@ -31,6 +32,7 @@ TEST(YearFilesTest, NamesComeFromTheFourDigits) {
     EXPECT_EQ(year.Entries(), c.entries);
     EXPECT_EQ(year.Categories(), c.categories);
     EXPECT_EQ(year.Notes(), c.notes);
+    EXPECT_EQ(year.Budget(), c.budget);
     EXPECT_EQ(year.TwoDigits(), c.twoDigits);
   }
 }
@@ -53,6 +55,7 @@ TEST(YearFilesTest, TheYearComesBackFromANameWhateverItsCase) {
       {"1999Cats.Dat", "1999", YearFileKind::kCategories},
       {"2026_LWK.NTS", "2026", YearFileKind::kNotes},
       {"2026_lwk.nts", "2026", YearFileKind::kNotes},
+      {"2026budg.dat", "2026", YearFileKind::kBudget},
   };
   for (const FromNameCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,8 +68,8 @@ TEST(YearFilesTest, TheYearComesBackFromANameWhateverItsCase) {
 
 TEST(YearFilesTest, EveryNameOfAYearLeadsBackToIt) {
   const YearFiles year("2031");
-  for (const YearFileKind kind :
-       {YearFileKind::kEntries, YearFileKind::kCategories, YearFileKind::kNotes}) {
+  for (const YearFileKind kind : {YearFileKind::kEntries, YearFileKind::kCategories,
+                                  YearFileKind::kNotes, YearFileKind::kBudget}) {
     const std::optional<YearFiles::Named> named = YearFiles::FromName(year.NameOf(kind));
     ASSERT_TRUE(named.has_value()) << year.NameOf(kind);
     EXPECT_EQ(named->year, year);

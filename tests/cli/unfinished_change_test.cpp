@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "book/budget_file.h"
 #include "book/data_folder.h"
+#include "cli/budget_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
 #include "cli/journal_command.h"
 #include "cli/monthly_command.h"
 #include "cli/report_command.h"
+#include "cli/yearly_command.h"
 #include "platform/joint_replacement.h"
 #include "support/category_fixture.h"
 #include "support/writer_cases.h"
@@ -58,6 +61,14 @@ std::vector<ReadOnlyForm> Forms(const fs::path& statement) {
        [](FileSystem& files, std::ostream& out, std::ostream& err) {
          return RunMonthlyCommand({kYear, false}, files, kToday, out, err);
        }},
+      {"budget table",
+       [](FileSystem& files, std::ostream& out, std::ostream& err) {
+         return RunBudgetCommand({kYear, std::nullopt, false}, files, kToday, out, err);
+       }},
+      {"years side by side",
+       [](FileSystem& files, std::ostream& out, std::ostream& err) {
+         return RunYearlyCommand({true}, files, out, err);
+       }},
       {"import dry run",
        [statement](FileSystem& files, std::ostream& out, std::ostream& err) {
          ImportArguments arguments;
@@ -86,6 +97,10 @@ class UnfinishedChangeTest : public CategoryTest {
     oldEntries = EncodeEntry(MakeEntry("03-02-26", "FO", -32000, "Coffee")) +
                  EncodeEntry(MakeEntry("03-20-26", "FO", -12000, "Lunch"));
     oldCategories = EncodeCategory(MakeCategory("FO", "Food"));
+    // A budget for the code the change brings, so that its actual shows the change.
+    BudgetRecord books{"BK", {}};
+    books.months.fill(Money::FromRaw(-300000));
+    WriteBytes(dir / "2026BUDG.DAT", EncodeBudget(books));
     WriteBytes(
         dir / "statement.csv",
         "Date,Description,Amount\n2026-04-01,New books,-25.00\n2026-05-01,More books,-10.00\n");

@@ -16,8 +16,9 @@ inline std::string CommandGoldenPath(const std::string& name) {
   return std::string(LEDGERWICK_SOURCE_DIR) + "/tests/cli/golden/" + name;
 }
 
-// The sections of the report's golden files, with [command] holding the line after
-// "ledgerwick" (kept as the choice "command") and [output] the text.
+// The sections of the report's golden files and [budget], [budget after], [categories
+// YYYY] and [entries YYYY] of the budget and the years side by side, with [command] holding the
+// line after "ledgerwick" (kept as the choice "command") and [output] the text.
 inline Golden ReadCommandGolden(const std::string& name) {
   Golden golden;
   golden.name = name;
@@ -33,6 +34,16 @@ inline Golden ReadCommandGolden(const std::string& name) {
       continue;
     } else if (section == "[settings]" || section == "[choices]") {
       ReadKeyValue(line, section == "[settings]" ? golden.settings : golden.choices);
+    } else if (section == "[budget]" || section == "[budget after]") {
+      (section == "[budget]" ? golden.budget : golden.budgetAfter).push_back(line);
+    } else if (section.starts_with("[categories ") || section.starts_with("[entries ")) {
+      const std::string digits = section.substr(section.find(' ') + 1, 4);
+      Golden::OtherYear& year = golden.otherYears[digits];
+      if (section.starts_with("[entries ")) {
+        year.entries.push_back(ReadGoldenEntry(line));
+      } else {
+        year.categories.push_back(MakeCategory(line.substr(0, 2), Utf8ToCp437(line.substr(3))));
+      }
     } else if (section == "[categories]") {
       // A code alone is a category without a name.
       golden.categories.push_back(MakeCategory(

@@ -34,6 +34,15 @@ struct Golden {
   std::vector<std::string> existing;
   bool hasExisting = false;
   std::vector<std::string> output;
+  // The command-line goldens': the budget file's lines before and after, "FO | -300" for
+  // every month or twelve amounts; and the year files of other years, by their digits.
+  std::vector<std::string> budget;
+  std::vector<std::string> budgetAfter;
+  struct OtherYear {
+    std::vector<CategoryRecord> categories;
+    std::vector<EntryRecord> entries;
+  };
+  std::map<std::string, OtherYear> otherYears;
 
   std::string Setting(const std::string& key) const { return settings.at(key); }
   std::string Choice(const std::string& key) const {

@@ -13,10 +13,13 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "book/budget_file.h"
 #include "book/remembered_rules_file.h"
+#include "cli/budget_command.h"
 #include "platform/keys.h"
 #include "screens/categories/category_maintenance.h"
 #include "screens/entries/backup_files.h"
@@ -34,6 +37,7 @@
 #include "screens/tools/text_browser.h"
 #include "screens/tools/text_import.h"
 #include "support/entries_fixture.h"
+#include "ui/error_box.h"
 
 namespace lw {
 
@@ -370,9 +374,59 @@ inline std::vector<WriterCase> OtherWriters() {
   };
 }
 
+// A command-line form's standard error as the user reads it, a line a row, the folder's
+// path left out so that a line fits the screen where the tests look for the failure.
+inline void ShowStandardError(Session& session, const std::string& text) {
+  const std::string folder = session.book.files.WorkingDir().string() + "/";
+  std::istringstream lines(text);
+  int row = 1;
+  for (std::string line; std::getline(lines, line); ++row) {
+    for (std::size_t at; (at = line.find(folder)) != std::string::npos;)
+      line.erase(at, folder.size());
+    session.console.Print(row, 1, line.substr(0, 80));
+  }
+}
+
+// The writers of the budget file: the book's operation as a screen calls it, its failure
+// in the shared error box, and the command line's form, its messages on standard error.
+inline std::vector<WriterCase> BudgetWriters() {
+  return {
+      {"BudgetSet",
+       NoPreparation,
+       {},
+       [](Session& s) {
+         try {
+           SetBudget(s.book, "FO", Money::FromRaw(-3000000), std::nullopt);
+         } catch (const Failure& failure) {
+           ShowErrorBox(s, failure);
+         }
+       },
+       nullptr,
+       ""},
+      {"SetBudgetCommand",
+       [](const std::filesystem::path& dir) {
+         BudgetRecord salary{"SA", {}};
+         salary.months.fill(Money::FromRaw(25000000));
+         WriteFile(dir / "2026BUDG.DAT", EncodeBudget(salary));
+       },
+       {},
+       [](Session& s) {
+         std::ostringstream out;
+         std::ostringstream err;
+         RunSetBudgetCommand({"gr", "-250.5", "3", "2026"}, s.book.files, {12, 22, 2026}, out, err);
+         ShowStandardError(s, err.str());
+       },
+       nullptr,
+       "",
+       false,
+       FailureShown::kText},
+  };
+}
+
 inline std::vector<WriterCase> EveryWriter() {
   std::vector<WriterCase> cases = YearWriters();
   for (WriterCase& writer : OtherWriters()) cases.push_back(std::move(writer));
+  for (WriterCase& writer : BudgetWriters()) cases.push_back(std::move(writer));
   return cases;
 }
 

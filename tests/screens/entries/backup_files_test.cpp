@@ -59,6 +59,7 @@ class BackupFilesTest : public EntriesTest {
 TEST_F(BackupFilesTest, CopiesEveryDataMacroAndNotesFileWhateverTheCaseWithALineForEach) {
   WriteWorking("2026LWK.DAT", std::string(116, 'e'));
   WriteWorking("2026cats.dat", "FOFood            ");
+  WriteWorking("2026BUDG.DAT", std::string(98, 'b'));
   WriteWorking("PERSONAL.DAT", std::string(690, 's'));
   WriteWorking("standard.mcr", "RE\r\n-450\r\nrent\r\n");
   WriteWorking("Rent.MCR", "RE\r\n");
@@ -69,18 +70,19 @@ TEST_F(BackupFilesTest, CopiesEveryDataMacroAndNotesFileWhateverTheCaseWithALine
   Run('b');  // the letter in lower case names LEDGERWICK_DRIVE_B
 
   EXPECT_EQ(target.Listing(),
-            "2026LWK.DAT 2026_LWK.NTS 2026cats.dat PERSONAL.DAT Rent.MCR standard.mcr");
-  for (const std::string name : {"2026LWK.DAT", "2026cats.dat", "PERSONAL.DAT", "Rent.MCR",
-                                 "standard.mcr", "2026_LWK.NTS"}) {
+            "2026BUDG.DAT 2026LWK.DAT 2026_LWK.NTS 2026cats.dat PERSONAL.DAT Rent.MCR "
+            "standard.mcr");
+  for (const std::string name : {"2026BUDG.DAT", "2026LWK.DAT", "2026cats.dat", "PERSONAL.DAT",
+                                 "Rent.MCR", "standard.mcr", "2026_LWK.NTS"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(target.ReadFile(name), files.ReadWhole(name));
     EXPECT_EQ(ModeOf(target / name), 0600u);
   }
-  EXPECT_EQ(Rows(13),
-            (std::vector<std::string>{"", "working...", "2026LWK.DAT", "2026cats.dat",
-                                      "PERSONAL.DAT", "        3 file(s) copied", "Rent.MCR",
-                                      "standard.mcr", "        2 file(s) copied", "2026_LWK.NTS",
-                                      "        1 file(s) copied", "Done!", ""}));
+  EXPECT_EQ(Rows(14),
+            (std::vector<std::string>{"", "working...", "2026BUDG.DAT", "2026LWK.DAT",
+                                      "2026cats.dat", "PERSONAL.DAT", "        4 file(s) copied",
+                                      "Rent.MCR", "standard.mcr", "        2 file(s) copied",
+                                      "2026_LWK.NTS", "        1 file(s) copied", "Done!", ""}));
   EXPECT_EQ(console.PauseSeconds(), std::vector<int>{2});
   EXPECT_TRUE(ScratchFilesLeft().empty());
 }
