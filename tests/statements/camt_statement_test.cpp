@@ -5,19 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "statements/bank_csv.h"
+#include "support/statement_rows.h"
 
 namespace lw {
 namespace {
-
-std::vector<std::string> Rows(const Statement& statement) {
-  std::vector<std::string> rows;
-  for (const StatementRow& row : statement.rows) {
-    rows.push_back(std::to_string(row.line) + ":" + std::to_string(row.date.year) + "-" +
-                   std::to_string(row.date.month) + "-" + std::to_string(row.date.day) + " " +
-                   std::to_string(row.amount.raw) + " " + std::string(row.description));
-  }
-  return rows;
-}
 
 // A debit to a named creditor with two remittance lines, a credit from a debtor named
 // as the later versions name it with only the entry's information, a booking time

@@ -5,20 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "statements/bank_csv.h"
+#include "support/statement_rows.h"
 
 namespace lw {
 namespace {
-
-// Each row as "line:year-month-day raw-amount description".
-std::vector<std::string> Rows(const Statement& statement) {
-  std::vector<std::string> rows;
-  for (const StatementRow& row : statement.rows) {
-    rows.push_back(std::to_string(row.line) + ":" + std::to_string(row.date.year) + "-" +
-                   std::to_string(row.date.month) + "-" + std::to_string(row.date.day) + " " +
-                   std::to_string(row.amount.raw) + " " + std::string(row.description));
-  }
-  return rows;
-}
 
 struct DateCase {
   const char* text;
@@ -57,7 +47,7 @@ TEST(ReadQifStatement, ReadsQuickensDateForms) {
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.text);
     const Statement statement =
-        ReadQifStatement("!Type:Bank\nD" + std::string(c.text) + "\nT-1.00\n^\n", {{}, c.order});
+        ReadQifStatement("!Type:Bank\nD" + std::string(c.text) + "\nT-1.00\n^\n", {.dateOrder = c.order});
     ASSERT_EQ(statement.rows.size() + statement.bad.size(), 1u);
     if (statement.rows.empty()) {
       EXPECT_EQ(statement.bad[0].line, 2);
