@@ -46,8 +46,10 @@ TEST(ReadQifStatement, ReadsQuickensDateForms) {
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.text);
+    StatementOptions options;
+    options.dateOrder = c.order;
     const Statement statement =
-        ReadQifStatement("!Type:Bank\nD" + std::string(c.text) + "\nT-1.00\n^\n", {.dateOrder = c.order});
+        ReadQifStatement("!Type:Bank\nD" + std::string(c.text) + "\nT-1.00\n^\n", options);
     ASSERT_EQ(statement.rows.size() + statement.bad.size(), 1u);
     if (statement.rows.empty()) {
       EXPECT_EQ(statement.bad[0].line, 2);
