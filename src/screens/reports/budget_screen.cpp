@@ -245,6 +245,7 @@ void BudgetScreen(Session& session) {
       return;
     }
     const std::vector<const BudgetLine*> lines = LinesOf(table);
+    // Past the last line (a page down from the last page, a removal): its page.
     while (first > 0 && first >= lines.size()) first -= std::min<std::size_t>(first, kPageLines);
     DrawScreen(session, table, lines, first);
     const std::size_t shown = std::min<std::size_t>(lines.size() - first, kPageLines);
@@ -261,7 +262,7 @@ void BudgetScreen(Session& session) {
     }
     switch (result) {
       case select_codes::kPgDn:
-        if (first + kPageLines < lines.size()) first += kPageLines;
+        first += kPageLines;
         break;
       case select_codes::kPgUp:
         first -= std::min<std::size_t>(first, kPageLines);
