@@ -21,7 +21,7 @@ struct BarText {
   std::string_view caption;  // centred on row 24 when not empty
 };
 
-constexpr std::array<BarText, 9> kBars{{
+constexpr std::array<BarText, 11> kBars{{
     {FunctionBar::kMain, true, true, true, true,
      "|<F1>HELP|<INS>|<PGUP>|<PGDN>|<F6>FIND|POINT+<ENTER>EDIT|<TAB>OPTIONS", ""},
     {FunctionBar::kMainAlternate, true, true, true, true,
@@ -39,6 +39,10 @@ constexpr std::array<BarText, 9> kBars{{
      "General Help  (PRESS M *NOW* TO READ MANUAL)"},
     {FunctionBar::kScreenColors, false, false, false, false,
      "                                Main Function Bar ", "Screen Color Configuration"},
+    {FunctionBar::kBudget, false, true, false, true,
+     "|<INS>|<DEL>|POINT+<ENTER>CHANGE|<PGUP>|<PGDN>|<F2>MONTH|<F3>MONTHS", "Budget"},
+    {FunctionBar::kYearly, true, false, true, true, "|<PGUP>|<PGDN>|<\x1b\x1a>MORE YEARS",
+     "Years Side by Side"},
 }};
 
 constexpr char kSeparator = static_cast<char>(179);

@@ -18,6 +18,8 @@ enum class FunctionBar {
   kReportParameters,
   kHelp,
   kScreenColors,
+  kBudget,
+  kYearly,
 };
 
 // Repaints rows 1, 24 and 25, writes the title line and the bar with its caption.

@@ -1,6 +1,7 @@
 // The pointer over a column of rows, and the general wait for a command key.
 #include "ui/pointer_select.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace lw {
@@ -42,17 +43,11 @@ std::optional<int> CommandCode(Key key) {
   }
 }
 
-}  // namespace
-
-int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg) {
-  return PointerSelect(session, top, column, bottom, fg, bg, {});
-}
-
-int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg,
-                  std::string_view letters) {
+// The pointer from `row`, kept up to date.
+int SelectFrom(Session& session, int top, int column, int bottom, int fg, int bg,
+               std::string_view letters, int& row) {
   Console& console = session.console;
   console.SetColor(fg, bg);
-  int row = top;
   console.Print(row, column, std::string(1, kPointer));
   for (;;) {
     const Key key = console.ReadKey();
@@ -71,6 +66,23 @@ int PointerSelect(Session& session, int top, int column, int bottom, int fg, int
     }
     if (const auto code = CommandCode(key)) return *code;
   }
+}
+
+}  // namespace
+
+int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg) {
+  return PointerSelect(session, top, column, bottom, fg, bg, {});
+}
+
+int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg,
+                  std::string_view letters) {
+  int row = top;
+  return SelectFrom(session, top, column, bottom, fg, bg, letters, row);
+}
+
+int PointerSelectFrom(Session& session, int top, int column, int bottom, int fg, int bg, int& row) {
+  row = std::clamp(row, top, bottom);
+  return SelectFrom(session, top, column, bottom, fg, bg, {}, row);
 }
 
 }  // namespace lw

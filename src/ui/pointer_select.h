@@ -28,5 +28,8 @@ int PointerSelect(Session& session, int top, int column, int bottom, int fg, int
 // `letters[i]`, chooses that row as Enter on it would, in capitals or small letters.
 int PointerSelect(Session& session, int top, int column, int bottom, int fg, int bg,
                   std::string_view letters);
+// The same from the pointer at `row`, which is left where the pointer was when the key
+// came, so that a command (Del) acts on the row pointed at and a redrawn list keeps it.
+int PointerSelectFrom(Session& session, int top, int column, int bottom, int fg, int bg, int& row);
 
 }  // namespace lw

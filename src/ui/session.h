@@ -63,6 +63,8 @@ struct ScreenTable {
   std::function<void(Session&)> runSetup;
   std::function<void(Session&, int row, int column)> tinyCalc;
   std::function<void(Session&)> statementImport;
+  std::function<void(Session&)> budgetScreen;
+  std::function<void(Session&)> yearlyScreen;
 };
 
 struct Session {

@@ -29,6 +29,7 @@
 #include "screens/entries/select_year.h"
 #include "screens/entries/sort_entries.h"
 #include "screens/main/screen_settings.h"
+#include "screens/reports/budget_screen.h"
 #include "screens/reports/cashflow_report.h"
 #include "screens/reports/delimited_export.h"
 #include "screens/tools/screen_colors.h"
@@ -388,7 +389,8 @@ inline void ShowStandardError(Session& session, const std::string& text) {
 }
 
 // The writers of the budget file: the book's operation as a screen calls it, its failure
-// in the shared error box, and the command line's form, its messages on standard error.
+// in the shared error box; the budget screen's add and removal; and the command line's
+// form, its messages on standard error.
 inline std::vector<WriterCase> BudgetWriters() {
   return {
       {"BudgetSet",
@@ -401,6 +403,25 @@ inline std::vector<WriterCase> BudgetWriters() {
            ShowErrorBox(s, failure);
          }
        },
+       nullptr,
+       ""},
+      // Ins on the budget screen: Food, the first category, 300 a month of expense.
+      {"BudgetScreenAdd", NoPreparation,
+       Keys({{keys::kIns, keys::kEnter, 'e'},
+             Typed("300"),
+             {keys::kEnter, keys::kEnter, keys::kEsc}}),
+       [](Session& s) { BudgetScreen(s); }, nullptr, ""},
+      // Del and yes on the budget screen's first line.
+      {"BudgetScreenRemoval",
+       [](const std::filesystem::path& dir) {
+         BudgetRecord food{"FO", {}};
+         food.months.fill(Money::FromRaw(-3000000));
+         BudgetRecord salary{"SA", {}};
+         salary.months.fill(Money::FromRaw(25000000));
+         WriteFile(dir / "2026BUDG.DAT", EncodeBudget(food) + EncodeBudget(salary));
+       },
+       {keys::kDel, 'y', keys::kEsc},
+       [](Session& s) { BudgetScreen(s); },
        nullptr,
        ""},
       {"SetBudgetCommand",

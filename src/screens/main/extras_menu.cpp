@@ -22,6 +22,8 @@ struct ExtrasLine {
 };
 
 constexpr std::array kLines = {
+    ExtrasLine{"Budget", 'B', &ScreenTable::budgetScreen},
+    ExtrasLine{"Years side by side", 'Y', &ScreenTable::yearlyScreen},
     ExtrasLine{"Import a bank statement", 'I', &ScreenTable::statementImport},
 };
 

@@ -8,9 +8,11 @@
 #include "screens/entries/new_entry.h"
 #include "screens/entries/select_year.h"
 #include "screens/entries/sort_entries.h"
+#include "screens/reports/budget_screen.h"
 #include "screens/reports/help_screen.h"
 #include "screens/reports/note_search.h"
 #include "screens/reports/report_parameters.h"
+#include "screens/reports/yearly_screen.h"
 #include "screens/tools/setup.h"
 #include "screens/tools/statement_import.h"
 #include "screens/tools/text_browser.h"
@@ -35,6 +37,8 @@ void InstallScreens(Session& session) {
   session.screens.macroMenu = MacroMenu;
   session.screens.backupFiles = BackupFiles;
   session.screens.statementImport = StatementImport;
+  session.screens.budgetScreen = BudgetScreen;
+  session.screens.yearlyScreen = YearlyScreen;
 }
 
 }  // namespace lw

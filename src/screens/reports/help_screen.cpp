@@ -43,7 +43,7 @@ std::vector<HelpLine> NavigationLines() {
       {14, "category system, the right arrow is no longer shown as an option " + bar + kLeftArrow +
                kUpDown + std::string(1, '\0') + bar},
       {15, "because it does not do anything there."},
-      {16, "F8 on the main screen opens the extras: I imports a bank statement."},
+      {16, "F8 opens the extras: B the budget, Y years side by side, I an import."},
       {17, "         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"},
   };
 }

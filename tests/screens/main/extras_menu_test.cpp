@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,23 +17,31 @@ namespace {
 class ExtrasMenuTest : public MainScreenTest {
  protected:
   ExtrasMenuTest() {
-    session.screens.statementImport = [this](Session& s) {
-      ++imports;
-      s.console.ClearScreen();
-    };
+    session.screens.budgetScreen = Opening('B');
+    session.screens.yearlyScreen = Opening('Y');
+    session.screens.statementImport = Opening('I');
     WriteNumberedEntries(3);
   }
-  int imports = 0;
+  // A screen that notes its letter among those opened.
+  std::function<void(Session&)> Opening(char letter) {
+    return [this, letter](Session& s) {
+      opened += letter;
+      s.console.ClearScreen();
+    };
+  }
+  std::string opened;
 };
 
 TEST_F(ExtrasMenuTest, F8OnTheMainScreenShowsTheMenuAndILetsTheImportOpen) {
   console.PushKeys({keys::kF8, 'I'});
   PushQuit();
   RunMainLoop(session);
-  EXPECT_EQ(imports, 1);
+  EXPECT_EQ(opened, "I");
   EXPECT_EQ(TextBefore(1, 7, 6, 32), "╔════ Ledgerwick Extras ═══════╗");
-  EXPECT_EQ(TextBefore(1, 8, 6, 32), "║   ► Import a bank statement  ║");
-  EXPECT_EQ(TextBefore(1, 9, 6, 32), "╚══════════════════════════════╝");
+  EXPECT_EQ(TextBefore(1, 8, 6, 32), "║   ► Budget                   ║");
+  EXPECT_EQ(TextBefore(1, 9, 6, 32), "║     Years side by side       ║");
+  EXPECT_EQ(TextBefore(1, 10, 6, 32), "║     Import a bank statement  ║");
+  EXPECT_EQ(TextBefore(1, 11, 6, 32), "╚══════════════════════════════╝");
   // Back on the main screen, drawn again whole.
   EXPECT_EQ(console.RowBefore(2, 8), console.RowBefore(0, 8));
   EXPECT_EQ(console.RowBefore(2, 24), console.RowBefore(0, 24));
@@ -41,26 +50,30 @@ TEST_F(ExtrasMenuTest, F8OnTheMainScreenShowsTheMenuAndILetsTheImportOpen) {
 TEST_F(ExtrasMenuTest, TheLineOpensByItsLetterOrEnterAndEscOrLeftLeaves) {
   struct Case {
     std::vector<Key> keys;
-    int imports;
+    std::string opened;
   };
   const std::vector<Case> cases = {
-      {{'I'}, 1},
-      {{'i'}, 1},
-      {{keys::kEnter}, 1},
+      {{'B'}, "B"},
+      {{'y'}, "Y"},
+      {{'I'}, "I"},
+      {{'i'}, "I"},
+      {{keys::kEnter}, "B"},
+      {{keys::kDown, keys::kEnter}, "Y"},
       // The pointer goes round the menu's lines.
-      {{keys::kDown, keys::kUp, keys::kEnter}, 1},
+      {{keys::kUp, keys::kEnter}, "I"},
+      {{keys::kDown, keys::kDown, keys::kDown, keys::kEnter}, "B"},
       // Keys of no line leave the menu up.
-      {{'x', keys::kF1, 'h', keys::kPgDn, 'i'}, 1},
-      {{keys::kEsc}, 0},
-      {{keys::kLeft}, 0},
+      {{'x', keys::kF1, 'h', keys::kPgDn, 'i'}, "I"},
+      {{keys::kEsc}, ""},
+      {{keys::kLeft}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
-    imports = 0;
+    opened.clear();
     for (const Key key : c.keys) console.PushKey(key);
     ExtrasMenu(session);
     EXPECT_EQ(console.PendingKeys(), 0u);
-    EXPECT_EQ(imports, c.imports);
+    EXPECT_EQ(opened, c.opened);
   }
 }
 

@@ -85,7 +85,7 @@ std::vector<std::string> HelpPage() {
       framed("activate the category system from the main screen. Once you are in the"),
       framed("category system, the right arrow is no longer shown as an option │←↕ │"),
       framed("because it does not do anything there."),
-      framed("F8 on the main screen opens the extras: I imports a bank statement."),
+      framed("F8 opens the extras: B the budget, Y years side by side, I an import."),
       framed("         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"),
       Repeat(shade, 3) + "╚" + Repeat("═", 72) + "╝" + Repeat(shade, 3),
       Repeat(shade, 80),

@@ -1,0 +1,127 @@
+// The budget's questions, asked in one box below the budget lines' heading.
+#include "screens/reports/budget_questions.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "book/blanks.h"
+#include "book/number_reading.h"
+#include "book/number_text.h"
+#include "output/report_selection.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "screens/entries/amount_line.h"
+#include "ui/draw.h"
+#include "ui/edit_field.h"
+#include "ui/error_box.h"
+
+namespace lw {
+
+namespace {
+
+constexpr Box kQuestions{8, 10, 13, 62};
+constexpr int kLabelColumn = 13;
+constexpr int kFieldColumn = 40;
+constexpr int kMonthWidth = 2;
+constexpr Box kRefusal{10, 6, 15, 75};
+constexpr std::size_t kRefusalWidth = 66;
+constexpr std::size_t kRefusalLines = 3;
+
+// The expense or income question of a new entry, in the same words.
+bool AskIncome(Session& session) {
+  session.console.Print(10, kLabelColumn, "Expense or (i)ncome? (press I for income)");
+  return IsLetterKey(session.console.ReadKey(), 'I');
+}
+
+// The magnitude typed; nothing on Esc. An amount that lost a character off the field's
+// end, or does not read, is asked again.
+std::optional<Money> AskAmount(Session& session, Money offered) {
+  Console& console = session.console;
+  std::string text = offered.raw == 0 ? std::string() : TrimBlanks(NumberString(offered));
+  for (;;) {
+    console.Print(11, kLabelColumn, "Monthly amount:");
+    int exitCode = exit_codes::kEnter;
+    bool overflowed = false;
+    EditField(session, FieldMode::kNumber, text, 11, kFieldColumn, kAmountFieldWidth, exitCode,
+              overflowed);
+    if (exitCode == exit_codes::kEsc) return std::nullopt;
+    if (overflowed) {
+      console.Bell();
+      continue;
+    }
+    try {
+      const Money amount = ReadAmount(text);
+      return amount.raw < 0 ? NegateMoney(amount) : amount;
+    } catch (const Failure& failure) {
+      ShowErrorBox(session, failure);
+    }
+  }
+}
+
+// Every month (`month` left empty), or the one typed, offered as `thisMonth`; false on Esc.
+bool AskMonths(Session& session, int thisMonth, std::optional<int>& month) {
+  Console& console = session.console;
+  console.Print(12, kLabelColumn, "Every month or (o)ne month? (press O for one)");
+  if (!IsLetterKey(console.ReadKey(), 'O')) return true;
+  console.Print(12, kLabelColumn, std::string(kQuestions.right - kLabelColumn - 1, ' '));
+  std::string text = std::to_string(thisMonth);
+  for (;;) {
+    console.Print(12, kLabelColumn, "Month (1 to 12):");
+    int exitCode = exit_codes::kEnter;
+    EditField(session, FieldMode::kNumber, text, 12, kFieldColumn, kMonthWidth, exitCode);
+    if (exitCode == exit_codes::kEsc) return false;
+    if (const int typed = MonthNumber(text); typed != 0) {
+      month = typed;
+      return true;
+    }
+    console.Bell();
+  }
+}
+
+// The text in lines of the box's width, broken at blanks.
+std::vector<std::string> Wrapped(std::string_view text) {
+  std::vector<std::string> lines;
+  while (text.size() > kRefusalWidth) {
+    std::size_t cut = text.rfind(' ', kRefusalWidth);
+    if (cut == std::string_view::npos || cut == 0) cut = kRefusalWidth;
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
+}  // namespace
+
+std::optional<BudgetAnswer> AskBudget(Session& session, const std::string& code,
+                                      const std::string& name, Money offered, int thisMonth) {
+  DrawBox(session, kQuestions, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kInfo),
+          BoxShadow::kDrop);
+  Console& console = session.console;
+  console.Print(kQuestions.top, kLabelColumn, " Budget ");
+  console.Print(9, kLabelColumn, code + "  " + TrimTrailingBlanks(name));
+  const bool income = AskIncome(session);
+  console.Print(10, kLabelColumn, income ? "Income" : "Expense");
+  console.Print(10, kLabelColumn + 7, std::string(kQuestions.right - kLabelColumn - 8, ' '));
+  const std::optional<Money> amount = AskAmount(session, offered);
+  if (!amount) return std::nullopt;
+  std::optional<int> month;
+  if (!AskMonths(session, thisMonth, month)) return std::nullopt;
+  return BudgetAnswer{income ? *amount : NegateMoney(*amount), month};
+}
+
+void ShowBudgetRefusal(Session& session, const std::string& text) {
+  DrawBox(session, kRefusal, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kWarning),
+          BoxShadow::kDrop);
+  std::vector<std::string> lines = Wrapped(Utf8ToCp437(text));
+  lines.resize(std::min(lines.size(), kRefusalLines));
+  int row = kRefusal.top + 1;
+  for (const std::string& line : lines) session.console.Print(row++, kRefusal.left + 2, line);
+  std::string prompt = "(press a key to continue)";
+  CenterText(session, kRefusal.bottom - 1, prompt);
+  session.console.ReadKey();
+}
+
+}  // namespace lw

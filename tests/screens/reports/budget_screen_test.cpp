@@ -1,0 +1,252 @@
+// The budget screen: its lines and bars for a small year, the months it covers, and the
+// budgets it adds, changes and removes, read back from the budget file.
+#include "screens/reports/budget_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book/blanks.h"
+#include "book/budget_file.h"
+#include "screens/main/extras_menu.h"
+#include "screens/main/screen_table.h"
+#include "support/category_fixture.h"
+#include "support/writer_cases.h"
+
+namespace lw {
+namespace {
+
+constexpr int kFirstLine = 4;
+constexpr int kBarColumn = 67;
+constexpr std::int64_t kUnit = Money::kScale;
+
+BudgetRecord Monthly(const std::string& code, std::vector<std::int64_t> units) {
+  BudgetRecord budget{code, {}};
+  for (std::size_t m = 0; m < units.size(); ++m)
+    budget.months[m] = Money::FromRaw(units[m] * kUnit);
+  return budget;
+}
+
+// Monthly budgets in whole units, every month the same.
+BudgetRecord EveryMonth(const std::string& code, std::int64_t units) {
+  return Monthly(code, std::vector<std::int64_t>(12, units));
+}
+
+// March 2026: January to March by default. Food stays inside its budget, groceries run
+// over it, the salary is short of what is expected; travel has entries and no budget.
+class BudgetScreenTest : public CategoryTest {
+ protected:
+  BudgetScreenTest() {
+    console.SetToday({3, 10, 2026});
+    WriteCategories({MakeCategory("FO", "Food"), MakeCategory("GR", "Groceries"),
+                     MakeCategory("SA", "Salary"), MakeCategory("TR", "Travel")});
+    WriteEntries({MakeEntry("04-02-26", "FO", -999 * kUnit, "april, not counted"),
+                  MakeEntry("03-05-26", "FO", -150 * kUnit, "food"),
+                  MakeEntry("03-01-26", "GR", -350 * kUnit, "groceries"),
+                  MakeEntry("02-20-26", "TR", -40 * kUnit, "train"),
+                  MakeEntry("02-01-26", "SA", 1500 * kUnit, "salary"),
+                  MakeEntry("01-10-26", "FO", -100 * kUnit, "food")});
+    WriteBudgets({EveryMonth("FO", -100), EveryMonth("GR", -100), Monthly("SA", {1000, 1000})});
+  }
+
+  void WriteBudgets(const std::vector<BudgetRecord>& budgets) {
+    std::string bytes;
+    for (const BudgetRecord& budget : budgets) bytes += EncodeBudget(budget);
+    WriteBytes(dir / "2026BUDG.DAT", bytes);
+  }
+
+  // The keys, then Esc to leave.
+  void Run(const std::vector<Key>& keys) {
+    PushAll(keys);
+    console.PushKey(keys::kEsc);
+    BudgetScreen(session);
+    EXPECT_EQ(console.PendingKeys(), 0u) << console.LastScreen();
+  }
+
+  std::string Line(int row) const { return TrimTrailingBlanks(Cells(console.Row(row), 2, 63)); }
+  std::string LineBefore(std::size_t read, int row) const {
+    return TrimTrailingBlanks(Cells(console.RowBefore(read, row), 2, 63));
+  }
+
+  // Each budget on disk as its code and twelve monthly amounts in whole units.
+  std::vector<std::string> BudgetsOnDisk() const {
+    std::vector<std::string> out;
+    for (const BudgetRecord& budget : ReadBudgets(book)) {
+      std::string text = budget.code;
+      for (const Money month : budget.months) text += " " + std::to_string(month.raw / kUnit);
+      out.push_back(text);
+    }
+    return out;
+  }
+};
+
+TEST_F(BudgetScreenTest, TheLinesShowTheNumbersOfTheMonthsAndTheTotals) {
+  Run({});
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(2), 2, 40)), "Budget 2026, January to March");
+  const std::vector<std::string> lines = {
+      "FO Food                  -300.00      -250.00        50.00  83%",
+      "GR Groceries             -300.00      -350.00       -50.00 117%",
+      "SA Salary               2,000.00     1,500.00       500.00  75%",
+      // Below the budgeted lines, without a budget.
+      "TR Travel                              -40.00",
+  };
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_EQ(Line(kFirstLine + static_cast<int>(k)), lines[k]);
+  }
+  EXPECT_EQ(Line(kFirstLine + 4), "");
+  EXPECT_EQ(Line(22), "   Expenses              -600.00      -600.00         0.00 100%");
+  EXPECT_EQ(Line(23), "   Income               2,000.00     1,500.00       500.00  75%");
+  // The line without a budget is greyed; the others are in the main colours.
+  EXPECT_EQ(console.Fg(kFirstLine + 3, 5), 8);
+  EXPECT_EQ(console.Fg(kFirstLine, 5), session.Color(ColorRole::kMainFg));
+}
+
+// A half cell for each 5 percent, the budget's length ten cells: inside it in the Positive
+// colour, past it in the Negative colour.
+TEST_F(BudgetScreenTest, TheBarsAreScaledToTheBudgetAndColouredPastIt) {
+  ASSERT_NE(session.Color(ColorRole::kPositive), session.Color(ColorRole::kNegative));
+  Run({});
+  // Food, 83%: 17 halves, all inside.
+  EXPECT_EQ(Cells(console.Row(kFirstLine), kBarColumn, 14), "████████▌     ");
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(console.Fg(kFirstLine, kBarColumn + k), session.Color(ColorRole::kPositive)) << k;
+  }
+  // Groceries, 117%: 23 halves, the last three past the budget.
+  EXPECT_EQ(Cells(console.Row(kFirstLine + 1), kBarColumn, 14), "███████████▌  ");
+  EXPECT_EQ(console.Fg(kFirstLine + 1, kBarColumn + 9), session.Color(ColorRole::kPositive));
+  EXPECT_EQ(console.Fg(kFirstLine + 1, kBarColumn + 10), session.Color(ColorRole::kNegative));
+  EXPECT_EQ(console.Fg(kFirstLine + 1, kBarColumn + 11), session.Color(ColorRole::kNegative));
+  // Without a budget, no bar.
+  EXPECT_EQ(Cells(console.Row(kFirstLine + 3), kBarColumn, 14), std::string(14, ' '));
+}
+
+TEST_F(BudgetScreenTest, F2ShowsTheClocksMonthAloneAndBackAndF3AsksForARange) {
+  Run({keys::kF2, keys::kF2, keys::kF3, '2', keys::kEnter, '2', keys::kEnter});
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(1, 2), 2, 40)), "Budget 2026, March");
+  EXPECT_EQ(LineBefore(1, kFirstLine),
+            "FO Food                  -100.00      -150.00       -50.00 150%");
+  // The salary has no budget in March: no share of it.
+  EXPECT_EQ(LineBefore(1, kFirstLine + 2),
+            "SA Salary                   0.00         0.00         0.00");
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(2, 2), 2, 40)),
+            "Budget 2026, January to March");
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(2), 2, 40)), "Budget 2026, February");
+  EXPECT_EQ(Line(kFirstLine + 3), "TR Travel                              -40.00");
+}
+
+// Ins: the picker, expense or income, the amount, every month or one; each written at once.
+TEST_F(BudgetScreenTest, InsAddsABudgetForEveryMonthOrForOne) {
+  // Travel is the fourth category of the picker.
+  Run(Keys(
+      {{keys::kIns}, Downs(3), {keys::kEnter, 'e'}, Typed("40"), {keys::kEnter, keys::kEnter}}));
+  EXPECT_EQ(BudgetsOnDisk(), (std::vector<std::string>{
+                                 "FO -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100",
+                                 "GR -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100",
+                                 "SA 1000 1000 0 0 0 0 0 0 0 0 0 0",
+                                 "TR -40 -40 -40 -40 -40 -40 -40 -40 -40 -40 -40 -40"}));
+  // The screen shows it among the budgeted lines at once.
+  EXPECT_EQ(Line(kFirstLine + 3),
+            "TR Travel                -120.00       -40.00        80.00  33%");
+  // Income in March alone, the month offered as the clock's.
+  Run(Keys({{keys::kIns},
+            Downs(2),
+            {keys::kEnter, 'i'},
+            Typed("1500"),
+            {keys::kEnter, 'o', keys::kEnter}}));
+  EXPECT_EQ(BudgetsOnDisk()[2], "SA 1000 1000 1500 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(BudgetScreenTest, EnterOnALineChangesItsBudget) {
+  // Groceries, the second line: 200 a month from now on, the amount offered typed over.
+  Run(Keys({{keys::kDown, keys::kEnter, 'e'}, Typed("200"), {keys::kEnter, keys::kEnter}}));
+  EXPECT_EQ(BudgetsOnDisk()[1], "GR -200 -200 -200 -200 -200 -200 -200 -200 -200 -200 -200 -200");
+  // Travel, without a budget, takes one the same way, for February alone.
+  Run(Keys({Downs(3),
+            {keys::kEnter, 'e'},
+            Typed("50"),
+            {keys::kEnter, 'o', keys::kDel, '2', keys::kEnter}}));
+  EXPECT_EQ(BudgetsOnDisk().back(), "TR 0 -50 0 0 0 0 0 0 0 0 0 0");
+}
+
+// A change the budget file cannot take is shown and writes nothing: an income month in an
+// expense budget, and 0 for a budget that is not there.
+TEST_F(BudgetScreenTest, ARefusedChangeIsShownAndWritesNothing) {
+  const Folder before = ReadFolder(dir);
+  Run(Keys({{keys::kEnter, 'i'}, {keys::kEnter, 'o', keys::kEnter, ' '}}));
+  const std::size_t box = console.KeysRead() - 2;
+  EXPECT_NE(console.RowBefore(box, 11).find("FO has an expense budget in other months"),
+            std::string::npos)
+      << console.LastScreen();
+  EXPECT_EQ(ReadFolder(dir), before);
+}
+
+TEST_F(BudgetScreenTest, DelRemovesABudgetOnlyOnYes) {
+  const Folder before = ReadFolder(dir);
+  for (const Key answer : {Key('n'), keys::kEnter, keys::kEsc, Key('x')}) {
+    SCOPED_TRACE(answer);
+    Run({keys::kDown, keys::kDel, answer});
+    EXPECT_EQ(ReadFolder(dir), before);
+  }
+  EXPECT_EQ(TrimBlanks(Cells(console.RowBefore(console.KeysRead() - 2, 16), 13, 48)),
+            "Remove the budget of GR Groceries? (N/y)");
+  // Del on a line without a budget asks nothing.
+  Run({keys::kDown, keys::kDown, keys::kDown, keys::kDel});
+  EXPECT_EQ(ReadFolder(dir), before);
+  Run({keys::kDown, keys::kDel, 'y'});
+  EXPECT_EQ(BudgetsOnDisk(), (std::vector<std::string>{
+                                 "FO -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100 -100",
+                                 "SA 1000 1000 0 0 0 0 0 0 0 0 0 0"}));
+  // Groceries now stand with the greyed lines.
+  EXPECT_EQ(Line(kFirstLine + 2), "GR Groceries                          -350.00");
+}
+
+TEST_F(BudgetScreenTest, LinesThatDoNotFitArePaged) {
+  std::vector<CategoryRecord> categories;
+  std::vector<BudgetRecord> budgets;
+  for (int k = 1; k <= 20; ++k) {
+    categories.push_back(NumberedCategory(k));
+    budgets.push_back(EveryMonth(NumberedCategory(k).code, -k));
+  }
+  WriteCategories(categories);
+  WriteBudgets(budgets);
+  WriteEntries({});
+  Run({keys::kPgDn, keys::kPgDn, keys::kPgUp});
+  const auto label = [this](std::size_t read, int row) {
+    return TrimTrailingBlanks(Cells(console.RowBefore(read, row), 2, 16));
+  };
+  EXPECT_EQ(Cells(console.RowBefore(0, 2), 64, 16), "lines 1-17 of 20");
+  EXPECT_EQ(label(0, kFirstLine + 16), "AQ Category 17");
+  EXPECT_EQ(label(1, kFirstLine), "AR Category 18");
+  EXPECT_EQ(label(1, kFirstLine + 2), "AT Category 20");
+  EXPECT_EQ(label(1, kFirstLine + 3), "");
+  // The last page stays on PgDn.
+  EXPECT_EQ(label(2, kFirstLine), "AR Category 18");
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(kFirstLine), 2, 16)), "AA Category 01");
+}
+
+TEST_F(BudgetScreenTest, ADamagedBudgetFileIsNamedAndLeftAsItIs) {
+  WriteBytes(dir / "2026BUDG.DAT", "short");
+  const Folder before = ReadFolder(dir);
+  console.PushKey(' ');
+  BudgetScreen(session);
+  EXPECT_EQ(console.PendingKeys(), 0u);
+  EXPECT_NE(console.RowBefore(0, 11).find("2026BUDG.DAT"), std::string::npos)
+      << console.LastScreen();
+  EXPECT_EQ(ReadFolder(dir), before);
+}
+
+// The extras menu opens the budget and the years side by side.
+TEST_F(BudgetScreenTest, TheExtrasMenuOpensBothScreens) {
+  InstallScreens(session);
+  PushAll({'b', keys::kEsc});
+  ExtrasMenu(session);
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(2), 2, 40)), "Budget 2026, January to March");
+  PushAll({'Y', keys::kEsc});
+  ExtrasMenu(session);
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(2), 2, 40)), "Years side by side, in whole $");
+  EXPECT_EQ(console.PendingKeys(), 0u);
+}
+
+}  // namespace
+}  // namespace lw
