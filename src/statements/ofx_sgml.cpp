@@ -63,15 +63,16 @@ bool AppendNumbered(std::string_view digits, std::string& out) {
 constexpr std::pair<std::string_view, char> kNamed[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 
-// A value with its entities decoded; an '&' that begins none stays, as banks write bare
-// ampersands.
-void DecodeEntities(std::string_view text, std::string& out) {
+// A value with its entities decoded: the value itself when it holds none, else the decoded
+// text in `out`. An '&' that begins none stays, as banks write bare ampersands.
+std::string_view DecodeEntities(std::string_view text, std::string& out) {
+  if (text.find('&') == std::string_view::npos) return text;
   out.clear();
   std::size_t at = 0;
   while (true) {
     const std::size_t amp = text.find('&', at);
     out.append(text.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
-    if (amp == std::string_view::npos) return;
+    if (amp == std::string_view::npos) return out;
     const std::size_t semicolon = text.find(';', amp);
     const std::string_view name = semicolon == std::string_view::npos || semicolon - amp > 10
                                       ? std::string_view()
@@ -155,8 +156,7 @@ class SgmlTokenizer {
       const bool aggregate =
           IsStatementAggregate(tag.tag) || (value.empty() && IsClosedSomewhere(tag.tag));
       if (!aggregate) {
-        DecodeEntities(value, decoded_);
-        handler_.Value(tag.tag, decoded_, tag.line);
+        handler_.Value(tag.tag, DecodeEntities(value, decoded_), tag.line);
         justValue_ = tag.tag;
         return;
       }

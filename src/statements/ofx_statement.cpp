@@ -74,10 +74,14 @@ std::optional<Money> ReadOfxAmount(std::string_view text) {
 // Appends the value with its line ends and tabs as blanks.
 void AppendOneLine(std::string_view value, std::string& out) {
   const std::size_t at = out.size();
-  out += value;
-  std::replace_if(
-      out.begin() + static_cast<std::ptrdiff_t>(at), out.end(),
-      [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+  out.resize(at + value.size());
+  // Through a plain pointer, so that the string's size and data are not read back at
+  // every byte.
+  char* const to = out.data() + at;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    to[i] = c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+  }
 }
 
 bool HoldsFolded(std::string_view text, std::string_view piece) {

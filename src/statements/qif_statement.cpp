@@ -105,12 +105,17 @@ bool HoldsCaseBlind(std::string_view text, std::string_view part) {
 }
 
 // The note: the payee, then the memo unless the payee holds it already, capitals or not.
-std::string NoteOf(const QifRecord& record) {
+// The payee or the memo alone as it stands; both joined in `joined`, kept from one record
+// to the next so that no string is made for each.
+std::string_view NoteOf(const QifRecord& record, std::string& joined) {
   const std::string_view payee = record.payee.value_or("");
   const std::string_view memo = record.memo.value_or("");
-  if (memo.empty() || HoldsCaseBlind(payee, memo)) return std::string(payee);
-  if (payee.empty()) return std::string(memo);
-  return std::string(payee) + ' ' + std::string(memo);
+  if (memo.empty() || HoldsCaseBlind(payee, memo)) return payee;
+  if (payee.empty()) return memo;
+  joined.assign(payee);
+  joined += ' ';
+  joined += memo;
+  return joined;
 }
 
 class QifReader {
@@ -211,7 +216,7 @@ class QifReader {
     row.line = record.line;
     row.date = *date;
     row.amount = *amount;
-    descriptions_.Add(NoteOf(record));
+    descriptions_.Add(NoteOf(record, note_));
   }
 
   DateOrder order_;
@@ -221,6 +226,7 @@ class QifReader {
   QifRecord record_;
   Statement statement_;
   DescriptionBuffer descriptions_;
+  std::string note_;
 };
 
 }  // namespace

@@ -252,8 +252,14 @@ int ReadDate(const DateParts& parts, DateOrder order) {
 bool SaysPending(std::string_view text) {
   constexpr std::array<std::string_view, 5> kPending = {"pending", "ausstehend", "vorgemerkt",
                                                         "en attente", "pendiente"};
-  const std::string folded = FoldedWord(text);
-  return std::find(kPending.begin(), kPending.end(), folded) != kPending.end();
+  // Asked of every row's date: compared in place, no folded copy made. The words are
+  // small ASCII letters, so a byte beyond ASCII never matches and ASCII capitals alone fold.
+  const auto sameFolded = [text](std::string_view word) {
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char c, char w) {
+      return (c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) == w;
+    });
+  };
+  return std::any_of(kPending.begin(), kPending.end(), sameFolded);
 }
 
 std::vector<int> ReadDates(const std::vector<DateField>& fields, std::optional<DateOrder> given) {

@@ -167,6 +167,20 @@ TEST(ReadOfxStatement, ATransactionWithoutADateOrAmountIsABadRow) {
   EXPECT_EQ(statement.rows[0].description, "Tea");
 }
 
+// Lines are counted over CR LF, LF and a lone CR, also one just before a tag; a note's tab
+// is a blank.
+TEST(ReadOfxStatement, CountsEveryKindOfLineEndAndMakesANotesTabABlank) {
+  const std::string transactions =
+      "<STMTTRN>\r\n<DTPOSTED>20260301\r<TRNAMT>-1.00\r<NAME>Tea\tshop\r</STMTTRN>\n"  // line 8
+      "<STMTTRN>\n<TRNAMT>-2.00\n</STMTTRN>\n";                                        // line 13
+  const Statement statement = ReadOfxStatement(Sgml(BankStatement("USD", transactions)), {});
+  ASSERT_EQ(statement.rows.size(), 1u);
+  EXPECT_EQ(statement.rows[0].line, 8);
+  EXPECT_EQ(statement.rows[0].description, "Tea shop");
+  ASSERT_EQ(statement.bad.size(), 1u);
+  EXPECT_EQ(statement.bad[0].line, 13);
+}
+
 // The header's charset, unless --encoding names another.
 TEST(ReadOfxStatement, ReadsTheCharsetTheHeaderOrTheOptionNames) {
   const std::string file =
