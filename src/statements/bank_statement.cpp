@@ -7,6 +7,7 @@
 #include <string>
 
 #include "book/ascii_digit.h"
+#include "book/blanks.h"
 #include "statements/bank_amount.h"
 #include "statements/bank_csv.h"
 #include "statements/debit_credit_marks.h"
@@ -21,19 +22,9 @@ namespace lw {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsEmptyRow(const CsvTable& table, const CsvRow& row) {
   for (std::size_t i = 0; i < row.count; ++i) {
-    if (!TrimmedView(table.Field(row, static_cast<int>(i))).empty()) return false;
+    if (!TrimWhiteSpace(table.Field(row, static_cast<int>(i))).empty()) return false;
   }
   return true;
 }
@@ -41,7 +32,7 @@ bool IsEmptyRow(const CsvTable& table, const CsvRow& row) {
 // A row without a date that says in one of its fields that it is pending.
 bool IsPendingRow(const CsvTable& table, const CsvRow& row) {
   for (std::size_t i = 0; i < row.count; ++i) {
-    if (SaysPending(TrimmedView(table.Field(row, static_cast<int>(i))))) return true;
+    if (SaysPending(TrimWhiteSpace(table.Field(row, static_cast<int>(i))))) return true;
   }
   return false;
 }
@@ -59,7 +50,7 @@ void CheckOneCurrency(const CsvTable& table, const std::vector<CsvRow>& rows, in
   std::string_view first;
   int firstLine = 0;
   for (const CsvRow& row : rows) {
-    const std::string_view code = TrimmedView(table.Field(row, column));
+    const std::string_view code = TrimWhiteSpace(table.Field(row, column));
     if (code.empty()) continue;
     if (first.empty()) {
       first = code;
@@ -105,12 +96,12 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
   const RowLayout layout{columns.date, columns.FieldsNeeded(),
                          firstRow == 0
                              ? std::string_view()
-                             : TrimmedView(table.Field(rows[firstRow - 1], columns.date))};
+                             : TrimWhiteSpace(table.Field(rows[firstRow - 1], columns.date))};
   rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
   std::erase_if(rows, [&table](const CsvRow& row) { return IsEmptyRow(table, row); });
   // Counted before the layout, which would take a row without a date for a total.
   std::erase_if(rows, [&table, &columns, &statement](const CsvRow& row) {
-    const std::string_view date = TrimmedView(table.Field(row, columns.date));
+    const std::string_view date = TrimWhiteSpace(table.Field(row, columns.date));
     const bool pending = SaysPending(date) || (date.empty() && IsPendingRow(table, row));
     statement.pending += pending ? 1 : 0;
     return pending;
@@ -121,7 +112,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
 
   std::vector<DateField> dateFields(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    dateFields[i] = {rows[i].line, TrimmedView(table.Field(rows[i], columns.date))};
+    dateFields[i] = {rows[i].line, TrimWhiteSpace(table.Field(rows[i], columns.date))};
   }
   const std::vector<int> dates = ReadDates(dateFields, options.dateOrder);
   const std::vector<int> amountColumns = columns.amount != kNoColumn
@@ -147,7 +138,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     std::optional<Money> amount;
     std::string_view amountText;
     if (columns.amount != kNoColumn) {
-      amountText = TrimmedView(table.Field(row, columns.amount));
+      amountText = TrimWhiteSpace(table.Field(row, columns.amount));
       amount = ReadBankAmount(amountText, decimalSeparator);
       if (amountText.empty()) {
         statement.bad.push_back({row.line, "no amount"});
@@ -156,8 +147,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     } else {
       bool debitPresent = false;
       bool creditPresent = false;
-      const std::string_view debitText = TrimmedView(table.Field(row, columns.debit));
-      const std::string_view creditText = TrimmedView(table.Field(row, columns.credit));
+      const std::string_view debitText = TrimWhiteSpace(table.Field(row, columns.debit));
+      const std::string_view creditText = TrimWhiteSpace(table.Field(row, columns.credit));
       const std::optional<Money> debit =
           ReadOptionalAmount(debitText, decimalSeparator, debitPresent);
       const std::optional<Money> credit =
@@ -177,7 +168,7 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
       continue;
     }
     if (columns.sign != kNoColumn) {
-      const std::string_view markText = TrimmedView(table.Field(row, columns.sign));
+      const std::string_view markText = TrimWhiteSpace(table.Field(row, columns.sign));
       const DebitCreditMark mark = ReadDebitCreditMark(markText);
       if (mark == DebitCreditMark::kNone && !columns.signByType) {
         statement.bad.push_back({row.line, markText.empty()
@@ -193,7 +184,8 @@ Statement ReadStatement(std::string_view bytes, const StatementOptions& options)
     read.line = row.line;
     read.date = CivilDate{date / 100 % 100, date % 100, date / 10000};
     read.amount = options.negate ? Money::FromRaw(-amount->raw) : *amount;
-    read.description = joined ? notes.Note(i) : TrimmedView(table.Field(row, columns.description));
+    read.description =
+        joined ? notes.Note(i) : TrimWhiteSpace(table.Field(row, columns.description));
   }
   return statement;
 }

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "book/blanks.h"
 #include "statements/bank_amount.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
@@ -19,16 +20,6 @@
 namespace lw {
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The name without its namespace prefix: "camt:Ntry" is an entry as "Ntry" is.
 std::string_view LocalName(const pugi::xml_node& node) {
@@ -51,7 +42,7 @@ pugi::xml_node Descendant(pugi::xml_node node, std::initializer_list<std::string
 }
 
 std::string_view TextOf(const pugi::xml_node& node) {
-  return TrimmedView(node.child_value());
+  return TrimWhiteSpace(node.child_value());
 }
 
 // The lines of offsets into the text, counted on from the offset asked before.
@@ -155,7 +146,7 @@ class CurrencyCheck {
   explicit CurrencyCheck(LineCounter& lines) : lines_(lines) {}
 
   void Check(const pugi::xml_node& amount) {
-    const std::string_view code = TrimmedView(amount.attribute("Ccy").value());
+    const std::string_view code = TrimWhiteSpace(amount.attribute("Ccy").value());
     if (code.empty()) return;
     if (!first_) {
       first_ = Currency{std::string(code), lines_.LineAt(amount.offset_debug())};

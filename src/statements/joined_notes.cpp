@@ -2,18 +2,9 @@
 // and the 40 characters of a note keep it.
 #include "statements/joined_notes.h"
 
+#include "book/blanks.h"
+
 namespace lw {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
 
 JoinedNotes JoinNotes(const CsvTable& table, const std::vector<CsvRow>& rows, int nameColumn,
                       int textColumn) {
@@ -26,8 +17,8 @@ JoinedNotes JoinNotes(const CsvTable& table, const std::vector<CsvRow>& rows, in
   bytes.reserve(size);
   joined.notes.reserve(rows.size());
   for (const CsvRow& row : rows) {
-    const std::string_view name = Trimmed(table.Field(row, nameColumn));
-    const std::string_view text = Trimmed(table.Field(row, textColumn));
+    const std::string_view name = TrimWhiteSpace(table.Field(row, nameColumn));
+    const std::string_view text = TrimWhiteSpace(table.Field(row, textColumn));
     const std::size_t at = bytes.size();
     bytes += name;
     if (!name.empty() && !text.empty() && text != name) bytes += ' ';

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "book/blanks.h"
 #include "platform/cp437.h"
 #include "statements/import_refusal.h"
 #include "statements/line_ends.h"
@@ -17,16 +18,6 @@
 namespace lw {
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool IsTagByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -149,7 +140,7 @@ class SgmlTokenizer {
   void TakeText(std::string_view text) {
     const int textLine = line_;
     line_ += static_cast<int>(CountLineEnds(text));
-    const std::string_view value = Trimmed(text);
+    const std::string_view value = TrimWhiteSpace(text);
     justValue_ = {};
     if (!pendingTag_.empty()) {
       const OpenTag tag{std::exchange(pendingTag_, {}), pendingLine_};
@@ -246,9 +237,9 @@ OfxSgmlHeader ReadOfxSgmlHeader(std::string_view bytes) {
   header.bodyLine = 1 + static_cast<int>(CountLineEnds(text));
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && IsWhiteSpace(text[at])) ++at;
     std::size_t end = at;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
+    while (end < text.size() && !IsWhiteSpace(text[end])) ++end;
     const std::string_view pair = text.substr(at, end - at);
     const std::size_t colon = pair.find(':');
     if (colon != std::string_view::npos) {

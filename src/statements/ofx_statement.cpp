@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/ascii_digit.h"
+#include "book/blanks.h"
 #include "statements/bank_amount.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
@@ -23,12 +24,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string_view SkipBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
   return text;
 }
 

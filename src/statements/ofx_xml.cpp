@@ -4,22 +4,13 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "book/blanks.h"
 #include "statements/import_refusal.h"
 #include "statements/line_ends.h"
 
 namespace lw {
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Lines of offsets met in increasing order, counted once through the text.
 class LineCounter {
@@ -118,7 +109,7 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       // Most elements hold one text and nothing else.
       const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
       if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
-        handler.Value(node.name(), Trimmed(node.text().get()), line);
+        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), line);
       } else {
         handler.Open(node.name(), line);
         if (first) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "book/ascii_digit.h"
+#include "book/blanks.h"
 #include "statements/bank_amount.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
@@ -19,17 +20,7 @@ namespace lw {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
 // By hand: find_first_not_of searches its set once for every character.
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Two-digit years after a slash or a dash are 1970 to 2069; after an apostrophe, as
 // Quicken writes the years from 2000 on, they are 2000 to 2099.
 constexpr int kCenturyPivot = 70;
@@ -143,7 +134,7 @@ class QifReader {
     if (section_ == Section::kPassedOver) return;
     if (line.front() == '^') return EndRecord();
     if (record_.line == 0) record_.line = number;
-    const std::string_view value = TrimmedView(line.substr(1));
+    const std::string_view value = TrimWhiteSpace(line.substr(1));
     switch (line.front()) {
       case 'D':
         Keep(record_.date, value);
@@ -237,7 +228,7 @@ Statement ReadQifStatement(std::string_view bytes, const StatementOptions& optio
   int number = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    reader.ReadLine(TrimmedView(std::string_view(text).substr(at, end - at)), ++number);
+    reader.ReadLine(TrimWhiteSpace(std::string_view(text).substr(at, end - at)), ++number);
     at = end + 1;
   }
   return reader.Finish();

@@ -111,7 +111,9 @@ TEST_P(BudgetGoldenTest, WritesTheGoldenTextUnder100Columns) {
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(out.str(), JoinGoldenLines(golden.output, csv ? "\r\n" : "\n"));
-  if (!CommandHas(golden, "--set-budget")) EXPECT_EQ(ReadFolder(dir), before);
+  if (!CommandHas(golden, "--set-budget")) {
+    EXPECT_EQ(ReadFolder(dir), before);
+  }
   for (const std::string& line : golden.output) EXPECT_LT(Glyphs(line), 100u) << line;
 }
 
