@@ -30,33 +30,7 @@ std::string StatementText(int rows) {
 }
 
 void BM_ImportCsv(benchmark::State& state) {
-  MaximalYear year({.entries = kImportYearEntries});
-  SettingsRecord settings;
-  settings.dateOrder = 'A';
-  settings.currencySymbol = '$';
-  PlaceFile(year, "PERSONAL.DAT", EncodeSettings(settings));
-  PlaceFile(year, "statement.csv", StatementText(static_cast<int>(state.range(0))));
-  PlaceFile(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
-  ImportArguments arguments;
-  arguments.file = (year.Directory() / "statement.csv").string();
-  arguments.rules = (year.Directory() / "rules.txt").string();
-  arguments.code = "IM";
-  std::ostringstream out;
-  std::ostringstream err;
-  for (auto _ : state) {
-    state.PauseTiming();
-    year.WriteFiles();
-    out.str("");
-    state.ResumeTiming();
-    if (RunImportCommand(arguments, year.files, {12, 22, 2026}, out, err) != 0) {
-      state.SkipWithError(err.str().c_str());
-      break;
-    }
-  }
-  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
-      kImportYearEntries + state.range(0)) {
-    state.SkipWithError("the statement's rows were not all added");
-  }
+  RunImportBenchmark(state, "statement.csv", StatementText(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ImportCsv)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -49,33 +49,8 @@ std::string OfxStatementText(int transactions, OfxForm form) {
 }
 
 void ImportOfx(benchmark::State& state, OfxForm form) {
-  MaximalYear year({.entries = kImportYearEntries});
-  SettingsRecord settings;
-  settings.dateOrder = 'A';
-  settings.currencySymbol = '$';
-  PlaceFile(year, "PERSONAL.DAT", EncodeSettings(settings));
-  PlaceFile(year, "statement.ofx", OfxStatementText(static_cast<int>(state.range(0)), form));
-  PlaceFile(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
-  ImportArguments arguments;
-  arguments.file = (year.Directory() / "statement.ofx").string();
-  arguments.rules = (year.Directory() / "rules.txt").string();
-  arguments.code = "IM";
-  std::ostringstream out;
-  std::ostringstream err;
-  for (auto _ : state) {
-    state.PauseTiming();
-    year.WriteFiles();
-    out.str("");
-    state.ResumeTiming();
-    if (RunImportCommand(arguments, year.files, {12, 22, 2026}, out, err) != 0) {
-      state.SkipWithError(err.str().c_str());
-      break;
-    }
-  }
-  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
-      kImportYearEntries + state.range(0)) {
-    state.SkipWithError("the statement's transactions were not all added");
-  }
+  RunImportBenchmark(state, "statement.ofx",
+                     OfxStatementText(static_cast<int>(state.range(0)), form));
 }
 
 void BM_ImportOfx(benchmark::State& state) {

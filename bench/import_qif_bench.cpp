@@ -12,11 +12,10 @@
 #include "book/records.h"
 #include "cli/import_command.h"
 #include "maximal_year.h"
+#include "statement_import.h"
 
 namespace lw {
 namespace {
-
-constexpr int kYearEntries = 20000;
 
 // Quicken's dates and thousands commas, a memo on most records, a split on every eighth.
 std::string QifText(int records) {
@@ -38,39 +37,8 @@ std::string QifText(int records) {
   return text;
 }
 
-void Place(const MaximalYear& year, const std::string& name, const std::string& bytes) {
-  RecordFile file = year.files.CreateEmpty(year.Directory() / name, 1);
-  file.WriteRecords(1, bytes);
-}
-
 void BM_ImportQif(benchmark::State& state) {
-  MaximalYear year({.entries = kYearEntries});
-  SettingsRecord settings;
-  settings.dateOrder = 'A';
-  settings.currencySymbol = '$';
-  Place(year, "PERSONAL.DAT", EncodeSettings(settings));
-  Place(year, "statement.qif", QifText(static_cast<int>(state.range(0))));
-  Place(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
-  ImportArguments arguments;
-  arguments.file = (year.Directory() / "statement.qif").string();
-  arguments.rules = (year.Directory() / "rules.txt").string();
-  arguments.code = "IM";
-  std::ostringstream out;
-  std::ostringstream err;
-  for (auto _ : state) {
-    state.PauseTiming();
-    year.WriteFiles();
-    out.str("");
-    state.ResumeTiming();
-    if (RunImportCommand(arguments, year.files, {12, 22, 2026}, out, err) != 0) {
-      state.SkipWithError(err.str().c_str());
-      break;
-    }
-  }
-  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
-      kYearEntries + state.range(0)) {
-    state.SkipWithError("the file's records were not all added");
-  }
+  RunImportBenchmark(state, "statement.qif", QifText(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ImportQif)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +46,7 @@ BENCHMARK(BM_ImportQif)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_PlainQifRead(benchmark::State& state) {
   MaximalYear year({.entries = 0});
   const std::filesystem::path path = year.Directory() / "statement.qif";
-  Place(year, "statement.qif", QifText(static_cast<int>(state.range(0))));
+  PlaceFile(year, "statement.qif", QifText(static_cast<int>(state.range(0))));
   std::size_t records = 0;
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);

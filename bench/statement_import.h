@@ -2,12 +2,15 @@
 // beside it, and the plain replacement of the year that is their floor.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 
 #include "book/records.h"
+#include "cli/import_command.h"
 #include "maximal_year.h"
 
 namespace lw {
@@ -26,6 +29,39 @@ inline bool ReplacePlainly(const std::string& path, const std::string& scratch,
   const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   return fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
          ::fsync(fd) == 0 && ::close(fd) == 0 && ::rename(scratch.c_str(), path.c_str()) == 0;
+}
+
+// A statement of `rows` rows imported into the year with a rules file and a code for the
+// rest, the year written back as generated before every run and left out of the time.
+inline void RunImportBenchmark(benchmark::State& state, const std::string& name,
+                               const std::string& statement) {
+  MaximalYear year({.entries = kImportYearEntries});
+  SettingsRecord settings;
+  settings.dateOrder = 'A';
+  settings.currencySymbol = '$';
+  PlaceFile(year, "PERSONAL.DAT", EncodeSettings(settings));
+  PlaceFile(year, name, statement);
+  PlaceFile(year, "rules.txt", "supermarket SU\ncoffee CF\nrent RE\nsalary SA\ngarage GA\n");
+  ImportArguments arguments;
+  arguments.file = (year.Directory() / name).string();
+  arguments.rules = (year.Directory() / "rules.txt").string();
+  arguments.code = "IM";
+  std::ostringstream out;
+  std::ostringstream err;
+  for (auto _ : state) {
+    state.PauseTiming();
+    year.WriteFiles();
+    out.str("");
+    state.ResumeTiming();
+    if (RunImportCommand(arguments, year.files, {12, 22, 2026}, out, err) != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+  }
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
+      kImportYearEntries + state.range(0)) {
+    state.SkipWithError("the statement's rows were not all added");
+  }
 }
 
 }  // namespace lw
