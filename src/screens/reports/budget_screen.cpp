@@ -281,6 +281,9 @@ void BudgetScreen(Session& session) {
       case kF3:
         if (const std::optional<MonthRange> range = AskRange(session, months)) months = *range;
         break;
+      case select_codes::kF1:
+        if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
       case select_codes::kLeftOrEsc:
         return;
       default:

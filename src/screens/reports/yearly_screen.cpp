@@ -117,6 +117,9 @@ void YearlyScreen(Session& session) {
       case keys::kPgUp:
         view.firstRow -= std::min(view.firstRow, kPageRows);
         break;
+      case keys::kF1:
+        if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
       case keys::kEsc:
         return;
       default:

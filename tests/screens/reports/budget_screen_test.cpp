@@ -11,6 +11,7 @@
 #include "book/budget_file.h"
 #include "screens/main/extras_menu.h"
 #include "screens/main/screen_table.h"
+#include "screens/reports/yearly_screen.h"
 #include "support/category_fixture.h"
 #include "support/writer_cases.h"
 
@@ -237,6 +238,19 @@ TEST_F(BudgetScreenTest, ADamagedBudgetFileIsNamedAndLeftAsItIs) {
 }
 
 // The extras menu opens the budget and the years side by side.
+// F1 opens the help page from either screen, which then goes on where it was.
+TEST_F(BudgetScreenTest, F1OpensTheHelpPageFromBothScreens) {
+  int helpShown = 0;
+  session.screens.helpScreen = [&helpShown](Session&) { ++helpShown; };
+  Run({keys::kF1});
+  EXPECT_EQ(helpShown, 1);
+  EXPECT_EQ(TrimTrailingBlanks(Cells(console.Row(2), 2, 40)), "Budget 2026, January to March");
+  PushAll({keys::kF1, keys::kEsc});
+  YearlyScreen(session);
+  EXPECT_EQ(helpShown, 2);
+  EXPECT_EQ(console.PendingKeys(), 0u);
+}
+
 TEST_F(BudgetScreenTest, TheExtrasMenuOpensBothScreens) {
   InstallScreens(session);
   PushAll({'b', keys::kEsc});
