@@ -56,6 +56,19 @@ void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxSha
   }
 }
 
+std::vector<std::string> WrapAtBlanks(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (text.size() > width) {
+    std::size_t cut = text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0) cut = width;
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
 void CenterText(Session& session, int row, std::string& text) {
   text = TrimBlanks(text);
   if (text.empty()) return;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/color_pair.h"
 #include "ui/session.h"
@@ -31,6 +33,10 @@ void DrawBox(Session& session, Box box, BoxFrame frame, ColorPair colors, BoxSha
 
 // Prints the text centred on `row` in the current colours and trims the caller's text.
 void CenterText(Session& session, int row, std::string& text);
+
+// The text in lines of at most `width` characters, broken at blanks where it can be, for a
+// message box.
+std::vector<std::string> WrapAtBlanks(std::string_view text, std::size_t width);
 
 void SetDefaultColors(ColorTable& colors);
 

@@ -79,20 +79,6 @@ bool AskMonths(Session& session, int thisMonth, std::optional<int>& month) {
   }
 }
 
-// The text in lines of the box's width, broken at blanks.
-std::vector<std::string> Wrapped(std::string_view text) {
-  std::vector<std::string> lines;
-  while (text.size() > kRefusalWidth) {
-    std::size_t cut = text.rfind(' ', kRefusalWidth);
-    if (cut == std::string_view::npos || cut == 0) cut = kRefusalWidth;
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  lines.emplace_back(text);
-  return lines;
-}
-
 }  // namespace
 
 std::optional<BudgetAnswer> AskBudget(Session& session, const std::string& code,
@@ -115,7 +101,7 @@ std::optional<BudgetAnswer> AskBudget(Session& session, const std::string& code,
 void ShowBudgetRefusal(Session& session, const std::string& text) {
   DrawBox(session, kRefusal, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kWarning),
           BoxShadow::kDrop);
-  std::vector<std::string> lines = Wrapped(Utf8ToCp437(text));
+  std::vector<std::string> lines = WrapAtBlanks(Utf8ToCp437(text), kRefusalWidth);
   lines.resize(std::min(lines.size(), kRefusalLines));
   int row = kRefusal.top + 1;
   for (const std::string& line : lines) session.console.Print(row++, kRefusal.left + 2, line);

@@ -69,27 +69,14 @@ bool AskName(Session& session, int row, std::string& name) {
   return exitCode != exit_codes::kEsc;
 }
 
-// The reason in lines of the box's width, broken at blanks.
-std::vector<std::string> Wrapped(std::string_view text) {
-  std::vector<std::string> lines;
-  while (text.size() > kRefusalWidth) {
-    std::size_t cut = text.rfind(' ', kRefusalWidth);
-    if (cut == std::string_view::npos || cut == 0) cut = kRefusalWidth;
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  lines.emplace_back(text);
-  return lines;
-}
-
 // What cannot be imported and why, the file and its line first.
 void ShowRefusal(Session& session, const std::string& name, const ImportRefusal& refusal) {
   DrawBox(session, kRefusal, BoxFrame::kDouble, RoleColors(session, ColorPairRole::kWarning),
           BoxShadow::kDrop);
   std::string where = name;
   if (refusal.line > 0) where += " line " + std::to_string(refusal.line);
-  std::vector<std::string> lines = Wrapped(where + ": " + Utf8ToCp437(refusal.what()));
+  std::vector<std::string> lines =
+      WrapAtBlanks(where + ": " + Utf8ToCp437(refusal.what()), kRefusalWidth);
   lines.resize(std::min<std::size_t>(lines.size(), 3));
   int row = kRefusal.top + 1;
   for (const std::string& line : lines) session.console.Print(row++, kRefusal.left + 2, line);
