@@ -16,6 +16,7 @@
 #include "output/report_selection.h"
 #include "platform/failure.h"
 #include "screens/categories/category_picker.h"
+#include "screens/main/sign_on.h"
 #include "screens/reports/budget_bar.h"
 #include "screens/reports/budget_questions.h"
 #include "screens/reports/screen_cells.h"
@@ -283,6 +284,9 @@ void BudgetScreen(Session& session) {
         break;
       case select_codes::kF1:
         if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
+      case select_codes::kLock:
+        LockScreen(session);
         break;
       case select_codes::kLeftOrEsc:
         return;

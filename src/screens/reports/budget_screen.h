@@ -8,7 +8,8 @@ namespace lw {
 
 // January to the clock's month at first; F2 switches to the clock's month alone and
 // back, F3 asks for a range. Ins adds a budget, Enter on a line changes it, Del removes
-// it after a question; each change is written at once. Esc or Left leaves.
+// it after a question; each change is written at once. H locks the screen; Esc or Left
+// leaves.
 void BudgetScreen(Session& session);
 
 }  // namespace lw

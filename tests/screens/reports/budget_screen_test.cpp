@@ -9,6 +9,7 @@
 
 #include "book/blanks.h"
 #include "book/budget_file.h"
+#include "book/settings_file.h"
 #include "screens/main/extras_menu.h"
 #include "screens/main/screen_table.h"
 #include "screens/reports/yearly_screen.h"
@@ -237,7 +238,36 @@ TEST_F(BudgetScreenTest, ADamagedBudgetFileIsNamedAndLeftAsItIs) {
   EXPECT_EQ(ReadFolder(dir), before);
 }
 
-// The extras menu opens the budget and the years side by side.
+// H on either screen: the lock's blank screen, the passcode, then the screen drawn again.
+TEST_F(BudgetScreenTest, HLocksBothScreensAndDrawsThemAgainAfterThePasscode) {
+  SettingsRecord settings = CreateSettingsRecord('A');
+  settings.passcode = 1234;
+  settings.reminderMode = 1;  // no reminders after the sign-on
+  WriteBytes(dir / "PERSONAL.DAT", EncodeSettings(settings));
+  struct Case {
+    std::string name;
+    void (*screen)(Session&);
+    std::string heading;
+  };
+  const std::vector<Case> cases = {
+      {"budget", BudgetScreen, "Budget 2026, January to March"},
+      {"years", YearlyScreen, "Years side by side, in whole $"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t start = console.KeysRead();
+    PushAll(Keys({{'h', 'x'}, Typed("1234"), {keys::kEnter, keys::kEsc}}));
+    c.screen(session);
+    EXPECT_EQ(console.PendingKeys(), 0u) << console.LastScreen();
+    EXPECT_EQ(TrimTrailingBlanks(TextBefore(start, 2, 2, 40)), c.heading);
+    EXPECT_EQ(console.RowBefore(start + 1, 12),
+              std::string(34, ' ') + "any key..." + std::string(36, ' '));
+    EXPECT_EQ(TextBefore(start + 2, 12, 26, 15), "passcode please");
+    EXPECT_EQ(TrimTrailingBlanks(TextBefore(console.KeysRead() - 1, 2, 2, 40)), c.heading);
+    EXPECT_EQ(console.RowBefore(console.KeysRead() - 1, 1), console.RowBefore(start, 1));
+  }
+}
+
 // F1 opens the help page from either screen, which then goes on where it was.
 TEST_F(BudgetScreenTest, F1OpensTheHelpPageFromBothScreens) {
   int helpShown = 0;
@@ -251,6 +281,7 @@ TEST_F(BudgetScreenTest, F1OpensTheHelpPageFromBothScreens) {
   EXPECT_EQ(console.PendingKeys(), 0u);
 }
 
+// The extras menu opens the budget and the years side by side.
 TEST_F(BudgetScreenTest, TheExtrasMenuOpensBothScreens) {
   InstallScreens(session);
   PushAll({'b', keys::kEsc});
