@@ -183,6 +183,37 @@ TEST_F(BudgetScreenTest, ARefusedChangeIsShownAndWritesNothing) {
   EXPECT_EQ(ReadFolder(dir), before);
 }
 
+// Eleven digits in the amount's ten places: told on the amount's row inside the box, the
+// row clean again when the amount is asked once more, nothing around the box covered.
+TEST_F(BudgetScreenTest, AnAmountThatDoesNotFitIsToldInsideTheBoxAndCleared) {
+  Run(Keys({{keys::kEnter, 'e'},
+            Typed("12345678901"),
+            {keys::kEnter, ' '},
+            Typed("250"),
+            {keys::kEnter, keys::kEnter}}));
+  constexpr std::size_t kBeforeQuestions = 0;
+  constexpr std::size_t kTold = 14;  // the key that clears the message
+  constexpr std::size_t kAskedAgain = 15;
+  EXPECT_EQ(TextBefore(kTold, 11, 11, 51),
+            "  The amount does not fit: press a key" + std::string(13, ' '))
+      << console.LastScreen();
+  EXPECT_EQ(TextBefore(kAskedAgain, 11, 11, 51),
+            "  Monthly amount:" + std::string(12, ' ') + "100" + std::string(19, ' '));
+  // The box and its shadow take rows 8 to 14, columns 10 to 63.
+  for (const std::size_t read : {kTold, kAskedAgain}) {
+    for (int row = 1; row <= 25; ++row) {
+      SCOPED_TRACE(testing::Message() << "read " << read << ", row " << row);
+      if (row < 8 || row > 14) {
+        EXPECT_EQ(console.RowBefore(read, row), console.RowBefore(kBeforeQuestions, row));
+      } else {
+        EXPECT_EQ(TextBefore(read, row, 1, 9), TextBefore(kBeforeQuestions, row, 1, 9));
+        EXPECT_EQ(TextBefore(read, row, 64, 17), TextBefore(kBeforeQuestions, row, 64, 17));
+      }
+    }
+  }
+  EXPECT_EQ(BudgetsOnDisk()[0], "FO -250 -250 -250 -250 -250 -250 -250 -250 -250 -250 -250 -250");
+}
+
 TEST_F(BudgetScreenTest, DelRemovesABudgetOnlyOnYes) {
   const Folder before = ReadFolder(dir);
   for (const Key answer : {Key('n'), keys::kEnter, keys::kEsc, Key('x')}) {
