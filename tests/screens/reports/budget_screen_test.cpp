@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "book/blanks.h"
 #include "book/budget_file.h"
 #include "book/settings_file.h"
+#include "book/year_files.h"
 #include "screens/main/extras_menu.h"
 #include "screens/main/screen_table.h"
 #include "screens/reports/yearly_screen.h"
@@ -267,6 +269,45 @@ TEST_F(BudgetScreenTest, ADamagedBudgetFileIsNamedAndLeftAsItIs) {
   EXPECT_NE(console.RowBefore(0, 11).find("2026BUDG.DAT"), std::string::npos)
       << console.LastScreen();
   EXPECT_EQ(ReadFolder(dir), before);
+}
+
+// March 2026 on the clock: January to March of 2026, but the whole of a past or a
+// future year, and F2 there its March.
+TEST_F(BudgetScreenTest, AnotherYearThanTheClocksShowsAllItsMonths) {
+  struct Case {
+    std::string year;
+    std::string heading;
+    std::string food;
+  };
+  const std::vector<Case> cases = {
+      {"2026", "January to March",
+       "FO Food                  -300.00      -250.00        50.00  83%"},
+      {"2025", "January to December",
+       "FO Food                -1,200.00    -1,249.00       -49.00 104%"},
+      {"2027", "January to December",
+       "FO Food                -1,200.00    -1,249.00       -49.00 104%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    // The year of the fixture under the other years' names.
+    if (c.year != "2026") {
+      for (const std::string name : {"LWK.DAT", "CATS.DAT", "BUDG.DAT"}) {
+        std::filesystem::copy_file(dir / ("2026" + name), dir / (c.year + name));
+      }
+    }
+    session.book.year = YearFiles(c.year);
+    const std::size_t start = console.KeysRead();
+    Run({keys::kF2, keys::kF2});
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start, 2), 2, 40)),
+              "Budget " + c.year + ", " + c.heading);
+    EXPECT_EQ(LineBefore(start, kFirstLine), c.food);
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start + 1, 2), 2, 40)),
+              "Budget " + c.year + ", March");
+    EXPECT_EQ(LineBefore(start + 1, kFirstLine),
+              "FO Food                  -100.00      -150.00       -50.00 150%");
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start + 2, 2), 2, 40)),
+              "Budget " + c.year + ", " + c.heading);
+  }
 }
 
 // H on either screen: the lock's blank screen, the passcode, then the screen drawn again.
