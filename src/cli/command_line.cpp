@@ -64,6 +64,7 @@ constexpr std::string_view kHelp =
     "    --csv                 the same rows comma-delimited, with exact amounts\n"
     "  --budget                each budgeted category's budget, actual, what is left and\n"
     "                          the share used, for January to the clock's month\n"
+    "                          (all twelve for another year than the clock's)\n"
     "    --months B-E          or for months B to E (one month: --months M)\n"
     "    --csv                 the same lines comma-delimited, with exact amounts\n"
     "  --yearly                every year of the folder side by side, oldest first: each\n"

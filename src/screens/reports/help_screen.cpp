@@ -44,8 +44,7 @@ std::vector<HelpLine> NavigationLines() {
                kUpDown + std::string(1, '\0') + bar},
       {15, "because it does not do anything there."},
       {16, "F8 opens the extras: B the budget, Y years side by side, I an import."},
-      {17, "The budget: January to today's month, or all twelve in any other year."},
-      {18, "         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"},
+      {17, "         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"},
   };
 }
 
@@ -56,15 +55,15 @@ void DrawHelpPage(Session& session) {
           RoleColors(session, ColorPairRole::kAltBar), BoxShadow::kNone, kShadeFill);
   const int mainFg = session.Color(ColorRole::kMainFg);
   const int mainBg = session.Color(ColorRole::kMainBg);
-  DrawBox(session, Box{3, 4, 19, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
+  DrawBox(session, Box{3, 4, 18, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
           BoxShadow::kNone);
   console.Print(3, 6, " Navigation ");
   console.SetColor(session.Color(ColorRole::kSecondaryHighlight), mainBg);
   for (const HelpLine& line : NavigationLines()) console.Print(line.row, 6, line.text);
-  DrawBox(session, Box{21, 4, 23, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
+  DrawBox(session, Box{20, 4, 22, 77}, BoxFrame::kDouble, ColorPair{mainFg, mainBg},
           BoxShadow::kNone);
   std::string notice = "Ledgerwick 1.9 - personal cash book for the terminal";
-  CenterText(session, 22, notice);
+  CenterText(session, 21, notice);
 }
 
 // The working directory's copy, whatever it holds, else the first shipped copy there is;

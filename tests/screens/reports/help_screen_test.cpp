@@ -86,7 +86,6 @@ std::vector<std::string> HelpPage() {
       framed("category system, the right arrow is no longer shown as an option │←↕ │"),
       framed("because it does not do anything there."),
       framed("F8 opens the extras: B the budget, Y years side by side, I an import."),
-      framed("The budget: January to today's month, or all twelve in any other year."),
       framed("         PLEASE READ THE MANUAL FOR ADDITIONAL INFORMATION!"),
       Repeat(shade, 3) + "╚" + Repeat("═", 72) + "╝" + Repeat(shade, 3),
       Repeat(shade, 80),
@@ -94,6 +93,7 @@ std::vector<std::string> HelpPage() {
       // Centred on the screen: 52 characters from column 14.
       framed(std::string(8, ' ') + "Ledgerwick 1.9 - personal cash book for the terminal"),
       Repeat(shade, 3) + "╚" + Repeat("═", 72) + "╝" + Repeat(shade, 3),
+      Repeat(shade, 80),
   };
 }
 
@@ -109,7 +109,7 @@ TEST_F(HelpScreenTest, DrawsThePage) {
   EXPECT_EQ(console.Fg(4, 6), session.Color(ColorRole::kSecondaryHighlight));
   EXPECT_EQ(console.Bg(4, 6), session.Color(ColorRole::kMainBg));
   EXPECT_EQ(console.Fg(3, 6), session.Color(ColorRole::kMainFg));
-  EXPECT_EQ(console.Fg(22, 20), session.Color(ColorRole::kMainFg));
+  EXPECT_EQ(console.Fg(21, 20), session.Color(ColorRole::kMainFg));
   EXPECT_EQ(console.Fg(2, 1), session.Color(ColorRole::kAltBarFg));
   EXPECT_EQ(console.Bg(2, 1), session.Color(ColorRole::kAltBarBg));
   EXPECT_EQ(console.Bg(1, 2), session.Color(ColorRole::kMainBarBg));
