@@ -48,6 +48,8 @@ $expected"
   done
   cmp "$source_dir/packaging/debian/copyright" "$root/share/doc/ledgerwick/copyright" ||
     fail "the copyright file differs"
+  cmp "$source_dir/packaging/debian/ledgerwick.lintian-overrides" \
+    "$root/share/lintian/overrides/ledgerwick" || fail "the lintian overrides differ"
   check_compressed_copy "$root/share/man/man1/ledgerwick.1.gz" "$source_dir/docs/ledgerwick.1"
   check_compressed_copy "$root/share/doc/ledgerwick/changelog.gz" "$source_dir/packaging/debian/changelog"
 }
