@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/budget_command.h"
@@ -108,6 +109,14 @@ lw::CivilDate SystemToday() {
   return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
+void WriteHelp() {
+  std::cout << kUsage << kHelp;
+}
+
+void WriteVersion() {
+  std::cout << kVersion << '\n';
+}
+
 int WithUsage(int status) {
   if (status == kUsageStatus) std::cerr << kUsage;
   return status;
@@ -116,6 +125,17 @@ int WithUsage(int status) {
 }  // namespace
 
 int RunOptions(int argc, char** argv) {
+  // Alone, either is answered before the options are set up, which costs more than the
+  // answer itself.
+  const std::string_view alone = argc == 2 ? std::string_view(argv[1]) : std::string_view();
+  if (alone == "--version") {
+    WriteVersion();
+    return 0;
+  }
+  if (alone == "--help" || alone == "-h") {
+    WriteHelp();
+    return 0;
+  }
   CLI::App app;
   app.set_help_flag();
   bool help = false;
@@ -187,9 +207,9 @@ int RunOptions(int argc, char** argv) {
     return kUsageStatus;
   }
   if (help) {
-    std::cout << kUsage << kHelp;
+    WriteHelp();
   } else if (version) {
-    std::cout << kVersion << '\n';
+    WriteVersion();
   } else if (!import.file.empty()) {
     import.year = year;
     lw::FileSystem files(std::filesystem::current_path());
