@@ -33,18 +33,8 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A budget for every category of the year, expense budgets and a few incomes.
 void WriteBudgets(const MaximalYear& year) {
-  std::string bytes;
-  const std::string& categories = year.CategoryBytes();
-  for (std::size_t at = 0; at + CategoryRecord::kSize <= categories.size();
-       at += CategoryRecord::kSize) {
-    BudgetRecord budget{categories.substr(at, 2), {}};
-    const std::int64_t units = at % (10 * CategoryRecord::kSize) == 0 ? 5000 : -400;
-    budget.months.fill(Money::FromRaw(units * Money::kScale));
-    bytes += EncodeBudget(budget);
-  }
-  WriteBytes(year.Directory() / year.book.year.Budget(), bytes);
+  WriteBytes(year.Directory() / year.book.year.Budget(), year.BudgetBytes());
 }
 
 void BM_BudgetScreen(benchmark::State& state) {

@@ -62,9 +62,10 @@ void BM_PlainDelimitedExport(benchmark::State& state) {
       text += "\",\" ";
       AppendPlainAmount(text, PlainAmount(record));
       text += " \",\"";
-      for (std::size_t i = 0; i < kPlainNoteWidth; ++i) {
-        const char c = record[kPlainNoteOffset + i];
-        text += c == '"' ? ' ' : c;
+      const std::size_t note = text.size();
+      text.append(record + kPlainNoteOffset, kPlainNoteWidth);
+      for (std::size_t i = note; i < text.size(); ++i) {
+        if (text[i] == '"') text[i] = ' ';
       }
       text += "\"\r\n";
     }

@@ -37,8 +37,9 @@ void BM_PlainNoteSearch(benchmark::State& state) {
     for (std::size_t at = 0; at + kPlainEntrySize <= bytes.size; at += kPlainEntrySize) {
       const char* note = bytes.data.get() + at + kPlainNoteOffset;
       for (std::size_t i = 0; i + text.size() <= kPlainNoteWidth; ++i) {
+        if ((note[i] & ~0x20) != text[0]) continue;
         if (i > 1 && note[i - 1] != ' ' && note[i - 2] != ' ') continue;
-        std::size_t k = 0;
+        std::size_t k = 1;
         while (k < text.size() && (note[i + k] & ~0x20) == text[k]) ++k;
         if (k == text.size()) {
           ++hits;

@@ -17,18 +17,23 @@ const std::string kRule(78, '-');
 
 // The amount in currency units with thousands commas, right-aligned in `width`.
 void AppendGrouped(std::string& out, std::int64_t raw, int width) {
-  std::string plain;
-  AppendPlainAmount(plain, raw < 0 ? -raw : raw);
-  std::string grouped;
-  const std::size_t whole = plain.size() - 3;
-  for (std::size_t i = 0; i < whole; ++i) {
-    if (i != 0 && (whole - i) % 3 == 0) grouped += ',';
-    grouped += plain[i];
+  char digits[40];
+  char* end = digits + sizeof digits;
+  char* at = end;
+  const bool negative = raw < 0;
+  std::uint64_t cents =
+      (negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw)) /
+      (kPlainScale / 100);
+  for (int place = 0; place < 3 || cents != 0; ++place) {
+    if (place == 2) *--at = '.';
+    if (place > 2 && (place - 2) % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + cents % 10);
+    cents /= 10;
   }
-  grouped.append(plain, whole, 3);
-  if (raw < 0) grouped.insert(grouped.begin(), '-');
-  if (static_cast<int>(grouped.size()) < width) out.append(width - grouped.size(), ' ');
-  out += grouped;
+  if (negative) *--at = '-';
+  const auto length = static_cast<int>(end - at);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(at, end);
 }
 
 struct Sums {
