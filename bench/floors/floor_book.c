@@ -82,10 +82,8 @@ size_t floor_code_index(const char* code) {
   return (size_t)(unsigned char)code[0] << 8 | (unsigned char)code[1];
 }
 
-enum { kOutChunk = 1 << 16 };
-
-/* Room for `more` bytes (at most a chunk): what was gathered goes out first when full. */
-static void floor_reserve(struct floor_out* out, size_t more) {
+/* A buffer of a chunk, made at the first output. */
+void floor_make_room(struct floor_out* out, size_t more) {
   if (out->data == NULL) {
     out->data = malloc(kOutChunk);
     if (out->data == NULL) abort();
@@ -107,19 +105,18 @@ void floor_put(struct floor_out* out, const char* text, size_t size) {
   }
 }
 
-void floor_puts(struct floor_out* out, const char* text) {
-  floor_put(out, text, strlen(text));
-}
-
-void floor_putc(struct floor_out* out, char c) {
-  floor_reserve(out, 1);
-  out->data[out->used++] = c;
-}
-
 void floor_put_cp437(struct floor_out* out, const char* text, size_t size) {
   floor_reserve(out, size * 3);
   char* at = out->data + out->used;
-  for (size_t i = 0; i < size; ++i) {
+  /* ASCII, by far the most of it, is copied as it stands, eight bytes at a time. */
+  size_t plain = 0;
+  for (uint64_t word; plain + 8 <= size; plain += 8) {
+    memcpy(&word, text + plain, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  memcpy(at, text, plain);
+  at += plain;
+  for (size_t i = plain; i < size; ++i) {
     const unsigned char c = (unsigned char)text[i];
     if (c < 0x80) {
       *at++ = (char)c;
@@ -151,9 +148,11 @@ static void floor_put_digits(struct floor_out* out, int negative, uint64_t value
   }
   if (negative) *--at = '-';
   const int length = (int)(end - at);
-  floor_reserve(out, (size_t)(width > length ? width : length));
-  for (int pad = length; pad < width; ++pad) out->data[out->used++] = ' ';
-  floor_put(out, at, (size_t)length);
+  const size_t pad = width > length ? (size_t)(width - length) : 0;
+  floor_reserve(out, pad + (size_t)length);
+  memset(out->data + out->used, ' ', pad);
+  memcpy(out->data + out->used + pad, at, (size_t)length);
+  out->used += pad + (size_t)length;
 }
 
 void floor_put_amount(struct floor_out* out, int64_t raw, int width, int grouped) {

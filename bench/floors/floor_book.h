@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 enum {
   kEntrySize = 58,
@@ -52,9 +53,27 @@ int64_t floor_amount(const char* record);
 int floor_month(const char* record);
 size_t floor_code_index(const char* code);
 
+enum { kOutChunk = 1 << 16 };
+
+/* Room for `more` bytes (at most a chunk): what was gathered goes out first when full.
+ * Inline, since a floor puts a few bytes at a time. */
+void floor_make_room(struct floor_out* out, size_t more);
+static inline void floor_reserve(struct floor_out* out, size_t more) {
+  if (out->used + more > out->capacity) floor_make_room(out, more);
+}
+static inline void floor_putc(struct floor_out* out, char c) {
+  floor_reserve(out, 1);
+  out->data[out->used++] = c;
+}
+static inline void floor_pad(struct floor_out* out, size_t count) {
+  floor_reserve(out, count);
+  memset(out->data + out->used, ' ', count);
+  out->used += count;
+}
 void floor_put(struct floor_out* out, const char* text, size_t size);
-void floor_puts(struct floor_out* out, const char* text);
-void floor_putc(struct floor_out* out, char c);
+static inline void floor_puts(struct floor_out* out, const char* text) {
+  floor_put(out, text, strlen(text));
+}
 /* Code page 437 text as UTF-8. */
 void floor_put_cp437(struct floor_out* out, const char* text, size_t size);
 /* The raw amount with two decimals, thousands commas when `grouped`, right-aligned. */

@@ -50,7 +50,7 @@ int main(void) {
       floor_put_cp437(&out, name, size);
       width = size + (amount > 0 ? 7 : 9);
     }
-    for (; width < kAccountWidth; ++width) floor_putc(&out, ' ');
+    floor_pad(&out, width < kAccountWidth ? kAccountWidth - width : 0);
     floor_putc(&out, book.symbol);
     floor_put_amount(&out, -amount, 0, 0);
     floor_puts(&out, "\n    assets:cash                         ");
