@@ -90,6 +90,10 @@ void BM_PlainRemoveCategoryEntries(benchmark::State& state) {
       break;
     }
   }
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) >=
+      state.range(0)) {
+    state.SkipWithError("no entry was removed");
+  }
 }
 BENCHMARK(BM_PlainRemoveCategoryEntries)->Arg(32767)->Unit(benchmark::kMillisecond);
 
@@ -118,6 +122,9 @@ void BM_PlainRecodeEntries(benchmark::State& state) {
       state.SkipWithError("the plain replacement failed");
       break;
     }
+  }
+  if (year.files.ReadWhole(year.session.book.year.Entries()) == year.YearBytes()) {
+    state.SkipWithError("no entry was recoded");
   }
 }
 BENCHMARK(BM_PlainRecodeEntries)->Arg(32767)->Unit(benchmark::kMillisecond);

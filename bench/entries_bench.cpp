@@ -65,6 +65,10 @@ void BM_PlainInsertEntryInOrder(benchmark::State& state) {
       break;
     }
   }
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
+      state.range(0) + 1) {
+    state.SkipWithError("the entry was not inserted");
+  }
 }
 BENCHMARK(BM_PlainInsertEntryInOrder)->Arg(32766)->Unit(benchmark::kMillisecond);
 
@@ -103,6 +107,10 @@ void BM_PlainDeleteEntry(benchmark::State& state) {
       state.SkipWithError("the plain replacement failed");
       break;
     }
+  }
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
+      state.range(0) - 1) {
+    state.SkipWithError("the entry was not deleted");
   }
 }
 BENCHMARK(BM_PlainDeleteEntry)->Arg(32767)->Unit(benchmark::kMillisecond);

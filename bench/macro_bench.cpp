@@ -116,6 +116,10 @@ void BM_PlainPlayMacro(benchmark::State& state) {
       break;
     }
   }
+  if (year.files.CountRecords(year.session.book.year.Entries(), EntryRecord::kSize) !=
+      state.range(0) + kMacroEntries) {
+    state.SkipWithError("the macro's entries were not inserted");
+  }
 }
 BENCHMARK(BM_PlainPlayMacro)->Arg(32666)->Unit(benchmark::kMillisecond);
 

@@ -54,6 +54,15 @@ void BM_PlainSortEntries(benchmark::State& state) {
       break;
     }
   }
+  const PlainBytes result = ReadPlainly(path);
+  for (std::size_t at = kPlainEntrySize; at + kPlainEntrySize <= result.size;
+       at += kPlainEntrySize) {
+    if (PlainDateKey(result.data.get() + at) >
+        PlainDateKey(result.data.get() + at - kPlainEntrySize)) {
+      state.SkipWithError("the plain sort left the year out of order");
+      break;
+    }
+  }
 }
 BENCHMARK(BM_PlainSortEntries)->Arg(32767)->Unit(benchmark::kMillisecond);
 

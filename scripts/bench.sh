@@ -6,9 +6,9 @@
 #
 #   scripts/bench.sh [--min] [--runs N] [--repetitions N]
 #
-# --min reads the fastest repetition of a benchmark instead of the median; --runs is how
-# often each process runs (its median wall time and peak memory count), --repetitions how
-# often each benchmark repeats. The figures are noisy on a busy machine; the ratios, each
+# --min reads the fastest repetition of a benchmark and the fastest run of a process instead
+# of the median; --runs is how often each process and its floor run, in turns,
+# --repetitions how often each benchmark repeats. The figures are noisy on a busy machine; the ratios, each
 # to a floor measured in the same run, much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -115,44 +115,57 @@ else
   exit 1
 fi
 
-# Each process run as "label<TAB>seconds<TAB>peak KiB", after three runs to warm up: the
-# time of the process alone, started by posix_spawn (or from bash without python3), its
-# peak memory from /usr/bin/time in runs of their own, since a child's peak counts the
-# memory of what started it, and python's is larger than a small program's.
+# A command and its floor, each a string of words, run in turns in `folder` after three
+# turns to warm up, so that a busy machine slows both alike: a line "label<TAB>seconds<TAB>
+# peak KiB" for each run, the floor's label "floor " and the label. A run is timed alone,
+# started by posix_spawn (by bash without python3); the peak memory comes from
+# /usr/bin/time in runs of their own, since a child's peak counts the memory of what
+# started it, and python's is larger than a small program's.
 measure() {
-  local label=$1 folder=$2 count=$3
-  shift 3
-  local peaks=() run
+  local label=$1 folder=$2 count=$3 command=$4 floor=$5
+  local peaks=() floor_peaks=() run words floor_words
+  read -ra words <<<"$command"
+  read -ra floor_words <<<"$floor"
   if [ -x /usr/bin/time ]; then
     for ((run = 0; run < 3; ++run)); do
-      peaks+=("$(cd "$folder" && /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)")
+      peaks+=("$(cd "$folder" && /usr/bin/time -f %M "${words[@]}" 2>&1 >/dev/null | tail -n 1)")
+      floor_peaks+=("$(cd "$folder" &&
+        /usr/bin/time -f %M "${floor_words[@]}" 2>&1 >/dev/null | tail -n 1)")
     done
   fi
   if command -v python3 >/dev/null; then
-    python3 - "$label" "$count" "$folder" "${peaks[*]:--}" "$@" <<'EOF'
+    python3 - "$label" "$count" "$folder" "$command" "${peaks[*]:--}" "$floor" \
+      "${floor_peaks[*]:--}" <<'EOF'
 import os, sys, time
-label, count, folder, peaks, command = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5:]
+label, count, folder = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+jobs = [(label, sys.argv[4].split(), sys.argv[5].split()),
+        ("floor " + label, sys.argv[6].split(), sys.argv[7].split())]
 os.chdir(folder)
 silence = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
            (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
-peaks = peaks.split()
 for run in range(3 + count):
-    start = time.perf_counter()
-    child = os.posix_spawnp(command[0], command, os.environ, file_actions=silence)
-    os.waitpid(child, 0)
-    elapsed = time.perf_counter() - start
-    if run >= 3:
-        print(f"{label}\t{elapsed}\t{peaks[run % len(peaks)]}")
+    for name, command, peaks in jobs:
+        start = time.perf_counter()
+        child = os.posix_spawnp(command[0], command, os.environ, file_actions=silence)
+        os.waitpid(child, 0)
+        elapsed = time.perf_counter() - start
+        if run >= 3:
+            print(f"{name}\t{elapsed}\t{peaks[run % len(peaks)]}")
 EOF
     return
   fi
   local start end
   for ((run = 0; run < 3 + count; ++run)); do
     start=$EPOCHREALTIME
-    (cd "$folder" && "$@" >/dev/null 2>&1) || true
+    (cd "$folder" && "${words[@]}" >/dev/null 2>&1) || true
     end=$EPOCHREALTIME
     [ "$run" -lt 3 ] || awk -v l="$label" -v s="$start" -v e="$end" -v p="${peaks[run % 3]:--}" \
       'BEGIN { printf "%s\t%.6f\t%s\n", l, e - s, p }'
+    start=$EPOCHREALTIME
+    (cd "$folder" && "${floor_words[@]}" >/dev/null 2>&1) || true
+    end=$EPOCHREALTIME
+    [ "$run" -lt 3 ] || awk -v l="floor $label" -v s="$start" -v e="$end" \
+      -v p="${floor_peaks[run % 3]:--}" 'BEGIN { printf "%s\t%.6f\t%s\n", l, e - s, p }'
   done
 }
 
@@ -160,23 +173,14 @@ echo "Running each command-line form and its floor $runs times ..." >&2
 : >"$work/process.tsv"
 for row in "${process_rows[@]}"; do
   IFS='|' read -r label folder command floor _ _ <<<"$row"
-  read -ra words <<<"$command"
-  read -ra floor_words <<<"$floor"
-  measure "$label" "$work/$folder" "$runs" "$build/${words[0]}" "${words[@]:1}" \
-    >>"$work/process.tsv"
-  measure "floor $label" "$work/$folder" "$runs" "$build/${floor_words[0]}" "${floor_words[@]:1}" \
-    >>"$work/process.tsv"
+  measure "$label" "$work/$folder" "$runs" "$build/$command" "$build/$floor" >>"$work/process.tsv"
 done
 # The general tools take a second or so a run: a tenth as many runs.
 tool_runs=$((runs / 10 > 3 ? runs / 10 : 3))
 for row in "${tool_rows[@]}"; do
   IFS='|' read -r label folder command floor <<<"$row"
-  read -ra words <<<"$command"
-  command -v "${words[0]}" >/dev/null || continue
-  measure "$label" "$work/$folder" "$tool_runs" "${words[@]}" >>"$work/process.tsv"
-  read -ra floor_words <<<"$floor"
-  measure "floor $label" "$work/$folder" "$tool_runs" "$build/${floor_words[0]}" \
-    "${floor_words[@]:1}" >>"$work/process.tsv"
+  command -v "${command%% *}" >/dev/null || continue
+  measure "$label" "$work/$folder" "$tool_runs" "$command" "$build/$floor" >>"$work/process.tsv"
 done
 
 # The table. Benchmark figures in ms, process times in ms, peak memory in MiB.
@@ -198,7 +202,7 @@ function figure(table, name,    n, i, values, pick) {
   n = count[table, name]
   if (n == 0 || failed[table, name]) return ""
   for (i = 1; i <= n; ++i) values[i] = seen[table, name, i]
-  if (table == "B" && statistic == "min") {
+  if (table != "M" && statistic == "min") {
     pick = values[1]
     for (i = 2; i <= n; ++i) if (values[i] < pick) pick = values[i]
     return pick
@@ -247,7 +251,10 @@ $1 == "B" {
   next
 }
 $1 == "P" {
-  if (!processes++) print "--- whole processes against their C floors: median wall ms, peak MiB"
+  if (!processes++) {
+    print "--- whole processes against their C floors: wall ms, the " statistic " of the runs;"
+    print "    peak MiB, the median"
+  }
   split($2, r, "|")
   row("ledgerwick " r[1], figure("P", r[1]), figure("P", "floor " r[1]), \
     r[5] == "-" ? "-" : r[5] "x")
