@@ -8,8 +8,8 @@
 #
 # --min reads the fastest repetition of a benchmark and the fastest run of a process instead
 # of the median; --runs is how often each process and its floor run, in turns,
-# --repetitions how often each benchmark repeats. The figures are noisy on a busy machine; the ratios, each
-# to a floor measured in the same run, much less.
+# --repetitions how often each benchmark repeats. The figures are noisy on a busy machine;
+# the ratios, each to a floor measured in the same run, much less.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
@@ -121,6 +121,13 @@ fi
 # started by posix_spawn (by bash without python3); the peak memory comes from
 # /usr/bin/time in runs of their own, since a child's peak counts the memory of what
 # started it, and python's is larger than a small program's.
+# The peak memory in KiB of one run of the command in the folder, whatever its status.
+peak_of() {
+  local folder=$1
+  shift
+  (cd "$folder" && { /usr/bin/time -f %M "$@" 2>&1 >/dev/null || true; } | tail -n 1)
+}
+
 measure() {
   local label=$1 folder=$2 count=$3 command=$4 floor=$5
   local peaks=() floor_peaks=() run words floor_words
@@ -128,9 +135,8 @@ measure() {
   read -ra floor_words <<<"$floor"
   if [ -x /usr/bin/time ]; then
     for ((run = 0; run < 3; ++run)); do
-      peaks+=("$(cd "$folder" && /usr/bin/time -f %M "${words[@]}" 2>&1 >/dev/null | tail -n 1)")
-      floor_peaks+=("$(cd "$folder" &&
-        /usr/bin/time -f %M "${floor_words[@]}" 2>&1 >/dev/null | tail -n 1)")
+      peaks+=("$(peak_of "$folder" "${words[@]}")")
+      floor_peaks+=("$(peak_of "$folder" "${floor_words[@]}")")
     done
   fi
   if command -v python3 >/dev/null; then
