@@ -120,23 +120,23 @@ struct Transaction {
 
 class StatementGatherer : public OfxElementHandler {
  public:
-  void Open(std::string_view tag, int line) override {
+  void Open(std::string_view tag, const OfxPlace& place) override {
     const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
     path_.push_back(tag);
     if (IsStatementTag(tag)) {
-      statementLine_ = line;
+      statementLine_ = place.Line();
       listSeen_ = false;
       ++statements_;
     } else if (tag == "BANKTRANLIST" && IsStatementTag(parent)) {
       listSeen_ = true;
     } else if (tag == "STMTTRN" && parent == "BANKTRANLIST") {
-      transaction_.Begin(line);
+      transaction_.Begin(place.Line());
     }
   }
 
-  void Value(std::string_view tag, std::string_view value, int line) override {
+  void Value(std::string_view tag, std::string_view value, const OfxPlace& place) override {
     const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
-    if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, line);
+    if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, place);
     if (!transaction_.open) return;
     if (parent == "STMTTRN") {
       if (tag == "DTPOSTED") {
@@ -176,14 +176,15 @@ class StatementGatherer : public OfxElementHandler {
   }
 
  private:
-  void TakeCurrency(std::string_view currency, int line) {
+  void TakeCurrency(std::string_view currency, const OfxPlace& place) {
     if (currency_.empty()) {
       currency_ = currency;
-      currencyLine_ = line;
+      currencyLine_ = place.Line();
     } else if (currency != currency_) {
-      throw ImportRefusal(line, "a statement in " + std::string(currency) + ", after one in " +
-                                    currency_ + " (line " + std::to_string(currencyLine_) +
-                                    "); a book keeps one currency: import them apart");
+      throw ImportRefusal(place.Line(), "a statement in " + std::string(currency) +
+                                            ", after one in " + currency_ + " (line " +
+                                            std::to_string(currencyLine_) +
+                                            "); a book keeps one currency: import them apart");
     }
   }
 

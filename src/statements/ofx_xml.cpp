@@ -12,24 +12,6 @@ namespace lw {
 
 namespace {
 
-// Lines of offsets met in increasing order, counted once through the text.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  int LineAt(std::ptrdiff_t offset) {
-    const std::size_t to =
-        offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
-    line_ += static_cast<int>(CountLineEnds(text_.substr(at_, to - at_)));
-    at_ = to;
-    return line_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int line_ = 1;
-};
-
 // More than a statement of a year's 32,767 transactions, at about ten elements each, needs
 // with room to spare; the tree of so many takes some 70 MB.
 constexpr std::size_t kMostElements = std::size_t{1} << 20;
@@ -96,22 +78,24 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   LineCounter lines(text);
   if (!result) {
-    throw ImportRefusal(lines.LineAt(result.offset),
-                        std::string("the XML does not parse: ") + result.description());
+    throw ImportRefusal(
+        lines.LineAt(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0))),
+        std::string("the XML does not parse: ") + result.description());
   }
-  // Elements come in the order of the file, so their lines are counted in one pass.
+  // Elements come in the order of the file, so the lines asked for are counted in one pass.
   pugi::xml_node node = document.first_child();
   while (node) {
     bool descended = false;
     if (node.type() == pugi::node_element) {
-      const int line = lines.LineAt(node.offset_debug());
+      const OfxPlace place(
+          lines, static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)));
       const pugi::xml_node first = node.first_child();
       // Most elements hold one text and nothing else.
       const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
       if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
-        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), line);
+        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), place);
       } else {
-        handler.Open(node.name(), line);
+        handler.Open(node.name(), place);
         if (first) {
           node = first;
           descended = true;
