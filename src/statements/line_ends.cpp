@@ -2,21 +2,22 @@
 #include "statements/line_ends.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lw {
 
 namespace {
 
 // An LF, or a CR that no LF follows: a CR LF counts once, at its LF.
-constexpr std::size_t EndsLine(char c, char next) {
-  return static_cast<std::size_t>((c == '\n') | ((c == '\r') & (next != '\n')));
+constexpr std::uint8_t EndsLine(char c, char next) {
+  return static_cast<std::uint8_t>((c == '\n') | ((c == '\r') & (next != '\n')));
 }
 
 // The line ends among bytes [from, to) of `text`, the byte after them looked at for a CR.
-// In blocks of a fixed size, which the compiler turns into vector instructions: the OFX
-// readers count the line ends of whole files.
+// In blocks of a fixed size, which the compiler turns into vector instructions; small
+// ones, as the OFX readers count a file span by span, from one element to the next.
 std::size_t CountLineEndsBetween(std::string_view text, std::size_t from, std::size_t to) {
-  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kBlock = 16;
   const char* const bytes = text.data();
   const std::size_t size = text.size();
   std::size_t count = 0;
@@ -24,7 +25,7 @@ std::size_t CountLineEndsBetween(std::string_view text, std::size_t from, std::s
   // Each block looks one byte past its end, so the last byte of the text is left for the
   // tail.
   for (; i + kBlock <= to && i + kBlock < size; i += kBlock) {
-    std::size_t block = 0;
+    std::uint8_t block = 0;
     for (std::size_t k = 0; k < kBlock; ++k) block += EndsLine(bytes[i + k], bytes[i + k + 1]);
     count += block;
   }

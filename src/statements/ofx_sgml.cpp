@@ -4,6 +4,7 @@
 #include "statements/ofx_sgml.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <unordered_set>
@@ -19,9 +20,18 @@ namespace lw {
 
 namespace {
 
+// Looked up rather than compared: every byte of every tag name is tried.
+constexpr std::array<bool, 256> kTagBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[static_cast<std::size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                         (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  }
+  return bytes;
+}();
+
 bool IsTagByte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
+  return kTagBytes[static_cast<unsigned char>(c)];
 }
 
 std::string Upper(std::string_view text) {
@@ -95,8 +105,12 @@ constexpr std::string_view kStatementAggregates[] = {
     "STMTRS", "CCSTMTRS",     "BANKTRANLIST",       "STMTTRN"};
 
 bool IsStatementAggregate(std::string_view tag) {
-  return std::find(std::begin(kStatementAggregates), std::end(kStatementAggregates), tag) !=
-         std::end(kStatementAggregates);
+  // The first bytes first: most tags are values, and most differ from every name there.
+  return std::any_of(std::begin(kStatementAggregates), std::end(kStatementAggregates),
+                     [tag](std::string_view name) {
+                       return tag.size() == name.size() && tag.front() == name.front() &&
+                              tag == name;
+                     });
 }
 
 // Every name that an end tag in the body closes.
