@@ -3,6 +3,7 @@
 #include "statements/import_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,8 +36,10 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
   return converted;
 }
 
-std::string EntryDateOf(const CivilDate& date, char dateOrder) {
-  std::string text = "00-00-00";
+// The entry's date field, "mm-dd-yy" or "dd-mm-yy"; in an array, as a string made for every
+// row would cost more than the rest of the date.
+std::array<char, 8> EntryDateOf(const CivilDate& date, char dateOrder) {
+  std::array<char, 8> text = {'0', '0', '-', '0', '0', '-', '0', '0'};
   auto put = [&text](std::size_t at, int value) {
     text[at] = static_cast<char>('0' + value / 10 % 10);
     text[at + 1] = static_cast<char>('0' + value % 10);
@@ -162,7 +165,8 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
     }
     const std::string& entryCode = rule ? rule->code : *code;
     std::string& records = plan.added.records;
-    AppendEntry(records, EntryDateOf(row.date, year.dateOrder), entryCode, row.amount,
+    const std::array<char, 8> date = EntryDateOf(row.date, year.dateOrder);
+    AppendEntry(records, std::string_view(date.data(), date.size()), entryCode, row.amount,
                 NoteOf(row.description, converted));
     const std::string_view entry =
         std::string_view(records).substr(records.size() - EntryRecord::kSize);

@@ -2,6 +2,7 @@
 #include "statements/import_rules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "book/ascii_digit.h"
 #include "book/category_file.h"
@@ -9,6 +10,20 @@
 #include "statements/statement_text.h"
 
 namespace lw {
+
+namespace {
+
+// Every byte as itself but the ASCII capitals, as small letters: looked up, so that a
+// description of capitals and small letters takes no branch at each change between them.
+constexpr std::array<char, 256> kAsciiFolded = [] {
+  std::array<char, 256> folded{};
+  for (int c = 0; c < 256; ++c) {
+    folded[static_cast<std::size_t>(c)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return folded;
+}();
+
+}  // namespace
 
 void FoldCase(std::string_view utf8, std::string& out) {
   out.assign(utf8);
@@ -18,9 +33,8 @@ void FoldCase(std::string_view utf8, std::string& out) {
   const std::size_t size = out.size();
   for (std::size_t i = 0; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 'A' && byte <= 'Z') {
-      text[i] = static_cast<char>(byte + 32);
-    } else if (byte == 0xC3 && i + 1 < size) {
+    text[i] = kAsciiFolded[byte];
+    if (byte == 0xC3 && i + 1 < size) {
       const auto next = static_cast<unsigned char>(text[++i]);
       if (next >= 0x80 && next <= 0x9E && next != 0x97) text[i] = static_cast<char>(next + 0x20);
     }
