@@ -27,15 +27,23 @@ void CheckShape(std::string_view text) {
   std::size_t elements = 0;
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     const std::string_view tag = text.substr(at);
-    std::string_view end = ">";
-    if (tag.starts_with("<!--")) end = "-->";
-    if (tag.starts_with("<![CDATA[")) end = "]]>";
-    if (tag.starts_with("<?")) end = "?>";
-    const std::size_t close = text.find(end, at + 1);
+    // Markup of '!' or '?' (a comment, a CDATA section, a declaration) is rare; an
+    // element's tag ends at its first '>', looked for as one byte.
+    const bool declaration = tag.starts_with("<!") || tag.starts_with("<?");
+    std::size_t close = std::string_view::npos;
+    if (declaration) {
+      std::string_view end = ">";
+      if (tag.starts_with("<!--")) end = "-->";
+      if (tag.starts_with("<![CDATA[")) end = "]]>";
+      if (tag.starts_with("<?")) end = "?>";
+      close = text.find(end, at + 1);
+    } else {
+      close = text.find('>', at + 1);
+    }
     if (close == std::string_view::npos) return;  // left for the parser to refuse
     if (tag.starts_with("</")) {
       --depth;
-    } else if (!tag.starts_with("<!") && !tag.starts_with("<?")) {
+    } else if (!declaration) {
       if (text[close - 1] != '/') ++depth;
       if (depth > kDeepestOfxNesting) {
         throw ImportRefusal(LineOf(text, at), "elements nested more than " +
