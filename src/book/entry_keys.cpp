@@ -90,12 +90,14 @@ std::vector<double> RecordSortKeys(const Book& book, std::string_view records) {
 
 // Equal keys keep their order, as the neighbour exchanges of a bubble sort never swap them.
 // Keys are whole numbers of at most twelve digits (below 2^40), so a stable radix sort of
-// three 14-bit digits orders them, several times faster than a comparison sort on a full
-// year.
+// four 10-bit digits orders them, several times faster than a comparison sort on a full
+// year; digits that small keep the buckets, cleared and summed at every pass, fewer than
+// the keys of an import.
 std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  constexpr int kDigitBits = 14;
+  constexpr int kDigitBits = 10;
+  constexpr int kPasses = 4;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-  constexpr std::uint64_t kTop = (std::uint64_t{1} << (3 * kDigitBits)) - 1;
+  constexpr std::uint64_t kTop = (std::uint64_t{1} << (kPasses * kDigitBits)) - 1;
   // Descending order is ascending order of the complement.
   std::vector<std::uint64_t> rank(sortKeys.size());
   for (std::size_t i = 0; i < rank.size(); ++i) {
@@ -105,7 +107,7 @@ std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
   std::vector<std::size_t> next(sortKeys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::vector<std::uint32_t> start(kBuckets);  // a year holds far fewer than 2^32 records
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < kPasses; ++pass) {
     const int shift = pass * kDigitBits;
     const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
     std::fill(start.begin(), start.end(), 0);
