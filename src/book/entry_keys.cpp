@@ -36,6 +36,16 @@ class KeyReader {
   bool stopped_ = false;
 };
 
+// Ten to the number of decimal digits of each character code, looked up rather than
+// found by comparisons.
+constexpr std::array<int, 256> kDecimalWidths = [] {
+  std::array<int, 256> widths{};
+  for (int code = 0; code < 256; ++code) {
+    widths[static_cast<std::size_t>(code)] = code >= 100 ? 1000 : code >= 10 ? 100 : 10;
+  }
+  return widths;
+}();
+
 // `date` holds at least 8 characters and `code` at least 2.
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::size_t month = dateOrder == 'E' ? 3 : 0;
@@ -46,7 +56,7 @@ double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
     // A whole date, as most are: its number and the codes' digits at once, each part on
     // its own so that they are worked out side by side.
     auto pair = [](char tens, char ones) { return (tens - '0') * 10 + (ones - '0'); };
-    auto width = [](int number) { return number >= 100 ? 1000 : number >= 10 ? 100 : 10; };
+    auto width = [](int number) { return kDecimalWidths[static_cast<std::size_t>(number)]; };
     const std::int64_t date6 =
         (pair(digits[0], digits[1]) * 100 + pair(digits[2], digits[3])) * 100 +
         pair(digits[4], digits[5]);
@@ -81,9 +91,12 @@ double RecordSortKey(const Book& book, std::string_view records, int k) {
 
 std::vector<double> RecordSortKeys(const Book& book, std::string_view records) {
   std::vector<double> keys(records.size() / EntryRecord::kSize);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
-    keys[i] = SortKeyOf(book.dateOrder, record.substr(0, 8), record.substr(8, 2));
+  // Through a plain pointer: every record is whole, so no view of it needs its bounds
+  // checked.
+  const char* record = records.data();
+  for (double& key : keys) {
+    key = SortKeyOf(book.dateOrder, std::string_view(record, 8), std::string_view(record + 8, 2));
+    record += EntryRecord::kSize;
   }
   return keys;
 }
