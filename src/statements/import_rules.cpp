@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "book/ascii_digit.h"
 #include "book/category_file.h"
@@ -23,6 +25,26 @@ constexpr std::array<char, 256> kAsciiFolded = [] {
   return folded;
 }();
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
+
+// Whether a byte of `word` is `byte`: a byte of their difference is zero.
+bool HoldsByte(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t difference = word ^ (byte * kEveryByte);
+  return ((difference - kEveryByte) & ~difference & kHighBits) != 0;
+}
+
+// The ASCII capitals of eight bytes as small letters, found without a branch: a byte's
+// low seven bits plus 0x80 - 'A' carry into its high bit from 'A' on, plus 0x7F - 'Z' past
+// 'Z', and neither sum reaches the next byte.
+std::uint64_t FoldAsciiCapitals(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHighBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;
+  const std::uint64_t pastZ = low + (0x7F - 'Z') * kEveryByte;
+  const std::uint64_t capitals = (fromA ^ pastZ) & ~word & kHighBits;
+  return word | capitals >> 2;  // 0x80 >> 2 is the bit of a small letter
+}
+
 }  // namespace
 
 void FoldCase(std::string_view utf8, std::string& out) {
@@ -31,7 +53,17 @@ void FoldCase(std::string_view utf8, std::string& out) {
   // the compiler would read its size and data back at every byte.
   char* const text = out.data();
   const std::size_t size = out.size();
-  for (std::size_t i = 0; i < size; ++i) {
+  std::size_t i = 0;
+  // Eight bytes at a time up to the first lead byte of a Latin-1 letter, which most
+  // descriptions lack; from there one at a time.
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text + i, sizeof word);
+    if (HoldsByte(word, 0xC3)) break;
+    word = FoldAsciiCapitals(word);
+    std::memcpy(text + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     text[i] = kAsciiFolded[byte];
     if (byte == 0xC3 && i + 1 < size) {
