@@ -35,5 +35,21 @@ TEST(CountLineEnds, CountsEachKindOnceWhereverItStands) {
   }
 }
 
+struct PlaceCase {
+  std::size_t offset;
+  int line;
+};
+
+// Offsets asked in order of the text and back again, one between the CR and the LF of a
+// line end, one past the end; the lines counted from the first line given.
+TEST(LineCounter, GivesTheLineOfEveryOffsetInEitherOrder) {
+  const std::string text = "a\r\nb\rc\nd";
+  const PlaceCase places[] = {{0, 5}, {2, 5}, {3, 6}, {5, 7}, {7, 8}, {1, 5}, {100, 8}, {4, 6}};
+  LineCounter lines(text, 5);
+  for (const PlaceCase& place : places) {
+    EXPECT_EQ(lines.LineAt(place.offset), place.line) << "offset " << place.offset;
+  }
+}
+
 }  // namespace
 }  // namespace lw
