@@ -127,9 +127,14 @@ const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
   for (std::size_t at = 0; at < text.size() && first > 0; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (!startsSome_[byte]) continue;
+    const std::string_view rest = text.substr(at);
     for (const std::size_t i : startingWith_[byte]) {
       if (i >= first) break;
-      if (text.substr(at).starts_with(rules_[i].folded)) first = i;
+      // The second byte first: most places where a pattern's first byte stands go on
+      // otherwise, and are told so without a call to compare the rest.
+      const std::string_view pattern = rules_[i].folded;
+      if (pattern.size() > rest.size() || (pattern.size() > 1 && pattern[1] != rest[1])) continue;
+      if (rest.starts_with(pattern)) first = i;
     }
   }
   return first < rules_.size() ? &rules_[first] : nullptr;
