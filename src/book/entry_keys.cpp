@@ -36,6 +36,16 @@ class KeyReader {
   bool stopped_ = false;
 };
 
+// Ten to the number of decimal digits of each character code, looked up rather than
+// found by comparisons.
+constexpr std::array<int, 256> kDecimalWidths = [] {
+  std::array<int, 256> widths{};
+  for (int code = 0; code < 256; ++code) {
+    widths[static_cast<std::size_t>(code)] = code >= 100 ? 1000 : code >= 10 ? 100 : 10;
+  }
+  return widths;
+}();
+
 // `date` holds at least 8 characters and `code` at least 2.
 double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
   const std::size_t month = dateOrder == 'E' ? 3 : 0;
@@ -46,7 +56,7 @@ double SortKeyOf(char dateOrder, std::string_view date, std::string_view code) {
     // A whole date, as most are: its number and the codes' digits at once, each part on
     // its own so that they are worked out side by side.
     auto pair = [](char tens, char ones) { return (tens - '0') * 10 + (ones - '0'); };
-    auto width = [](int number) { return number >= 100 ? 1000 : number >= 10 ? 100 : 10; };
+    auto width = [](int number) { return kDecimalWidths[static_cast<std::size_t>(number)]; };
     const std::int64_t date6 =
         (pair(digits[0], digits[1]) * 100 + pair(digits[2], digits[3])) * 100 +
         pair(digits[4], digits[5]);
@@ -81,21 +91,26 @@ double RecordSortKey(const Book& book, std::string_view records, int k) {
 
 std::vector<double> RecordSortKeys(const Book& book, std::string_view records) {
   std::vector<double> keys(records.size() / EntryRecord::kSize);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string_view record = records.substr(i * EntryRecord::kSize, EntryRecord::kSize);
-    keys[i] = SortKeyOf(book.dateOrder, record.substr(0, 8), record.substr(8, 2));
+  // Through a plain pointer: every record is whole, so no view of it needs its bounds
+  // checked.
+  const char* record = records.data();
+  for (double& key : keys) {
+    key = SortKeyOf(book.dateOrder, std::string_view(record, 8), std::string_view(record + 8, 2));
+    record += EntryRecord::kSize;
   }
   return keys;
 }
 
 // Equal keys keep their order, as the neighbour exchanges of a bubble sort never swap them.
 // Keys are whole numbers of at most twelve digits (below 2^40), so a stable radix sort of
-// three 14-bit digits orders them, several times faster than a comparison sort on a full
-// year.
+// four 10-bit digits orders them, several times faster than a comparison sort on a full
+// year; digits that small keep the buckets, cleared and summed at every pass, fewer than
+// the keys of an import.
 std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  constexpr int kDigitBits = 14;
+  constexpr int kDigitBits = 10;
+  constexpr int kPasses = 4;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-  constexpr std::uint64_t kTop = (std::uint64_t{1} << (3 * kDigitBits)) - 1;
+  constexpr std::uint64_t kTop = (std::uint64_t{1} << (kPasses * kDigitBits)) - 1;
   // Descending order is ascending order of the complement.
   std::vector<std::uint64_t> rank(sortKeys.size());
   for (std::size_t i = 0; i < rank.size(); ++i) {
@@ -105,7 +120,7 @@ std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
   std::vector<std::size_t> next(sortKeys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::vector<std::uint32_t> start(kBuckets);  // a year holds far fewer than 2^32 records
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < kPasses; ++pass) {
     const int shift = pass * kDigitBits;
     const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
     std::fill(start.begin(), start.end(), 0);

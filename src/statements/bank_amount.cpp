@@ -18,10 +18,6 @@ bool IsSeparator(char c) {
   return c == '.' || c == ',';
 }
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
 bool HasDigitFrom(std::string_view text, std::size_t at) {
   return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsDigit);
 }
@@ -31,36 +27,60 @@ bool LooksLikeCurrency(unsigned char byte) {
          byte >= 0x80;
 }
 
-// The digits of an amount with its separators, read exactly as a Money's raw value. A
-// flag and an out value rather than an optional: this runs for every row, and an optional
-// returned through memory stalls the load that reads it back.
-bool ReadDigits(std::string_view core, char decimalSeparator, std::int64_t& raw) {
-  constexpr std::size_t kAbsent = std::string_view::npos;
-  std::size_t firstPoint = kAbsent, lastPoint = kAbsent, firstComma = kAbsent, lastComma = kAbsent;
+// Where the separators of an amount's digits stand, npos for none.
+struct Separators {
+  std::size_t firstPoint = std::string_view::npos;
+  std::size_t lastPoint = std::string_view::npos;
+  std::size_t firstComma = std::string_view::npos;
+  std::size_t lastComma = std::string_view::npos;
+};
+
+// The separators of `core`, in one pass that also tells whether it holds nothing but digits
+// and separators.
+bool FindSeparators(std::string_view core, Separators& at) {
   for (std::size_t i = 0; i < core.size(); ++i) {
-    if (core[i] == '.') {
-      firstPoint = std::min(firstPoint, i);
-      lastPoint = i;
-    } else if (core[i] == ',') {
-      firstComma = std::min(firstComma, i);
-      lastComma = i;
+    const char c = core[i];
+    if (IsDigit(c)) continue;
+    if (c == '.') {
+      at.firstPoint = std::min(at.firstPoint, i);
+      at.lastPoint = i;
+    } else if (c == ',') {
+      at.firstComma = std::min(at.firstComma, i);
+      at.lastComma = i;
+    } else {
+      return false;
     }
   }
+  return true;
+}
+
+// The digits of an amount with its separators, `at` them, read exactly as a Money's raw
+// value. A flag and an out value rather than an optional: this runs for every row, and an
+// optional returned through memory stalls the load that reads it back.
+bool ReadDigits(std::string_view core, const Separators& at, char decimalSeparator,
+                std::int64_t& raw) {
+  constexpr std::size_t kAbsent = std::string_view::npos;
   std::size_t decimalAt = core.size();
-  if (lastPoint != kAbsent && lastComma != kAbsent) {
-    decimalAt = std::max(lastPoint, lastComma);
-  } else if (lastPoint != kAbsent || lastComma != kAbsent) {
-    const bool point = lastPoint != kAbsent;
-    const std::size_t at = point ? lastPoint : lastComma;
-    const bool once = (point ? firstPoint : firstComma) == at;
+  if (at.lastPoint != kAbsent && at.lastComma != kAbsent) {
+    decimalAt = std::max(at.lastPoint, at.lastComma);
+  } else if (at.lastPoint != kAbsent || at.lastComma != kAbsent) {
+    const bool point = at.lastPoint != kAbsent;
+    const std::size_t last = point ? at.lastPoint : at.lastComma;
+    const bool once = (point ? at.firstPoint : at.firstComma) == last;
     const bool asDecimal = (point ? '.' : ',') == decimalSeparator;
-    if (once && (core.size() - at - 1 != 3 || asDecimal)) decimalAt = at;
+    if (once && (core.size() - last - 1 != 3 || asDecimal)) decimalAt = last;
   }
   const std::string_view whole = core.substr(0, decimalAt);
   const std::string_view fraction =
       decimalAt == core.size() ? std::string_view() : core.substr(decimalAt + 1);
-  if (!IsDigits(fraction) && !fraction.empty()) return false;
   if (fraction.size() > 4) return false;
+  constexpr std::array<std::int64_t, 4> kPlaces = {1000, 100, 10, 1};
+  static_assert(Money::kScale == 10000);
+  std::int64_t fractionRaw = 0;
+  for (std::size_t i = 0; i < fraction.size(); ++i) {
+    if (!IsDigit(fraction[i])) return false;
+    fractionRaw += (fraction[i] - '0') * kPlaces[i];
+  }
   // The whole part: digits, grouped in threes when separators stand in it.
   std::int64_t units = 0;
   int digits = 0;
@@ -79,11 +99,7 @@ bool ReadDigits(std::string_view core, char decimalSeparator, std::int64_t& raw)
   }
   if (grouped && group != 3) return false;
   if (digits == 0 && fraction.empty()) return false;
-  constexpr std::array<std::int64_t, 4> kPlaces = {1000, 100, 10, 1};
-  static_assert(Money::kScale == 10000);
-  std::int64_t scaled = units * Money::kScale;
-  for (std::size_t i = 0; i < fraction.size(); ++i) scaled += (fraction[i] - '0') * kPlaces[i];
-  raw = scaled;
+  raw = units * Money::kScale + fractionRaw;
   return true;
 }
 
@@ -109,10 +125,10 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
   // Most amounts are digits and separators after a sign, read without a copy.
   const bool signedPlain = !text.empty() && (text.front() == '-' || text.front() == '+');
   const std::string_view plain = text.substr(signedPlain ? 1 : 0);
-  if (!plain.empty() && std::all_of(plain.begin(), plain.end(),
-                                    [](char c) { return IsDigit(c) || IsSeparator(c); })) {
+  Separators plainAt;
+  if (!plain.empty() && FindSeparators(plain, plainAt)) {
     std::int64_t raw = 0;
-    if (!ReadDigits(plain, decimalSeparator, raw)) return {};
+    if (!ReadDigits(plain, plainAt, decimalSeparator, raw)) return {};
     return Money::FromRaw(text.front() == '-' ? -raw : raw);
   }
   std::string core;
@@ -157,8 +173,10 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
     grouping = false;
   }
   if (parenthesis || core.empty() || !GroupsOfThree(core, groups)) return {};
+  Separators at;
+  FindSeparators(core, at);  // the core holds digits and separators alone
   std::int64_t raw = 0;
-  if (!ReadDigits(core, decimalSeparator, raw)) return {};
+  if (!ReadDigits(core, at, decimalSeparator, raw)) return {};
   return Money::FromRaw(negative ? -raw : raw);
 }
 

@@ -3,6 +3,7 @@
 #include "statements/import_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,8 +36,10 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
   return converted;
 }
 
-std::string EntryDateOf(const CivilDate& date, char dateOrder) {
-  std::string text = "00-00-00";
+// The entry's date field, "mm-dd-yy" or "dd-mm-yy"; in an array, as a string made for every
+// row would cost more than the rest of the date.
+std::array<char, 8> EntryDateOf(const CivilDate& date, char dateOrder) {
+  std::array<char, 8> text = {'0', '0', '-', '0', '0', '-', '0', '0'};
   auto put = [&text](std::size_t at, int value) {
     text[at] = static_cast<char>('0' + value / 10 % 10);
     text[at + 1] = static_cast<char>('0' + value % 10);
@@ -47,6 +50,9 @@ std::string EntryDateOf(const CivilDate& date, char dateOrder) {
   return text;
 }
 
+// Where an entry's two-byte category code stands in its record.
+constexpr std::size_t kEntryCodeAt = 8;
+
 // The entries of the year by date, amount and note, what makes an entry the same as
 // another whatever its category; each stands for one equal row of a statement.
 class SameEntries {
@@ -56,10 +62,13 @@ class SameEntries {
     std::size_t size = 16;
     while (size < count + count / 4) size *= 2;
     slots_.assign(size, Slot{0, kEmpty});
-    // The hashes first, then the slots: the slots' loop then waits on many cache misses at
-    // once instead of one at a time after each hash.
+    // The hashes first, each slot asked of memory as its hash is known, then the slots: the
+    // slots' loop then finds most of them at hand instead of waiting on each.
     std::vector<std::uint64_t> hashes(count);
-    for (std::size_t i = 0; i < count; ++i) hashes[i] = Hash(Record(i));
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = Hash(Record(i));
+      __builtin_prefetch(&slots_[hashes[i] & (size - 1)]);
+    }
     for (std::size_t i = 0; i < count; ++i) {
       const std::uint64_t hash = hashes[i];
       std::size_t at = hash & (size - 1);
@@ -68,9 +77,16 @@ class SameEntries {
     }
   }
 
-  // True, using that entry up, when an unused entry of the year equals `encoded`.
-  bool TakeEqual(std::string_view encoded) {
+  // The hash of `encoded`, whose first slot is asked of memory ahead of TakeEqual.
+  std::uint64_t Fetch(std::string_view encoded) const {
     const std::uint64_t hash = Hash(encoded);
+    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    return hash;
+  }
+
+  // True, using that entry up, when an unused entry of the year equals `encoded`, whose
+  // hash Fetch gave.
+  bool TakeEqual(std::string_view encoded, std::uint64_t hash) {
     for (std::size_t at = hash & (slots_.size() - 1); slots_[at].record != kEmpty;
          at = (at + 1) & (slots_.size() - 1)) {
       Slot& slot = slots_[at];
@@ -88,7 +104,7 @@ class SameEntries {
  private:
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
   static constexpr std::uint32_t kUsed = UINT32_MAX - 1;
-  static constexpr std::size_t kCodeAt = 8;
+  static constexpr std::size_t kCodeAt = kEntryCodeAt;
   static constexpr std::size_t kAmountAt = 10;
 
   // Open addressing, linear probing. The tag, the hash's upper half, spares most
@@ -154,19 +170,26 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
       ++plan.otherYears[row.date.year];
       continue;
     }
+    // Encoded before its rule is found, its code left blank, as neither the hash nor the
+    // sameness looks at the code: its slot among the year's comes from memory while the
+    // rules are matched.
+    std::string& records = plan.added.records;
+    const std::array<char, 8> date = EntryDateOf(row.date, year.dateOrder);
+    AppendEntry(records, std::string_view(date.data(), date.size()), {}, row.amount,
+                NoteOf(row.description, converted));
+    const std::size_t entryAt = records.size() - EntryRecord::kSize;
+    const std::uint64_t hash = existing.Fetch(std::string_view(records).substr(entryAt));
     const ImportRule* rule = matcher.Match(row.description);
     if (!rule && !code) {
+      records.resize(entryAt);
       plan.bad.push_back({row.line, "no rule matches \"" + std::string(row.description) + "\"",
                           BadRowKind::kNoCategory});
       continue;
     }
     const std::string& entryCode = rule ? rule->code : *code;
-    std::string& records = plan.added.records;
-    AppendEntry(records, EntryDateOf(row.date, year.dateOrder), entryCode, row.amount,
-                NoteOf(row.description, converted));
-    const std::string_view entry =
-        std::string_view(records).substr(records.size() - EntryRecord::kSize);
-    if (existing.TakeEqual(entry)) {
+    entryCode.copy(records.data() + entryAt + kEntryCodeAt, 2);
+    const std::string_view entry = std::string_view(records).substr(entryAt);
+    if (existing.TakeEqual(entry, hash)) {
       plan.skipped.records.append(entry);
       plan.skipped.lines.push_back(row.line);
       records.resize(records.size() - EntryRecord::kSize);

@@ -2,6 +2,9 @@
 #include "statements/import_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "book/ascii_digit.h"
 #include "book/category_file.h"
@@ -10,17 +13,60 @@
 
 namespace lw {
 
+namespace {
+
+// Every byte as itself but the ASCII capitals, as small letters: looked up, so that a
+// description of capitals and small letters takes no branch at each change between them.
+constexpr std::array<char, 256> kAsciiFolded = [] {
+  std::array<char, 256> folded{};
+  for (int c = 0; c < 256; ++c) {
+    folded[static_cast<std::size_t>(c)] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return folded;
+}();
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x80 * kEveryByte;
+
+// Whether a byte of `word` is `byte`: a byte of their difference is zero.
+bool HoldsByte(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t difference = word ^ (byte * kEveryByte);
+  return ((difference - kEveryByte) & ~difference & kHighBits) != 0;
+}
+
+// The ASCII capitals of eight bytes as small letters, found without a branch: a byte's
+// low seven bits plus 0x80 - 'A' carry into its high bit from 'A' on, plus 0x7F - 'Z' past
+// 'Z', and neither sum reaches the next byte.
+std::uint64_t FoldAsciiCapitals(std::uint64_t word) {
+  const std::uint64_t low = word & ~kHighBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEveryByte;
+  const std::uint64_t pastZ = low + (0x7F - 'Z') * kEveryByte;
+  const std::uint64_t capitals = (fromA ^ pastZ) & ~word & kHighBits;
+  return word | capitals >> 2;  // 0x80 >> 2 is the bit of a small letter
+}
+
+}  // namespace
+
 void FoldCase(std::string_view utf8, std::string& out) {
   out.assign(utf8);
   // Through a plain pointer: a store through the string itself could change the string, so
   // the compiler would read its size and data back at every byte.
   char* const text = out.data();
   const std::size_t size = out.size();
-  for (std::size_t i = 0; i < size; ++i) {
+  std::size_t i = 0;
+  // Eight bytes at a time up to the first lead byte of a Latin-1 letter, which most
+  // descriptions lack; from there one at a time.
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text + i, sizeof word);
+    if (HoldsByte(word, 0xC3)) break;
+    word = FoldAsciiCapitals(word);
+    std::memcpy(text + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 'A' && byte <= 'Z') {
-      text[i] = static_cast<char>(byte + 32);
-    } else if (byte == 0xC3 && i + 1 < size) {
+    text[i] = kAsciiFolded[byte];
+    if (byte == 0xC3 && i + 1 < size) {
       const auto next = static_cast<unsigned char>(text[++i]);
       if (next >= 0x80 && next <= 0x9E && next != 0x97) text[i] = static_cast<char>(next + 0x20);
     }
@@ -81,9 +127,14 @@ const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
   for (std::size_t at = 0; at < text.size() && first > 0; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (!startsSome_[byte]) continue;
+    const std::string_view rest = text.substr(at);
     for (const std::size_t i : startingWith_[byte]) {
       if (i >= first) break;
-      if (text.substr(at).starts_with(rules_[i].folded)) first = i;
+      // The second byte first: most places where a pattern's first byte stands go on
+      // otherwise, and are told so without a call to compare the rest.
+      const std::string_view pattern = rules_[i].folded;
+      if (pattern.size() > rest.size() || (pattern.size() > 1 && pattern[1] != rest[1])) continue;
+      if (rest.starts_with(pattern)) first = i;
     }
   }
   return first < rules_.size() ? &rules_[first] : nullptr;

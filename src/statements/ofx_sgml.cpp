@@ -4,6 +4,7 @@
 #include "statements/ofx_sgml.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <unordered_set>
@@ -19,9 +20,18 @@ namespace lw {
 
 namespace {
 
+// Looked up rather than compared: every byte of every tag name is tried.
+constexpr std::array<bool, 256> kTagBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[static_cast<std::size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                         (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  }
+  return bytes;
+}();
+
 bool IsTagByte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
+  return kTagBytes[static_cast<unsigned char>(c)];
 }
 
 std::string Upper(std::string_view text) {
@@ -95,8 +105,12 @@ constexpr std::string_view kStatementAggregates[] = {
     "STMTRS", "CCSTMTRS",     "BANKTRANLIST",       "STMTTRN"};
 
 bool IsStatementAggregate(std::string_view tag) {
-  return std::find(std::begin(kStatementAggregates), std::end(kStatementAggregates), tag) !=
-         std::end(kStatementAggregates);
+  // The first bytes first: most tags are values, and most differ from every name there.
+  return std::any_of(std::begin(kStatementAggregates), std::end(kStatementAggregates),
+                     [tag](std::string_view name) {
+                       return tag.size() == name.size() && tag.front() == name.front() &&
+                              tag == name;
+                     });
 }
 
 // Every name that an end tag in the body closes.
@@ -114,7 +128,7 @@ std::unordered_set<std::string_view> ClosedNames(std::string_view body) {
 class SgmlTokenizer {
  public:
   SgmlTokenizer(std::string_view body, int firstLine, OfxElementHandler& handler)
-      : body_(body), line_(firstLine), handler_(handler) {}
+      : body_(body), lines_(body, firstLine), handler_(handler) {}
 
   void Run() {
     while (at_ < body_.size()) {
@@ -125,7 +139,7 @@ class SgmlTokenizer {
     }
     TakeText({});
     if (!open_.empty()) {
-      throw ImportRefusal(open_.back().line,
+      throw ImportRefusal(LineOf(open_.back().at),
                           "<" + std::string(open_.back().tag) + "> is never closed");
     }
   }
@@ -133,34 +147,31 @@ class SgmlTokenizer {
  private:
   struct OpenTag {
     std::string_view tag;
-    int line = 0;
+    std::size_t at = 0;  // where its '<' is in the body
   };
 
   // The text up to the next tag: the value of the tag before it, if it has one.
   void TakeText(std::string_view text) {
-    const int textLine = line_;
-    line_ += static_cast<int>(CountLineEnds(text));
     const std::string_view value = TrimWhiteSpace(text);
     justValue_ = {};
     if (!pendingTag_.empty()) {
-      const OpenTag tag{std::exchange(pendingTag_, {}), pendingLine_};
+      const OpenTag tag{std::exchange(pendingTag_, {}), pendingAt_};
       const bool aggregate =
           IsStatementAggregate(tag.tag) || (value.empty() && IsClosedSomewhere(tag.tag));
       if (!aggregate) {
-        handler_.Value(tag.tag, DecodeEntities(value, decoded_), tag.line);
+        handler_.Value(tag.tag, DecodeEntities(value, decoded_), OfxPlace(lines_, tag.at));
         justValue_ = tag.tag;
         return;
       }
       if (static_cast<int>(open_.size()) >= kDeepestOfxNesting) {
-        throw ImportRefusal(tag.line, "aggregates nested more than " +
-                                          std::to_string(kDeepestOfxNesting) + " deep");
+        throw ImportRefusal(LineOf(tag.at), "aggregates nested more than " +
+                                                std::to_string(kDeepestOfxNesting) + " deep");
       }
       open_.push_back(tag);
-      handler_.Open(tag.tag, tag.line);
+      handler_.Open(tag.tag, OfxPlace(lines_, tag.at));
     }
     if (!value.empty()) {
-      const auto before = static_cast<std::size_t>(value.data() - text.data());
-      throw ImportRefusal(textLine + static_cast<int>(CountLineEnds(text.substr(0, before))),
+      throw ImportRefusal(LineOf(static_cast<std::size_t>(value.data() - body_.data())),
                           "text outside any tag: \"" + std::string(value.substr(0, 40)) + "\"");
     }
   }
@@ -184,18 +195,21 @@ class SgmlTokenizer {
     }
     const std::string_view tag = rest.substr(nameAt, nameEnd - nameAt);
     const std::string_view lastValue = justValue_;
-    at_ += nameEnd + 1;  // a tag holds no line end
+    const std::size_t tagAt = at_;
+    at_ += nameEnd + 1;
     if (!closing) {
       pendingTag_ = tag;
-      pendingLine_ = line_;
+      pendingAt_ = tagAt;
       return;
     }
     if (tag == lastValue) return;
     if (open_.empty() || open_.back().tag != tag) {
-      Refuse("</" + std::string(tag) + "> closes nothing open" +
-             (open_.empty() ? std::string()
-                            : " (the open one is <" + std::string(open_.back().tag) + "> of line " +
-                                  std::to_string(open_.back().line) + ")"));
+      const std::string openOne = open_.empty() ? std::string()
+                                                : " (the open one is <" +
+                                                      std::string(open_.back().tag) + "> of line " +
+                                                      std::to_string(LineOf(open_.back().at)) + ")";
+      throw ImportRefusal(LineOf(tagAt),
+                          "</" + std::string(tag) + "> closes nothing open" + openOne);
     }
     open_.pop_back();
     handler_.Close(tag);
@@ -207,23 +221,23 @@ class SgmlTokenizer {
     return closed_->contains(tag);
   }
 
-  void Skip(std::size_t count) {
-    line_ += static_cast<int>(CountLineEnds(body_.substr(at_, count)));
-    at_ += count;
-  }
+  void Skip(std::size_t count) { at_ += count; }
 
-  [[noreturn]] void Refuse(const std::string& message) const {
-    throw ImportRefusal(line_, message);
+  int LineOf(std::size_t at) { return lines_.LineAt(at); }
+
+  // A refusal at the markup being read.
+  [[noreturn]] void Refuse(const std::string& message) {
+    throw ImportRefusal(LineOf(at_), message);
   }
 
   std::string_view body_;
   std::size_t at_ = 0;
-  int line_;
+  LineCounter lines_;
   OfxElementHandler& handler_;
   std::optional<std::unordered_set<std::string_view>> closed_;
   std::vector<OpenTag> open_;
-  std::string_view pendingTag_;  // a start tag whose text is not read yet, and its line
-  int pendingLine_ = 0;
+  std::string_view pendingTag_;  // a start tag whose text is not read yet, and its '<'
+  std::size_t pendingAt_ = 0;
   std::string_view justValue_;  // the value's tag just read, whose end tag may follow
   std::string decoded_;
 };

@@ -68,17 +68,26 @@ std::optional<Money> ReadOfxAmount(std::string_view text) {
   return ReadBankAmount(text, commaDecimal ? ',' : '.');
 }
 
+// Every byte as itself but line ends and tabs, as blanks: looked up rather than compared
+// three times.
+constexpr std::array<char, 256> kOnOneLine = [] {
+  std::array<char, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    bytes[static_cast<std::size_t>(c)] =
+        c == '\n' || c == '\r' || c == '\t' ? ' ' : static_cast<char>(c);
+  }
+  return bytes;
+}();
+
 // Appends the value with its line ends and tabs as blanks.
 void AppendOneLine(std::string_view value, std::string& out) {
   const std::size_t at = out.size();
-  out.resize(at + value.size());
+  out.append(value);
   // Through a plain pointer, so that the string's size and data are not read back at
   // every byte.
   char* const to = out.data() + at;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    to[i] = c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
-  }
+  for (std::size_t i = 0; i < value.size(); ++i)
+    to[i] = kOnOneLine[static_cast<unsigned char>(to[i])];
 }
 
 bool HoldsFolded(std::string_view text, std::string_view piece) {
@@ -98,60 +107,75 @@ void AppendNote(std::string_view name, std::string_view memo, std::string& out) 
   AppendOneLine(memo, out);
 }
 
-// Kept from one STMTTRN to the next, so that its strings are not made anew for each.
+// Kept from one STMTTRN to the next: its values end to end in one string that keeps its
+// room, as a string for each value costs more to fill than the value to read.
 struct Transaction {
+  struct Span {  // where a value is in `values`
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+
   bool open = false;
   int line = 0;
   bool dated = false;
   bool amounted = false;
-  std::string date;
-  std::string amount;
-  std::string name;
-  std::string payee;  // the NAME of a PAYEE aggregate, for a transaction without its own
-  std::string memo;
+  std::string values;
+  Span date;
+  Span amount;
+  Span name;
+  Span payee;  // the NAME of a PAYEE aggregate, for a transaction without its own
+  Span memo;
 
   void Begin(int lineIn) {
     open = true;
     line = lineIn;
     dated = amounted = false;
-    for (std::string* text : {&date, &amount, &name, &payee, &memo}) text->clear();
+    values.clear();
+    date = amount = name = payee = memo = Span{};
+  }
+  void Keep(Span& span, std::string_view value) {
+    span = {values.size(), value.size()};
+    values.append(value);
+  }
+  std::string_view Of(const Span& span) const {
+    return std::string_view(values).substr(span.at, span.size);
   }
 };
 
 class StatementGatherer : public OfxElementHandler {
  public:
-  void Open(std::string_view tag, int line) override {
+  void Open(std::string_view tag, const OfxPlace& place) override {
     const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
     path_.push_back(tag);
     if (IsStatementTag(tag)) {
-      statementLine_ = line;
+      statementLine_ = place.Line();
       listSeen_ = false;
       ++statements_;
     } else if (tag == "BANKTRANLIST" && IsStatementTag(parent)) {
       listSeen_ = true;
     } else if (tag == "STMTTRN" && parent == "BANKTRANLIST") {
-      transaction_.Begin(line);
+      transaction_.Begin(place.Line());
     }
   }
 
-  void Value(std::string_view tag, std::string_view value, int line) override {
+  void Value(std::string_view tag, std::string_view value, const OfxPlace& place) override {
     const std::string_view parent = path_.empty() ? std::string_view() : path_.back();
-    if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, line);
+    if (tag == "CURDEF" && IsStatementTag(parent)) TakeCurrency(value, place);
     if (!transaction_.open) return;
     if (parent == "STMTTRN") {
       if (tag == "DTPOSTED") {
-        transaction_.date = value;
+        transaction_.Keep(transaction_.date, value);
         transaction_.dated = true;
       } else if (tag == "TRNAMT") {
-        transaction_.amount = value;
+        transaction_.Keep(transaction_.amount, value);
         transaction_.amounted = true;
       } else if (tag == "NAME") {
-        transaction_.name = value;
+        transaction_.Keep(transaction_.name, value);
       } else if (tag == "MEMO") {
-        transaction_.memo = value;
+        transaction_.Keep(transaction_.memo, value);
       }
     } else if (parent == "PAYEE" && tag == "NAME") {
-      transaction_.payee = value;
+      transaction_.Keep(transaction_.payee, value);
     }
   }
 
@@ -176,22 +200,23 @@ class StatementGatherer : public OfxElementHandler {
   }
 
  private:
-  void TakeCurrency(std::string_view currency, int line) {
+  void TakeCurrency(std::string_view currency, const OfxPlace& place) {
     if (currency_.empty()) {
       currency_ = currency;
-      currencyLine_ = line;
+      currencyLine_ = place.Line();
     } else if (currency != currency_) {
-      throw ImportRefusal(line, "a statement in " + std::string(currency) + ", after one in " +
-                                    currency_ + " (line " + std::to_string(currencyLine_) +
-                                    "); a book keeps one currency: import them apart");
+      throw ImportRefusal(place.Line(), "a statement in " + std::string(currency) +
+                                            ", after one in " + currency_ + " (line " +
+                                            std::to_string(currencyLine_) +
+                                            "); a book keeps one currency: import them apart");
     }
   }
 
   void TakeTransaction(const Transaction& transaction) {
     const std::optional<CivilDate> date =
-        transaction.dated ? ReadOfxDate(transaction.date) : std::nullopt;
+        transaction.dated ? ReadOfxDate(transaction.Of(transaction.date)) : std::nullopt;
     const std::optional<Money> amount =
-        transaction.amounted ? ReadOfxAmount(transaction.amount) : std::nullopt;
+        transaction.amounted ? ReadOfxAmount(transaction.Of(transaction.amount)) : std::nullopt;
     if (!date || !amount) {
       statement_.bad.push_back({transaction.line, Fault(transaction, date.has_value())});
       return;
@@ -201,17 +226,20 @@ class StatementGatherer : public OfxElementHandler {
     row.date = *date;
     row.amount = *amount;
     note_.clear();
-    AppendNote(transaction.name.empty() ? transaction.payee : transaction.name, transaction.memo,
-               note_);
+    const std::string_view name = transaction.Of(transaction.name);
+    AppendNote(name.empty() ? transaction.Of(transaction.payee) : name,
+               transaction.Of(transaction.memo), note_);
     descriptions_.Add(note_);
   }
 
   // Why a transaction whose date or amount is missing or does not read is no row.
   static std::string Fault(const Transaction& transaction, bool dateRead) {
     if (!transaction.dated) return "no DTPOSTED";
-    if (!dateRead) return "the DTPOSTED \"" + transaction.date + "\" does not read";
+    if (!dateRead) {
+      return "the DTPOSTED \"" + std::string(transaction.Of(transaction.date)) + "\" does not read";
+    }
     if (!transaction.amounted) return "no TRNAMT";
-    return "the TRNAMT \"" + transaction.amount + "\" does not read";
+    return "the TRNAMT \"" + std::string(transaction.Of(transaction.amount)) + "\" does not read";
   }
 
   std::vector<std::string_view> path_;

@@ -12,24 +12,6 @@ namespace lw {
 
 namespace {
 
-// Lines of offsets met in increasing order, counted once through the text.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  int LineAt(std::ptrdiff_t offset) {
-    const std::size_t to =
-        offset < 0 ? at_ : std::clamp(static_cast<std::size_t>(offset), at_, text_.size());
-    line_ += static_cast<int>(CountLineEnds(text_.substr(at_, to - at_)));
-    at_ = to;
-    return line_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int line_ = 1;
-};
-
 // More than a statement of a year's 32,767 transactions, at about ten elements each, needs
 // with room to spare; the tree of so many takes some 70 MB.
 constexpr std::size_t kMostElements = std::size_t{1} << 20;
@@ -45,15 +27,23 @@ void CheckShape(std::string_view text) {
   std::size_t elements = 0;
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     const std::string_view tag = text.substr(at);
-    std::string_view end = ">";
-    if (tag.starts_with("<!--")) end = "-->";
-    if (tag.starts_with("<![CDATA[")) end = "]]>";
-    if (tag.starts_with("<?")) end = "?>";
-    const std::size_t close = text.find(end, at + 1);
+    // Markup of '!' or '?' (a comment, a CDATA section, a declaration) is rare; an
+    // element's tag ends at its first '>', looked for as one byte.
+    const bool declaration = tag.starts_with("<!") || tag.starts_with("<?");
+    std::size_t close = std::string_view::npos;
+    if (declaration) {
+      std::string_view end = ">";
+      if (tag.starts_with("<!--")) end = "-->";
+      if (tag.starts_with("<![CDATA[")) end = "]]>";
+      if (tag.starts_with("<?")) end = "?>";
+      close = text.find(end, at + 1);
+    } else {
+      close = text.find('>', at + 1);
+    }
     if (close == std::string_view::npos) return;  // left for the parser to refuse
     if (tag.starts_with("</")) {
       --depth;
-    } else if (!tag.starts_with("<!") && !tag.starts_with("<?")) {
+    } else if (!declaration) {
       if (text[close - 1] != '/') ++depth;
       if (depth > kDeepestOfxNesting) {
         throw ImportRefusal(LineOf(text, at), "elements nested more than " +
@@ -96,22 +86,24 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   LineCounter lines(text);
   if (!result) {
-    throw ImportRefusal(lines.LineAt(result.offset),
-                        std::string("the XML does not parse: ") + result.description());
+    throw ImportRefusal(
+        lines.LineAt(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0))),
+        std::string("the XML does not parse: ") + result.description());
   }
-  // Elements come in the order of the file, so their lines are counted in one pass.
+  // Elements come in the order of the file, so the lines asked for are counted in one pass.
   pugi::xml_node node = document.first_child();
   while (node) {
     bool descended = false;
     if (node.type() == pugi::node_element) {
-      const int line = lines.LineAt(node.offset_debug());
+      const OfxPlace place(
+          lines, static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)));
       const pugi::xml_node first = node.first_child();
       // Most elements hold one text and nothing else.
       const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
       if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
-        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), line);
+        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), place);
       } else {
-        handler.Open(node.name(), line);
+        handler.Open(node.name(), place);
         if (first) {
           node = first;
           descended = true;

@@ -84,6 +84,38 @@ TEST(ImportRuleMatcher, TheFirstMatchingRuleWinsOverEveryLaterOne) {
   }
 }
 
+struct FoldingCase {
+  const char* name;
+  std::string text;
+  std::string folded;
+};
+
+// Texts long enough to be folded several bytes at a time, with the bytes around the
+// capitals, letters beyond ASCII, and the lead byte of a Latin-1 letter at either side of
+// the eighth byte.
+TEST(FoldCase, FoldsAsciiAndLatin1CapitalsWhereverTheyStand) {
+  const FoldingCase cases[] = {
+      {"Short", "AbZ", "abz"},
+      {"AroundTheCapitals", "@AZ[`az{@AZ[`az{", "@az[`az{@az[`az{"},
+      {"CapitalsAtAWordsEdges", "ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopq"},
+      {"BytesBeyondAsciiStay", "\xC1\xDA\xE1 RENT \xFF\x80Z", "\xC1\xDA\xE1 rent \xFF\x80z"},
+      {"Latin1InTheFirstWord", "CAF\xC3\x89 CENTRAL BAR", "caf\xC3\xA9 central bar"},
+      {"Latin1InTheSecondWord", "SUPERMARKET \xC3\x9C\xC3\x97X", "supermarket \xC3\xBC\xC3\x97x"},
+      {"LeadByteLastOfAWord",
+       "ABCDEFG\xC3\x80"
+       "BCDEFG",
+       "abcdefg\xC3\xA0"
+       "bcdefg"},
+      {"LeadByteFirstOfAWord", "ABCDEFGH\xC3\x9EIJKLMN", "abcdefgh\xC3\xBEijklmn"},
+      {"LeadByteAtTheEnd", "ABCDEFGHI\xC3", "abcdefghi\xC3"},
+  };
+  std::string folded;
+  for (const FoldingCase& c : cases) {
+    FoldCase(c.text, folded);
+    EXPECT_EQ(folded, c.folded) << c.name;
+  }
+}
+
 struct DelimiterCase {
   const char* name;
   const char* text;
