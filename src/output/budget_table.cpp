@@ -17,10 +17,6 @@ namespace lw {
 
 namespace {
 
-// Sums over a whole year of entries are taken whole, so that one past the range of a
-// Money still gives the others exactly.
-__extension__ using ExactSum = __int128;
-
 constexpr ExactSum kPercent = 100;
 constexpr std::size_t kNarrowestAmount = 8;
 constexpr std::size_t kWidestAmount = 17;
@@ -30,12 +26,6 @@ constexpr std::size_t kWidestUsed = 6;
 constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-std::optional<Money> FittingMoney(ExactSum sum) {
-  const auto raw = static_cast<std::int64_t>(sum);
-  if (raw != sum) return std::nullopt;
-  return Money::FromRaw(raw);
-}
 
 ExactSum MagnitudeOf(ExactSum value) {
   return value < 0 ? -value : value;

@@ -27,12 +27,6 @@ constexpr std::size_t kWidestYear = 11;
 // Slices of about half a megabyte: few reads, each still in the cache when walked.
 constexpr int kSliceRecords = 8192;
 
-std::optional<Money> FittingMoney(__int128 sum) {
-  const auto raw = static_cast<std::int64_t>(sum);
-  if (raw != sum) return std::nullopt;
-  return Money::FromRaw(raw);
-}
-
 YearlyRow TotalRow(const char* name) {
   return {"  ", FitText(name, 16), {}};
 }
