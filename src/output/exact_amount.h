@@ -1,5 +1,5 @@
-// An amount exactly as stored, for files other programs read: the journal and
-// the tables' comma-delimited forms.
+// An amount exactly as stored, for files other programs read: the journal and the
+// tables' comma-delimited forms.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +21,13 @@ inline std::optional<Money> FittingMoney(ExactSum sum) {
   return Money::FromRaw(raw);
 }
 
-// "-" for a value below zero, the digits without groups, two decimals, or four
-// when the value has a third or fourth ("-1234.50", "0.00", "0.0050"). Never
-// three decimals, which a journal reader could take for a thousands group.
+// "-" for a value below zero, the digits without groups, two decimals, or four when the
+// value has a third or fourth ("-1234.50", "0.00", "0.0050"). Never three decimals, which
+// a journal reader could take for a thousands group.
 std::string ExactAmountText(Money value);
 
-// The same text appended to `out`, without a string of its own: the journal
-// writes two for every entry of a year.
+// The same text appended to `out`, without a string of its own: the journal writes two
+// for every entry of a year.
 void AppendExactAmount(std::string& out, Money value);
 
 }  // namespace lw

@@ -19,9 +19,8 @@ namespace {
 constexpr std::size_t kAccountColumn = 36;
 constexpr std::size_t kIndent = 4;
 
-// Code page 437 bytes with what the journal syntax reserves replaced: NUL (a
-// blank cell) as a blank, ";" (a comment to hledger) as ",", and each of `also`
-// as its stand-in.
+// Code page 437 bytes with what the journal syntax reserves replaced: NUL (a blank cell)
+// as a blank, ";" (a comment to hledger) as ",", and each of `also` as its stand-in.
 std::string Unreserved(std::string_view cp437, std::string_view also = {},
                        std::string_view standIns = {}) {
   std::string text(cp437);
@@ -39,9 +38,8 @@ std::string Utf8(std::string_view cp437) {
   return text;
 }
 
-// A note or a name as the journal writes it: reserved bytes replaced, blanks
-// trimmed, in UTF-8. Most notes are printable ASCII without ";" and go across
-// whole.
+// A note as the journal writes it: reserved bytes replaced, blanks trimmed, in UTF-8.
+// Most notes are printable ASCII without ";" and go across whole.
 void AppendTrimmedText(std::string& out, std::string_view cp437) {
   const auto blank = [](char c) { return c == ' ' || c == '\0'; };
   std::size_t first = 0;
@@ -97,16 +95,16 @@ std::string PostingStart(const std::string& account) {
   return text;
 }
 
-// What every entry of one code writes the same: its code field and both
-// accounts' postings up to the amount.
+// What every entry of one code writes the same: its code field and both accounts'
+// postings up to the amount.
 struct CodeTexts {
   std::string codeField;
   std::string expensePosting;
   std::string incomePosting;
 };
 
-// The texts of every code the year uses, category file first, and the code's
-// number in them from 1.
+// The texts of every code the year uses, category file first, and the code's number in
+// them from 1.
 class AccountsByCode {
  public:
   template <typename Entries>

@@ -1,5 +1,5 @@
-// Exact amounts as the journal and the comma-delimited tables write them, at
-// the ends of the range and at every number of decimals.
+// Exact amounts as the journal and the comma-delimited tables write them, at the ends of
+// the range and at every number of decimals.
 #include "output/exact_amount.h"
 
 #include <gtest/gtest.h>
