@@ -2,6 +2,7 @@
 #include "output/yearly_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "book/ascii_digit.h"
@@ -38,7 +39,23 @@ YearlyRow TotalRow(const char* name) {
 
 YearlyTally::YearlyTally(char dateOrder)
     : dateOrder_(dateOrder),
-      table_{{}, {}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")} {}
+      table_{{}, {}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")} {
+  // Of the two-digit pairs, those of a month count; anything else is read by EntryMonth.
+  std::fill(monthCounts_.begin(), monthCounts_.end(), kAskEntryMonth);
+  for (char tens = '0'; tens <= '9'; ++tens) {
+    for (char ones = '0'; ones <= '9'; ++ones) {
+      const int month = (tens - '0') * 10 + (ones - '0');
+      monthCounts_[PairKey(tens, ones)] = month >= 1 && month <= 12 ? 1 : 0;
+    }
+  }
+}
+
+std::uint16_t YearlyTally::PairKey(char first, char second) {
+  const std::array<char, 2> pair = {first, second};
+  std::uint16_t key = 0;
+  std::memcpy(&key, pair.data(), sizeof key);
+  return key;
+}
 
 void YearlyTally::StartYear(const std::string& digits, std::string_view categories) {
   if (!table_.years.empty()) EndYear();
@@ -71,25 +88,30 @@ void YearlyTally::AddEntries(std::string_view records) {
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
   constexpr std::size_t kCodeAt = 8;
   constexpr std::size_t kAmountAt = 10;
-  // The walk covers every entry of every year: the fields are read where they lie, and
-  // the sums and the row table through pointers held for it, taken again only when a
-  // row is added.
+  // The walk covers every entry of every year: the fields are read where they lie, an
+  // entry that does not count adds zero rather than taking a branch, and the sums and
+  // the tables are read through pointers held for it, taken again when a row is added.
   ExactSum expenses = 0;
   ExactSum* sums = sums_.data();
   const std::uint32_t* rows = rowOf_.data();
+  const std::uint8_t* counts = monthCounts_.data();
   const char* const end = records.data() + records.size() / kSize * kSize;
   for (const char* record = records.data(); record != end; record += kSize) {
-    const char* digits = record + monthAt;
-    // Two digits, the rule, read here; anything else as EntryMonth reads it.
-    const int month = IsDigit(digits[0]) && IsDigit(digits[1])
-                          ? (digits[0] - '0') * 10 + (digits[1] - '0')
-                          : EntryMonth(std::string_view(record, kCodeAt), order);
-    if (month < 1 || month > 12) continue;
+    std::uint16_t pair = 0;
+    std::memcpy(&pair, record + monthAt, sizeof pair);
+    std::int64_t counted = counts[pair];
+    if (counted == kAskEntryMonth) [[unlikely]] {
+      const int month = EntryMonth(std::string_view(record, kCodeAt), order);
+      counted = month >= 1 && month <= 12 ? 1 : 0;
+    }
     std::int64_t amount = 0;
     std::memcpy(&amount, record + kAmountAt, sizeof amount);
+    amount &= -counted;
     const std::string_view code(record + kCodeAt, 2);
     std::uint32_t number = rows[CodeKey(code)];
     if (number == 0) [[unlikely]] {
+      // Only an entry that counts gives its code a row.
+      if (counted == 0) continue;
       number = RowOf(code) + 1;
       sums = sums_.data();
     }
