@@ -11,9 +11,10 @@ int RunJournalCommand(const JournalArguments& arguments, const FileSystem& files
   return RunYearCommand(
       arguments.year, files, today, out, err, [](const CommandYear& read, std::ostream& to) {
         const SettingsRecord& settings = read.settings;
-        to << JournalText(
-            ViewEntries(read.entries), ReadSelection(read.categories),
-            {read.year.Digits(), settings.dateOrder, settings.currencySymbol, settings.userName});
+        WriteJournal(
+            read.entries, ReadSelection(read.categories),
+            {read.year.Digits(), settings.dateOrder, settings.currencySymbol, settings.userName},
+            to);
       });
 }
 

@@ -12,8 +12,8 @@ int RunMonthlyCommand(const MonthlyArguments& arguments, const FileSystem& files
       arguments.year, files, today, out, err,
       [&arguments](const CommandYear& read, std::ostream& to) {
         const SettingsRecord& settings = read.settings;
-        const MonthlyTable table = TallyMonths(ViewEntries(read.entries),
-                                               ReadSelection(read.categories), settings.dateOrder);
+        const MonthlyTable table =
+            TallyMonths(read.entries, ReadSelection(read.categories), settings.dateOrder);
         to << (arguments.csv ? MonthlyCsv(table)
                              : MonthlyText(table, {read.year.Digits(), settings.userName,
                                                    settings.currencySymbol}));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "book/blanks.h"
@@ -17,10 +18,6 @@ namespace lw {
 
 namespace {
 
-// Sums over a whole year of entries are taken whole, so that one past the range of a
-// Money still gives the others exactly.
-__extension__ using ExactSum = __int128;
-
 constexpr ExactSum kPercent = 100;
 constexpr std::size_t kNarrowestAmount = 8;
 constexpr std::size_t kWidestAmount = 17;
@@ -30,12 +27,6 @@ constexpr std::size_t kWidestUsed = 6;
 constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-
-std::optional<Money> FittingMoney(ExactSum sum) {
-  const auto raw = static_cast<std::int64_t>(sum);
-  if (raw != sum) return std::nullopt;
-  return Money::FromRaw(raw);
-}
 
 ExactSum MagnitudeOf(ExactSum value) {
   return value < 0 ? -value : value;
@@ -127,17 +118,22 @@ BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRec
     slotOf[code] = static_cast<std::uint32_t>(codes.size());
   }
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
-  for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
-    const EntryView entry{records.substr(at, kSize)};
-    const int month = EntryMonth(entry.Date(), dateOrder);
+  constexpr std::size_t kCodeAt = 8;
+  constexpr std::size_t kAmountAt = 10;
+  const char* const end = records.data() + records.size() / kSize * kSize;
+  for (const char* record = records.data(); record != end; record += kSize) {
+    const int month = RecordMonth(record, dateOrder);
     if (month < months.begin || month > months.end) continue;
-    std::uint32_t& slot = slotOf[entry.Code()];
-    if (slot == 0) {
-      codes.emplace_back(entry.Code());
+    const std::string_view code(record + kCodeAt, 2);
+    std::uint32_t& slot = slotOf[code];
+    if (slot == 0) [[unlikely]] {
+      codes.emplace_back(code);
       actuals.push_back(0);
       slot = static_cast<std::uint32_t>(codes.size());
     }
-    actuals[slot - 1] += entry.Amount().raw;
+    std::int64_t amount = 0;
+    std::memcpy(&amount, record + kAmountAt, sizeof amount);
+    actuals[slot - 1] += amount;
   }
 
   const std::map<std::string, std::string> names = NamesOf(categories);

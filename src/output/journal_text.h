@@ -2,6 +2,7 @@
 // transaction per entry, its category account against assets:cash.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,10 @@ std::string JournalAccountName(std::string_view cp437Name);
 // end is moved to the nearest day of the month, with the stored date in a comment.
 std::string JournalText(const std::vector<EntryView>& entries,
                         const std::vector<CategoryRecord>& categories, const JournalBook& book);
+
+// The same journal of a year file's counted records written to `to` in pieces as it is
+// made, so that a year's journal is never held whole.
+void WriteJournal(std::string_view records, const std::vector<CategoryRecord>& categories,
+                  const JournalBook& book, std::ostream& to);
 
 }  // namespace lw

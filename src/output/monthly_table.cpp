@@ -2,6 +2,7 @@
 #include "output/monthly_table.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "book/blanks.h"
 #include "book/number_text.h"
@@ -23,31 +24,80 @@ MonthlyRow TotalRow(const char* name) {
   return {"  ", FitText(name, 16), {}};
 }
 
-void AddTo(MonthlyRow& row, int month, Money amount) {
-  row.sums[static_cast<std::size_t>(month - 1)].Add(amount);
-  row.sums[kYearColumn].Add(amount);
+constexpr std::size_t kMonths = 12;
+
+// A row's exact sums of the twelve months.
+using MonthSums = std::array<ExactSum, kMonths>;
+
+// The months as the table's cells, and the year after them.
+void FillSums(MonthlyRow& row, const MonthSums& sums) {
+  ExactSum year = 0;
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    row.sums[m] = FittingMoney(sums[m]);
+    year += sums[m];
+  }
+  row.sums[kYearColumn] = FittingMoney(year);
 }
 
 }  // namespace
 
-MonthlyTable TallyMonths(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& categories, char dateOrder) {
+MonthlyTable TallyMonths(std::string_view records, const std::vector<CategoryRecord>& categories,
+                         char dateOrder) {
   MonthlyTable table{{}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")};
-  // A row number from 1 for every code; 0 for one without a row yet.
-  CodeTable<std::size_t> rowOf;
-  for (const CategoryRecord& category : WithUncategorisedCodes(categories, entries)) {
-    std::size_t& row = rowOf[FitText(category.code, 2)];
+  // A row number from 1 for every code met: the categories' first, then each code of an
+  // entry as the walk meets it.
+  CodeTable<std::uint16_t> rowOf;
+  std::vector<std::string_view> codes;
+  for (const CategoryRecord& category : categories) {
+    const std::string code = FitText(category.code, 2);
+    std::uint16_t& row = rowOf[code];
     if (row != 0) continue;
-    table.categories.push_back({FitText(category.code, 2), FitText(category.name, 16), {}});
-    row = table.categories.size();
+    table.categories.push_back({code, FitText(category.name, 16), {}});
+    row = static_cast<std::uint16_t>(table.categories.size());
   }
-  for (const EntryView& entry : entries) {
-    const int month = EntryMonth(entry.Date(), dateOrder);
+  const std::size_t categorised = table.categories.size();
+  std::vector<MonthSums> sums(categorised);
+  MonthSums expenses{};
+  constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
+  constexpr std::size_t kCodeAt = 8;
+  for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
+    const char* record = records.data() + at;
+    const std::string_view code(record + kCodeAt, 2);
+    std::uint16_t& row = rowOf[code];
+    // A code without a category has its row whether or not its entries count.
+    if (row == 0) {
+      codes.push_back(code);
+      sums.emplace_back();
+      row = static_cast<std::uint16_t>(sums.size());
+    }
+    const int month = RecordMonth(record, dateOrder);
     if (month < 1 || month > 12) continue;
-    const Money amount = entry.Amount();
-    AddTo(table.categories[rowOf[entry.Code()] - 1], month, amount);
-    AddTo(amount.raw < 0 ? table.expenses : table.income, month, amount);
-    AddTo(table.net, month, amount);
+    const std::int64_t amount = EntryAmountAt(records, at).raw;
+    const auto m = static_cast<std::size_t>(month - 1);
+    sums[row - 1U][m] += amount;
+    // Without a branch: the signs of a year come in no order.
+    expenses[m] += amount & (amount >> 63);
+  }
+
+  MonthSums net{};
+  for (const MonthSums& row : sums) {
+    for (std::size_t m = 0; m < kMonths; ++m) net[m] += row[m];
+  }
+  MonthSums income{};
+  for (std::size_t m = 0; m < kMonths; ++m) income[m] = net[m] - expenses[m];
+  FillSums(table.income, income);
+  FillSums(table.expenses, expenses);
+  FillSums(table.net, net);
+  for (std::size_t r = 0; r < categorised; ++r) FillSums(table.categories[r], sums[r]);
+  // The codes without a category in code order, each after the rows before it.
+  std::vector<std::size_t> byCode(codes.size());
+  for (std::size_t k = 0; k < byCode.size(); ++k) byCode[k] = k;
+  std::sort(byCode.begin(), byCode.end(),
+            [&codes](std::size_t a, std::size_t b) { return codes[a] < codes[b]; });
+  for (const std::size_t k : byCode) {
+    MonthlyRow& row =
+        table.categories.emplace_back(MonthlyRow{std::string(codes[k]), FitText(codes[k], 16), {}});
+    FillSums(row, sums[categorised + k]);
   }
   return table;
 }
@@ -96,8 +146,7 @@ std::string MonthlyCsv(const MonthlyTable& table) {
   text += ",\"Total\"\r\n";
   const auto line = [&text](const MonthlyRow& row) {
     text += CsvField(row.code) + "," + CsvField(row.name);
-    for (const MoneySum& sum : row.sums) {
-      const std::optional<Money> amount = sum.Total();
+    for (const std::optional<Money>& amount : row.sums) {
       text += ",\"" + (amount ? ExactAmountText(*amount) : std::string(kOverflowMark)) + "\"";
     }
     text += "\r\n";

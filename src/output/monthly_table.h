@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book/money.h"
@@ -13,9 +15,10 @@
 namespace lw {
 
 struct MonthlyRow {
-  std::string code;                 // two characters; blank for the income, expenses and net rows
-  std::string name;                 // sixteen characters, code page 437
-  std::array<MoneySum, 13> sums{};  // months 1 to 12, then the year
+  std::string code;  // two characters; blank for the income, expenses and net rows
+  std::string name;  // sixteen characters, code page 437
+  // Months 1 to 12, then the year; empty for a sum past the range of an amount.
+  std::array<std::optional<Money>, 13> sums{};
 };
 
 struct MonthlyTable {
@@ -27,9 +30,10 @@ struct MonthlyTable {
 
 // A row for each category in file order (a code listed twice once), then one for each
 // code of an entry that no category has, named by its code, in code order. Entries
-// whose stored date has no month 1 to 12 count nowhere, as in the report.
-MonthlyTable TallyMonths(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& categories, char dateOrder);
+// whose stored date has no month 1 to 12 count nowhere, as in the report. `records` are
+// the counted records of the year file, taken in one walk.
+MonthlyTable TallyMonths(std::string_view records, const std::vector<CategoryRecord>& categories,
+                         char dateOrder);
 
 struct MonthlyHeading {
   std::string year;

@@ -2,6 +2,8 @@
 #include "output/yearly_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "book/ascii_digit.h"
 #include "book/blanks.h"
@@ -24,14 +26,10 @@ constexpr std::size_t kLineLimit = 100;  // every line shorter
 constexpr std::size_t kNarrowestYear = 4;
 constexpr std::size_t kWidestYear = 11;
 
-// Slices of about half a megabyte: few reads, each still in the cache when walked.
-constexpr int kSliceRecords = 8192;
-
-std::optional<Money> FittingMoney(__int128 sum) {
-  const auto raw = static_cast<std::int64_t>(sum);
-  if (raw != sum) return std::nullopt;
-  return Money::FromRaw(raw);
-}
+// Slices of 116 KiB: each still in the cache when walked, and small enough to come from
+// the heap; a buffer that malloc maps afresh starts 16 bytes into a page, where the
+// kernel's copy of the file into it runs at a third of its speed.
+constexpr int kSliceRecords = 2048;
 
 YearlyRow TotalRow(const char* name) {
   return {"  ", FitText(name, 16), {}};
@@ -41,7 +39,23 @@ YearlyRow TotalRow(const char* name) {
 
 YearlyTally::YearlyTally(char dateOrder)
     : dateOrder_(dateOrder),
-      table_{{}, {}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")} {}
+      table_{{}, {}, TotalRow("Income"), TotalRow("Expenses"), TotalRow("Net")} {
+  // Of the two-digit pairs, those of a month count; anything else is read by EntryMonth.
+  std::fill(monthCounts_.begin(), monthCounts_.end(), kAskEntryMonth);
+  for (char tens = '0'; tens <= '9'; ++tens) {
+    for (char ones = '0'; ones <= '9'; ++ones) {
+      const int month = (tens - '0') * 10 + (ones - '0');
+      monthCounts_[PairKey(tens, ones)] = month >= 1 && month <= 12 ? 1 : 0;
+    }
+  }
+}
+
+std::uint16_t YearlyTally::PairKey(char first, char second) {
+  const std::array<char, 2> pair = {first, second};
+  std::uint16_t key = 0;
+  std::memcpy(&key, pair.data(), sizeof key);
+  return key;
+}
 
 void YearlyTally::StartYear(const std::string& digits, std::string_view categories) {
   if (!table_.years.empty()) EndYear();
@@ -54,7 +68,7 @@ void YearlyTally::StartYear(const std::string& digits, std::string_view categori
 }
 
 std::uint32_t YearlyTally::RowOf(std::string_view code) {
-  std::uint32_t& number = rowOf_[code];
+  std::uint32_t& number = rowOf_[CodeKey(code)];
   if (number == 0) {
     // Zero in the years before the first that has the code.
     table_.categories.push_back(
@@ -68,25 +82,40 @@ std::uint32_t YearlyTally::RowOf(std::string_view code) {
 
 void YearlyTally::AddEntries(std::string_view records) {
   // No other order has a month (EntryMonth).
-  if (dateOrder_ != 'A' && dateOrder_ != 'E') return;
-  const std::size_t monthAt = dateOrder_ == 'E' ? 3 : 0;
+  const char order = dateOrder_;
+  if (order != 'A' && order != 'E') return;
+  const std::size_t monthAt = order == 'E' ? 3 : 0;
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
   constexpr std::size_t kCodeAt = 8;
-  // Held in a register for the walk, not in the object that the sums also live in.
+  constexpr std::size_t kAmountAt = 10;
+  // The walk covers every entry of every year: the fields are read where they lie, an
+  // entry that does not count adds zero rather than taking a branch, and the sums and
+  // the tables are read through pointers held for it, taken again when a row is added.
   ExactSum expenses = 0;
-  for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
-    // The fields read where they lie: this walk covers every entry of every year.
-    const char* record = records.data() + at;
-    const char* digits = record + monthAt;
-    // Two digits, the rule, read here; anything else as EntryMonth reads it.
-    const int month = IsDigit(digits[0]) && IsDigit(digits[1])
-                          ? (digits[0] - '0') * 10 + (digits[1] - '0')
-                          : EntryMonth(std::string_view(record, kCodeAt), dateOrder_);
-    if (month < 1 || month > 12) continue;
-    const std::int64_t amount = EntryAmountAt(records, at).raw;
+  ExactSum* sums = sums_.data();
+  const std::uint32_t* rows = rowOf_.data();
+  const std::uint8_t* counts = monthCounts_.data();
+  const char* const end = records.data() + records.size() / kSize * kSize;
+  for (const char* record = records.data(); record != end; record += kSize) {
+    std::uint16_t pair = 0;
+    std::memcpy(&pair, record + monthAt, sizeof pair);
+    std::int64_t counted = counts[pair];
+    if (counted == kAskEntryMonth) [[unlikely]] {
+      const int month = EntryMonth(std::string_view(record, kCodeAt), order);
+      counted = month >= 1 && month <= 12 ? 1 : 0;
+    }
+    std::int64_t amount = 0;
+    std::memcpy(&amount, record + kAmountAt, sizeof amount);
+    amount &= -counted;
     const std::string_view code(record + kCodeAt, 2);
-    const std::uint32_t number = rowOf_[code];
-    sums_[number != 0 ? number - 1 : RowOf(code)] += amount;
+    std::uint32_t number = rows[CodeKey(code)];
+    if (number == 0) [[unlikely]] {
+      // Only an entry that counts gives its code a row.
+      if (counted == 0) continue;
+      number = RowOf(code) + 1;
+      sums = sums_.data();
+    }
+    sums[number - 1] += amount;
     // Without a branch: the signs of a year come in no order.
     expenses += amount & (amount >> 63);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/money.h"
+#include "output/exact_amount.h"
 #include "output/report_selection.h"
 #include "platform/files.h"
 
@@ -42,14 +43,20 @@ class YearlyTally {
   YearlyTable Finish() &&;
 
  private:
-  __extension__ using ExactSum = __int128;
+  static constexpr std::uint8_t kAskEntryMonth = 2;
+  // The two bytes of a date's month field as one index, in the host's order.
+  static std::uint16_t PairKey(char first, char second);
   std::uint32_t RowOf(std::string_view code);
   void EndYear();
 
   char dateOrder_;
   YearlyTable table_;
-  CodeTable<std::uint32_t> rowOf_;  // a row number from 1 for every code met
-  std::vector<ExactSum> sums_;      // each row's sum in the year at hand
+  // A row number from 1 for every code met, by CodeKey: read through a pointer in the walk.
+  std::vector<std::uint32_t> rowOf_ = std::vector<std::uint32_t>(1U << 16);
+  // By PairKey of its month field: 1 for an entry that counts, 0 for one that does not,
+  // kAskEntryMonth where EntryMonth has to read the field.
+  std::vector<std::uint8_t> monthCounts_ = std::vector<std::uint8_t>(1U << 16);
+  std::vector<ExactSum> sums_;  // each row's sum in the year at hand
   ExactSum expenses_ = 0;
 };
 

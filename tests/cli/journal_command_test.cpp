@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -192,6 +193,36 @@ TEST_P(JournalCommandTest, LedgerBalancesEveryCategoryAsTheReportTotalsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, JournalCommandTest, ::testing::ValuesIn(kGoldens), GoldenCaseName);
+
+class JournalFailureTest : public GoldenTest {};
+
+// The journal is written in pieces as it is made; an amount that no posting can carry
+// (its negation is past the range) fails the form before the first piece goes out, even
+// when it is dated after many pieces' worth of entries.
+TEST_F(JournalFailureTest, AnAmountThatCannotBePostedWritesNothing) {
+  const Golden golden = ReadCommandGolden("journal_plain.txt");
+  Load(golden);
+  WriteSettingsFile(golden);
+  constexpr int kEarlierEntries = 2000;
+  std::vector<EntryRecord> entries = {
+      MakeEntry("12-31-26", "FO", std::numeric_limits<std::int64_t>::min(), "too much")};
+  for (int k = 0; k < kEarlierEntries; ++k) {
+    entries.push_back(MakeEntry("01-02-26", "FO", -10000, "lunch " + std::to_string(k)));
+  }
+  WriteEntries(entries);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunJournalCommand({"2026"}, files, {12, 22, 2026}, out, err), 1);
+  EXPECT_EQ(out.str().size(), 0U);
+  EXPECT_NE(err.str().find("Overflow"), std::string::npos) << err.str();
+
+  entries.front() = MakeEntry("12-31-26", "FO", std::numeric_limits<std::int64_t>::min() + 1, "");
+  WriteEntries(entries);
+  std::ostringstream whole;
+  ASSERT_EQ(RunJournalCommand({"2026"}, files, {12, 22, 2026}, whole, err), 0) << err.str();
+  const std::string text = whole.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4 * (kEarlierEntries + 1) + 1);
+}
 
 }  // namespace
 }  // namespace lw
