@@ -42,6 +42,8 @@ struct floor_out {
 
 /* The whole file; an empty one when it cannot be read. */
 struct floor_bytes floor_read(const char* path);
+/* The settings and the clock's year alone, for a job that reads other years' files. */
+int floor_read_settings(struct floor_book* book);
 /* The settings and the year's two files of the clock's year in the working folder. */
 int floor_open_book(struct floor_book* book);
 /* The year's file of `kind` ("LWK", "CATS", "BUDG"). */

@@ -2,12 +2,17 @@
  * by year, and a row per code of its years side by side, then income, expenses and the
  * net, in whole units. */
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "floor_book.h"
 
-enum { kMaxYears = 64 };
+enum { kMaxYears = 64, kSliceRecords = 2048 };
+
+static _Alignas(4096) char slice[kSliceRecords * kEntrySize];
 
 static int compare_years(const void* a, const void* b) {
   return strcmp((const char*)a, (const char*)b);
@@ -15,7 +20,7 @@ static int compare_years(const void* a, const void* b) {
 
 int main(void) {
   struct floor_book book;
-  if (floor_open_book(&book) != 0) return 1;
+  if (floor_read_settings(&book) != 0) return 1;
   char years[kMaxYears][5];
   int count = 0;
   DIR* folder = opendir(".");
@@ -45,18 +50,30 @@ int main(void) {
       }
       names[row[code] - 1] = names_of_year.data + at + 2;
     }
-    const struct floor_bytes entries = floor_year_file(years[y], "LWK");
-    for (size_t at = 0; at + kEntrySize <= entries.size; at += kEntrySize) {
-      const char* record = entries.data + at;
-      const int month = floor_month(record);
-      if (month < 1 || month > 12) continue;
-      const int64_t amount = floor_amount(record);
-      const uint16_t r = row[floor_code_index(record + kCodeOffset)];
-      if (r != 0) sums[r - 1][y] += amount;
-      totals[amount > 0 ? 0 : 1][y] += amount;
-      totals[2][y] += amount;
+    /* A slice at a time through one buffer: ten whole files would fault in ten
+     * fresh buffers' pages. */
+    char name[16];
+    snprintf(name, sizeof name, "%sLWK.DAT", years[y]);
+    const int fd = open(name, O_RDONLY);
+    if (fd < 0) continue;
+    size_t held = 0;
+    for (ssize_t got; (got = read(fd, slice + held, sizeof slice - held)) > 0;) {
+      held += (size_t)got;
+      size_t at = 0;
+      for (; at + kEntrySize <= held; at += kEntrySize) {
+        const char* record = slice + at;
+        const int month = floor_month(record);
+        if (month < 1 || month > 12) continue;
+        const int64_t amount = floor_amount(record);
+        const uint16_t r = row[floor_code_index(record + kCodeOffset)];
+        if (r != 0) sums[r - 1][y] += amount;
+        totals[amount > 0 ? 0 : 1][y] += amount;
+        totals[2][y] += amount;
+      }
+      memmove(slice, slice + at, held - at);
+      held -= at;
     }
-    free(entries.data);
+    close(fd);
   }
   struct floor_out out = {NULL, 0, 0};
   floor_puts(&out, "Years side by side for ");
