@@ -61,14 +61,59 @@ bool StandsAt(std::string_view note, std::size_t i, std::string_view text) {
 
 // Whether one of eight bytes, with bit 5 set, equals `folded`: a zero byte of the
 // difference sets the top bit of the test (and any stray bits only beside a real one).
-bool HoldsFolded(std::string_view eight, char folded) {
+std::uint64_t FoldedBytes(const char* eight, char folded) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   std::uint64_t bytes = 0;
-  std::memcpy(&bytes, eight.data(), kBlock);
+  std::memcpy(&bytes, eight, kBlock);
   const std::uint64_t difference =
       (bytes | (kOnes * 0x20)) ^ (kOnes * static_cast<unsigned char>(folded));
-  return ((difference - kOnes) & ~difference & (kOnes * 0x80)) != 0;
+  return (difference - kOnes) & ~difference & (kOnes * 0x80);
 }
+
+// Whether some byte of `note` (at least eight long) folds to `folded`: the blocks, the last
+// one overlapping the one before it, tested without a branch between them.
+bool HoldsFolded(std::string_view note, char folded) {
+  std::uint64_t found = FoldedBytes(note.data() + note.size() - kBlock, folded);
+  for (std::size_t block = 0; block + kBlock <= note.size(); block += kBlock) {
+    found |= FoldedBytes(note.data() + block, folded);
+  }
+  return found != 0;
+}
+
+// The search text, looked at once for the many notes it is held against.
+class NoteFinder {
+ public:
+  explicit NoteFinder(std::string_view text)
+      : text_(text),
+        folded_(text.empty() ? ' ' : static_cast<char>(text[0] | 0x20)),
+        hasBlank_(text.find(' ') != std::string_view::npos) {}
+
+  // A word's characters contain no blank, so the text can only stand at a word's first or
+  // second character, and then it lies wholly inside that word.
+  bool Matches(std::string_view note) const {
+    if (text_.empty()) return note.find(' ') != std::string_view::npos;
+    if (hasBlank_ || text_.size() > note.size()) return false;
+    // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate
+    // that the exact comparison turns down. Most notes hold no candidate at all.
+    if (note.size() >= kBlock && !HoldsFolded(note, folded_)) return false;
+    const std::size_t last = note.size() - text_.size();  // the last place the text can start
+    for (std::size_t block = 0; block <= last; block += kBlock) {
+      const std::size_t end = std::min(block + kBlock, last + 1);
+      if (block + kBlock <= note.size() && FoldedBytes(note.data() + block, folded_) == 0) {
+        continue;
+      }
+      for (std::size_t i = block; i < end; ++i) {
+        if (static_cast<char>(note[i] | 0x20) == folded_ && StandsAt(note, i, text_)) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::string_view text_;
+  char folded_;
+  bool hasBlank_;
+};
 
 void UseInfoColors(Session& session) {
   session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
@@ -114,8 +159,9 @@ std::string AskSearchText(Session& session) {
 }
 
 // "Searching For -> ... : Looking at record: n of count" on row 23. The words before the
-// number and the count after it stay on the row from one record to the next, so only the
-// record number is written again, until the row is cleared or the number grows a digit.
+// number and the count after it stay on the row from one record to the next, and so do
+// the number's digits that the step to the next record leaves as they were: usually only
+// the last digit is written again, until the row is cleared or the number grows a digit.
 class StatusLine {
  public:
   StatusLine(Session& session, const std::string& text, int count)
@@ -126,23 +172,23 @@ class StatusLine {
         count_(count) {}
 
   void Show(int recno) {
-    Console& console = session_.console;
     UseInfoColors(session_);
-    const int numberColumn = 2 + static_cast<int>(words_.size());
+    if (wordsShown_ && recno == shown_ + 1 && StepNumber()) return;
+    Console& console = session_.console;
     if (!wordsShown_) {
       console.Print(kStatusRow, 2, words_);
       wordsShown_ = true;
-      numberWidth_ = 0;
+      width_ = 0;
     }
     // The record number as PrintedNumber writes it, without a string per record.
-    std::array<char, 16> number{};
-    number[0] = ' ';
-    char* end = std::to_chars(number.data() + 1, number.data() + number.size() - 1, recno).ptr;
+    const int oldWidth = width_;
+    number_[0] = ' ';
+    char* end = std::to_chars(number_.data() + 1, number_.data() + number_.size() - 1, recno).ptr;
     *end++ = ' ';
-    const int width = static_cast<int>(end - number.data());
-    console.Print(kStatusRow, numberColumn, std::string_view(number.data(), end));
-    if (width != numberWidth_) console.Print(kStatusRow, numberColumn + width, countText_);
-    numberWidth_ = width;
+    width_ = static_cast<int>(end - number_.data());
+    console.Print(kStatusRow, NumberColumn(), std::string_view(number_.data(), end));
+    if (width_ != oldWidth) console.Print(kStatusRow, NumberColumn() + width_, countText_);
+    shown_ = recno;
   }
 
   // After a hit that the user passed with Enter: the row says where the walk stands.
@@ -157,13 +203,32 @@ class StatusLine {
   void Cleared() { wordsShown_ = false; }
 
  private:
+  int NumberColumn() const { return 2 + static_cast<int>(words_.size()); }
+
+  // Adds one to the number on the row, writing the digits that change; false, with nothing
+  // written, when it would grow a digit.
+  bool StepNumber() {
+    const int lastDigit = width_ - 2;  // between the blanks at 0 and width - 1
+    int digit = lastDigit;
+    while (digit >= 1 && number_[static_cast<std::size_t>(digit)] == '9') --digit;
+    if (digit < 1) return false;
+    ++number_[static_cast<std::size_t>(digit)];
+    for (int k = digit + 1; k <= lastDigit; ++k) number_[static_cast<std::size_t>(k)] = '0';
+    session_.console.Print(kStatusRow, NumberColumn() + digit,
+                           std::string_view(number_.data() + digit, lastDigit - digit + 1));
+    ++shown_;
+    return true;
+  }
+
   Session& session_;
   std::string text_;
   std::string words_;
   std::string countText_;
   int count_;
   bool wordsShown_ = false;
-  int numberWidth_ = 0;
+  std::array<char, 16> number_{};  // " n " as on the row
+  int width_ = 0;
+  int shown_ = 0;  // the number on the row
 };
 
 HitChoice ShowHit(Session& session, const EntryRecord& entry) {
@@ -202,25 +267,8 @@ std::string_view NoteOf(std::string_view record) {
 
 }  // namespace
 
-// A word's characters contain no blank, so the text can only stand at a word's first or
-// second character, and then it lies wholly inside that word.
 bool NoteMatches(std::string_view note, std::string_view text) {
-  if (text.empty()) return note.find(' ') != std::string_view::npos;
-  if (text.find(' ') != std::string_view::npos || text.size() > note.size()) return false;
-  const std::size_t last = note.size() - text.size();  // the last place the text can start
-  // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate that
-  // the exact comparison turns down.
-  const char folded = static_cast<char>(text[0] | 0x20);
-  for (std::size_t block = 0; block <= last; block += kBlock) {
-    const std::size_t end = std::min(block + kBlock, last + 1);
-    if (block + kBlock <= note.size() && !HoldsFolded(note.substr(block, kBlock), folded)) {
-      continue;
-    }
-    for (std::size_t i = block; i < end; ++i) {
-      if (static_cast<char>(note[i] | 0x20) == folded && StandsAt(note, i, text)) return true;
-    }
-  }
-  return false;
+  return NoteFinder(text).Matches(note);
 }
 
 void NoteSearch(Session& session, const std::string& fileName) {
@@ -230,6 +278,7 @@ void NoteSearch(Session& session, const std::string& fileName) {
   // The count stays as it was at the start, even when an edit removes entries.
   const int count = static_cast<int>(records.size() / EntryRecord::kSize);
   StatusLine status(session, text, count);
+  const NoteFinder finder(text);
   int recno = 1;
   while (recno <= count) {
     if (EscPressed(session)) return;
@@ -237,7 +286,7 @@ void NoteSearch(Session& session, const std::string& fileName) {
     // Entries an edit removed leave positions past the end, which hold nothing to find.
     const bool present = static_cast<std::size_t>(recno) * EntryRecord::kSize <= records.size();
     const std::string_view record = present ? RecordAt(records, EntryRecord::kSize, recno) : "";
-    if (!present || !NoteMatches(NoteOf(record), text)) {
+    if (!present || !finder.Matches(NoteOf(record))) {
       ++recno;
       continue;
     }
