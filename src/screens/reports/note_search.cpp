@@ -95,7 +95,11 @@ class NoteFinder {
     if (hasBlank_ || text_.size() > note.size()) return false;
     // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate
     // that the exact comparison turns down. Most notes hold no candidate at all.
-    if (note.size() >= kBlock && !HoldsFolded(note, folded_)) return false;
+    return (note.size() < kBlock || HoldsFolded(note, folded_)) && StandsInNote(note);
+  }
+
+ private:
+  bool StandsInNote(std::string_view note) const {
     const std::size_t last = note.size() - text_.size();  // the last place the text can start
     for (std::size_t block = 0; block <= last; block += kBlock) {
       const std::size_t end = std::min(block + kBlock, last + 1);
@@ -109,7 +113,6 @@ class NoteFinder {
     return false;
   }
 
- private:
   std::string_view text_;
   char folded_;
   bool hasBlank_;
@@ -171,9 +174,11 @@ class StatusLine {
         countText_(" of " + PrintedNumber(count)),
         count_(count) {}
 
+  // Nothing draws between one record's Show and the next one's, so a step keeps the
+  // colours the row was last written in.
   void Show(int recno) {
-    UseInfoColors(session_);
     if (wordsShown_ && recno == shown_ + 1 && StepNumber()) return;
+    UseInfoColors(session_);
     Console& console = session_.console;
     if (!wordsShown_) {
       console.Print(kStatusRow, 2, words_);
@@ -261,8 +266,10 @@ bool EscPressed(Session& session) {
   return key && *key == keys::kEsc;
 }
 
-std::string_view NoteOf(std::string_view record) {
-  return record.substr(kNoteOffset, kNoteWidth);
+// The note of record k (from 1) of what ReadRecords returned.
+std::string_view NoteOf(std::string_view records, int k) {
+  return records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize + kNoteOffset,
+                        kNoteWidth);
 }
 
 }  // namespace
@@ -285,12 +292,11 @@ void NoteSearch(Session& session, const std::string& fileName) {
     status.Show(recno);
     // Entries an edit removed leave positions past the end, which hold nothing to find.
     const bool present = static_cast<std::size_t>(recno) * EntryRecord::kSize <= records.size();
-    const std::string_view record = present ? RecordAt(records, EntryRecord::kSize, recno) : "";
-    if (!present || !finder.Matches(NoteOf(record))) {
+    if (!present || !finder.Matches(NoteOf(records, recno))) {
       ++recno;
       continue;
     }
-    switch (ShowHit(session, DecodeEntry(record))) {
+    switch (ShowHit(session, DecodeEntry(RecordAt(records, EntryRecord::kSize, recno)))) {
       case HitChoice::kStop:
         return;
       case HitChoice::kEdit:
