@@ -64,26 +64,33 @@ void CopyPadded(char* record, std::string_view text, const char* textEnd) {
   std::memcpy(record + size, kBlankLine.data(), kBrowserLineWidth);
 }
 
-// Whether a record holds a byte of 128 or more, a word at a time.
-bool HoldsHighByte(const char* record) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  std::uint64_t bits = 0;
-  for (std::size_t at = 0; at < kBrowserLineWidth; at += sizeof bits) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, record + at, sizeof word);
-    bits |= word;
+// Whether the bytes of `text` that its record keeps hold one of 128 or more. The 80 bytes
+// from its start are read a word at a time when `textEnd` leaves them, and looked at one
+// by one only when one of them is high, which may be one past the text.
+bool KeepsHighByte(std::string_view text, const char* textEnd) {
+  if (textEnd - text.data() >= kBrowserLineWidth) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t bits = 0;
+    for (std::size_t at = 0; at < kBrowserLineWidth; at += sizeof bits) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      bits |= word;
+    }
+    if ((bits & kHighBits) == 0) return false;
   }
-  return (bits & kHighBits) != 0;
+  const std::string_view kept = text.substr(0, kBrowserLineWidth);
+  return !std::all_of(kept.begin(), kept.end(), IsAsciiByte);
 }
 
 // Writes the record of a line: its first 80 screen characters, blank-filled. The 80 bytes
 // after the record may be written too: they are the next record's, filled after this one.
 // A line whose first 80 bytes are below 128 shows them whatever the encoding.
 void FillRecord(char* record, std::string_view line, const char* textEnd, FileEncoding& encoding) {
-  CopyPadded(record, line, textEnd);
-  if (HoldsHighByte(record) && encoding.Encoding() == TextEncoding::kUtf8) {
+  if (KeepsHighByte(line, textEnd) && encoding.Encoding() == TextEncoding::kUtf8) {
     const std::string decoded = ScreenTextOfLine(line, TextEncoding::kUtf8);
     CopyPadded(record, decoded, decoded.data() + decoded.size());
+  } else {
+    CopyPadded(record, line, textEnd);
   }
 }
 
