@@ -3,8 +3,6 @@
 #include "screens/reports/note_search.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,6 +15,7 @@
 #include "screens/entries/amount_line.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/entry_order.h"
+#include "ui/counted_line.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/function_bar.h"
@@ -161,79 +160,39 @@ std::string AskSearchText(Session& session) {
   return session.lastSearchText;
 }
 
-// "Searching For -> ... : Looking at record: n of count" on row 23. The words before the
-// number and the count after it stay on the row from one record to the next, and so do
-// the number's digits that the step to the next record leaves as they were: usually only
-// the last digit is written again, until the row is cleared or the number grows a digit.
+// "Searching For -> ... : Looking at record: n of count" on row 23, counted record by
+// record, or after a hit that was passed the row that says where the walk stands.
 class StatusLine {
  public:
   StatusLine(Session& session, const std::string& text, int count)
       : session_(session),
         text_(text),
-        words_("Searching For -> " + text + " : Looking at record: "),
-        countText_(" of " + PrintedNumber(count)),
-        count_(count) {}
+        count_(count),
+        counted_(kStatusRow, 2, "Searching For -> " + text + " : Looking at record: ",
+                 " of " + PrintedNumber(count)) {}
 
   // Nothing draws between one record's Show and the next one's, so a step keeps the
   // colours the row was last written in.
   void Show(int recno) {
-    if (wordsShown_ && recno == shown_ + 1 && StepNumber()) return;
-    UseInfoColors(session_);
-    Console& console = session_.console;
-    if (!wordsShown_) {
-      console.Print(kStatusRow, 2, words_);
-      wordsShown_ = true;
-      width_ = 0;
-    }
-    // The record number as PrintedNumber writes it, without a string per record.
-    const int oldWidth = width_;
-    number_[0] = ' ';
-    char* end = std::to_chars(number_.data() + 1, number_.data() + number_.size() - 1, recno).ptr;
-    *end++ = ' ';
-    width_ = static_cast<int>(end - number_.data());
-    console.Print(kStatusRow, NumberColumn(), std::string_view(number_.data(), end));
-    if (width_ != oldWidth) console.Print(kStatusRow, NumberColumn() + width_, countText_);
-    shown_ = recno;
+    if (counted_.WritesWhole(recno)) UseInfoColors(session_);
+    counted_.Show(session_.console, recno);
   }
 
-  // After a hit that the user passed with Enter: the row says where the walk stands.
   void ShowResumed(int recno) {
     ClearStatusRow(session_);
     session_.console.Print(kStatusRow, 5,
                            "Searching For: " + text_ + " Looking at record: " +
                                PrintedNumber(recno) + " of " + PrintedNumber(count_));
-    wordsShown_ = false;
+    counted_.Forget();
   }
 
-  void Cleared() { wordsShown_ = false; }
+  void Cleared() { counted_.Forget(); }
 
  private:
-  int NumberColumn() const { return 2 + static_cast<int>(words_.size()); }
-
-  // Adds one to the number on the row, writing the digits that change; false, with nothing
-  // written, when it would grow a digit.
-  bool StepNumber() {
-    const int lastDigit = width_ - 2;  // between the blanks at 0 and width - 1
-    int digit = lastDigit;
-    while (digit >= 1 && number_[static_cast<std::size_t>(digit)] == '9') --digit;
-    if (digit < 1) return false;
-    ++number_[static_cast<std::size_t>(digit)];
-    for (int k = digit + 1; k <= lastDigit; ++k) number_[static_cast<std::size_t>(k)] = '0';
-    session_.console.Print(kStatusRow, NumberColumn() + digit,
-                           std::string_view(number_.data() + digit, lastDigit - digit + 1));
-    ++shown_;
-    return true;
-  }
-
   Session& session_;
   std::string text_;
-  std::string words_;
-  std::string countText_;
   int count_;
-  bool wordsShown_ = false;
-  std::array<char, 16> number_{};  // " n " as on the row
-  int width_ = 0;
-  int shown_ = 0;  // the number on the row
+  CountedLine counted_;
 };
 
 HitChoice ShowHit(Session& session, const EntryRecord& entry) {
