@@ -167,6 +167,11 @@ std::string BrowserPages::Fetch(int line) const {
   return records_->Read(line);
 }
 
+void BrowserPages::FetchRange(int first, int count, std::string& into) const {
+  into.clear();
+  if (records_) records_->ReadRange(first, count, into);
+}
+
 void BrowserPages::Close() {
   records_.reset();
   if (scratch_) {
