@@ -97,6 +97,17 @@ class NoteFinder {
     return (note.size() < kBlock || HoldsFolded(note, folded_)) && StandsInNote(note);
   }
 
+  // The same for a note of a record, kNoteWidth long: the walk turns most down inline.
+  bool MatchesRecordNote(const char* note) const {
+    if (!text_.empty()) {
+      std::uint64_t found = 0;
+      for (std::size_t at = 0; at < kNoteWidth; at += kBlock)
+        found |= FoldedBytes(note + at, folded_);
+      if (found == 0) return false;
+    }
+    return Matches(std::string_view(note, kNoteWidth));
+  }
+
  private:
   bool StandsInNote(std::string_view note) const {
     const std::size_t last = note.size() - text_.size();  // the last place the text can start
@@ -225,10 +236,9 @@ bool EscPressed(Session& session) {
   return key && *key == keys::kEsc;
 }
 
-// The note of record k (from 1) of what ReadRecords returned.
-std::string_view NoteOf(std::string_view records, int k) {
-  return records.substr(static_cast<std::size_t>(k - 1) * EntryRecord::kSize + kNoteOffset,
-                        kNoteWidth);
+// The note of record k (from 1) of what ReadRecords returned, which holds it whole.
+const char* NoteOf(const std::string& records, int k) {
+  return records.data() + static_cast<std::size_t>(k - 1) * EntryRecord::kSize + kNoteOffset;
 }
 
 }  // namespace
@@ -251,7 +261,7 @@ void NoteSearch(Session& session, const std::string& fileName) {
     status.Show(recno);
     // Entries an edit removed leave positions past the end, which hold nothing to find.
     const bool present = static_cast<std::size_t>(recno) * EntryRecord::kSize <= records.size();
-    if (!present || !finder.Matches(NoteOf(records, recno))) {
+    if (!present || !finder.MatchesRecordNote(NoteOf(records, recno))) {
       ++recno;
       continue;
     }
