@@ -92,20 +92,15 @@ class NoteFinder {
   bool Matches(std::string_view note) const {
     if (text_.empty()) return note.find(' ') != std::string_view::npos;
     if (hasBlank_ || text_.size() > note.size()) return false;
-    // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate
-    // that the exact comparison turns down. Most notes hold no candidate at all.
-    return (note.size() < kBlock || HoldsFolded(note, folded_)) && StandsInNote(note);
+    return StandsInNote(note);
   }
 
-  // The same for a note of a record, kNoteWidth long: the walk turns most down inline.
+  // The same for the note of a record, kNoteWidth long. Setting bit 5 folds the case of a
+  // letter; a byte it folds wrongly is a candidate that the exact comparison turns down.
+  // Most notes hold no candidate at all, and the walk turns them down inline.
   bool MatchesRecordNote(const char* note) const {
-    if (!text_.empty()) {
-      std::uint64_t found = 0;
-      for (std::size_t at = 0; at < kNoteWidth; at += kBlock)
-        found |= FoldedBytes(note + at, folded_);
-      if (found == 0) return false;
-    }
-    return Matches(std::string_view(note, kNoteWidth));
+    const std::string_view whole(note, kNoteWidth);
+    return (text_.empty() || HoldsFolded(whole, folded_)) && Matches(whole);
   }
 
  private:
