@@ -3,8 +3,6 @@
 #include "screens/reports/note_search.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,6 +15,7 @@
 #include "screens/entries/amount_line.h"
 #include "screens/entries/edit_entry.h"
 #include "screens/entries/entry_order.h"
+#include "ui/counted_line.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
 #include "ui/function_bar.h"
@@ -61,14 +60,68 @@ bool StandsAt(std::string_view note, std::size_t i, std::string_view text) {
 
 // Whether one of eight bytes, with bit 5 set, equals `folded`: a zero byte of the
 // difference sets the top bit of the test (and any stray bits only beside a real one).
-bool HoldsFolded(std::string_view eight, char folded) {
+std::uint64_t FoldedBytes(const char* eight, char folded) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   std::uint64_t bytes = 0;
-  std::memcpy(&bytes, eight.data(), kBlock);
+  std::memcpy(&bytes, eight, kBlock);
   const std::uint64_t difference =
       (bytes | (kOnes * 0x20)) ^ (kOnes * static_cast<unsigned char>(folded));
-  return ((difference - kOnes) & ~difference & (kOnes * 0x80)) != 0;
+  return (difference - kOnes) & ~difference & (kOnes * 0x80);
 }
+
+// Whether some byte of `note` (at least eight long) folds to `folded`: the blocks, the last
+// one overlapping the one before it, tested without a branch between them.
+bool HoldsFolded(std::string_view note, char folded) {
+  std::uint64_t found = FoldedBytes(note.data() + note.size() - kBlock, folded);
+  for (std::size_t block = 0; block + kBlock <= note.size(); block += kBlock) {
+    found |= FoldedBytes(note.data() + block, folded);
+  }
+  return found != 0;
+}
+
+// The search text, looked at once for the many notes it is held against.
+class NoteFinder {
+ public:
+  explicit NoteFinder(std::string_view text)
+      : text_(text),
+        folded_(text.empty() ? ' ' : static_cast<char>(text[0] | 0x20)),
+        hasBlank_(text.find(' ') != std::string_view::npos) {}
+
+  // A word's characters contain no blank, so the text can only stand at a word's first or
+  // second character, and then it lies wholly inside that word.
+  bool Matches(std::string_view note) const {
+    if (text_.empty()) return note.find(' ') != std::string_view::npos;
+    if (hasBlank_ || text_.size() > note.size()) return false;
+    return StandsInNote(note);
+  }
+
+  // The same for the note of a record, kNoteWidth long. Setting bit 5 folds the case of a
+  // letter; a byte it folds wrongly is a candidate that the exact comparison turns down.
+  // Most notes hold no candidate at all, and the walk turns them down inline.
+  bool MatchesRecordNote(const char* note) const {
+    const std::string_view whole(note, kNoteWidth);
+    return (text_.empty() || HoldsFolded(whole, folded_)) && Matches(whole);
+  }
+
+ private:
+  bool StandsInNote(std::string_view note) const {
+    const std::size_t last = note.size() - text_.size();  // the last place the text can start
+    for (std::size_t block = 0; block <= last; block += kBlock) {
+      const std::size_t end = std::min(block + kBlock, last + 1);
+      if (block + kBlock <= note.size() && FoldedBytes(note.data() + block, folded_) == 0) {
+        continue;
+      }
+      for (std::size_t i = block; i < end; ++i) {
+        if (static_cast<char>(note[i] | 0x20) == folded_ && StandsAt(note, i, text_)) return true;
+      }
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  char folded_;
+  bool hasBlank_;
+};
 
 void UseInfoColors(Session& session) {
   session.console.SetColor(session.Color(ColorRole::kInfoFg), session.Color(ColorRole::kInfoBg));
@@ -113,57 +166,39 @@ std::string AskSearchText(Session& session) {
   return session.lastSearchText;
 }
 
-// "Searching For -> ... : Looking at record: n of count" on row 23. The words before the
-// number and the count after it stay on the row from one record to the next, so only the
-// record number is written again, until the row is cleared or the number grows a digit.
+// "Searching For -> ... : Looking at record: n of count" on row 23, counted record by
+// record, or after a hit that was passed the row that says where the walk stands.
 class StatusLine {
  public:
   StatusLine(Session& session, const std::string& text, int count)
       : session_(session),
         text_(text),
-        words_("Searching For -> " + text + " : Looking at record: "),
-        countText_(" of " + PrintedNumber(count)),
-        count_(count) {}
+        count_(count),
+        counted_(kStatusRow, 2, "Searching For -> " + text + " : Looking at record: ",
+                 " of " + PrintedNumber(count)) {}
 
+  // Nothing draws between one record's Show and the next one's, so a step keeps the
+  // colours the row was last written in.
   void Show(int recno) {
-    Console& console = session_.console;
-    UseInfoColors(session_);
-    const int numberColumn = 2 + static_cast<int>(words_.size());
-    if (!wordsShown_) {
-      console.Print(kStatusRow, 2, words_);
-      wordsShown_ = true;
-      numberWidth_ = 0;
-    }
-    // The record number as PrintedNumber writes it, without a string per record.
-    std::array<char, 16> number{};
-    number[0] = ' ';
-    char* end = std::to_chars(number.data() + 1, number.data() + number.size() - 1, recno).ptr;
-    *end++ = ' ';
-    const int width = static_cast<int>(end - number.data());
-    console.Print(kStatusRow, numberColumn, std::string_view(number.data(), end));
-    if (width != numberWidth_) console.Print(kStatusRow, numberColumn + width, countText_);
-    numberWidth_ = width;
+    if (counted_.WritesWhole(recno)) UseInfoColors(session_);
+    counted_.Show(session_.console, recno);
   }
 
-  // After a hit that the user passed with Enter: the row says where the walk stands.
   void ShowResumed(int recno) {
     ClearStatusRow(session_);
     session_.console.Print(kStatusRow, 5,
                            "Searching For: " + text_ + " Looking at record: " +
                                PrintedNumber(recno) + " of " + PrintedNumber(count_));
-    wordsShown_ = false;
+    counted_.Forget();
   }
 
-  void Cleared() { wordsShown_ = false; }
+  void Cleared() { counted_.Forget(); }
 
  private:
   Session& session_;
   std::string text_;
-  std::string words_;
-  std::string countText_;
   int count_;
-  bool wordsShown_ = false;
-  int numberWidth_ = 0;
+  CountedLine counted_;
 };
 
 HitChoice ShowHit(Session& session, const EntryRecord& entry) {
@@ -196,31 +231,15 @@ bool EscPressed(Session& session) {
   return key && *key == keys::kEsc;
 }
 
-std::string_view NoteOf(std::string_view record) {
-  return record.substr(kNoteOffset, kNoteWidth);
+// The note of record k (from 1) of what ReadRecords returned, which holds it whole.
+const char* NoteOf(const std::string& records, int k) {
+  return records.data() + static_cast<std::size_t>(k - 1) * EntryRecord::kSize + kNoteOffset;
 }
 
 }  // namespace
 
-// A word's characters contain no blank, so the text can only stand at a word's first or
-// second character, and then it lies wholly inside that word.
 bool NoteMatches(std::string_view note, std::string_view text) {
-  if (text.empty()) return note.find(' ') != std::string_view::npos;
-  if (text.find(' ') != std::string_view::npos || text.size() > note.size()) return false;
-  const std::size_t last = note.size() - text.size();  // the last place the text can start
-  // Setting bit 5 folds the case of a letter; a byte it folds wrongly is a candidate that
-  // the exact comparison turns down.
-  const char folded = static_cast<char>(text[0] | 0x20);
-  for (std::size_t block = 0; block <= last; block += kBlock) {
-    const std::size_t end = std::min(block + kBlock, last + 1);
-    if (block + kBlock <= note.size() && !HoldsFolded(note.substr(block, kBlock), folded)) {
-      continue;
-    }
-    for (std::size_t i = block; i < end; ++i) {
-      if (static_cast<char>(note[i] | 0x20) == folded && StandsAt(note, i, text)) return true;
-    }
-  }
-  return false;
+  return NoteFinder(text).Matches(note);
 }
 
 void NoteSearch(Session& session, const std::string& fileName) {
@@ -230,18 +249,18 @@ void NoteSearch(Session& session, const std::string& fileName) {
   // The count stays as it was at the start, even when an edit removes entries.
   const int count = static_cast<int>(records.size() / EntryRecord::kSize);
   StatusLine status(session, text, count);
+  const NoteFinder finder(text);
   int recno = 1;
   while (recno <= count) {
     if (EscPressed(session)) return;
     status.Show(recno);
     // Entries an edit removed leave positions past the end, which hold nothing to find.
     const bool present = static_cast<std::size_t>(recno) * EntryRecord::kSize <= records.size();
-    const std::string_view record = present ? RecordAt(records, EntryRecord::kSize, recno) : "";
-    if (!present || !NoteMatches(NoteOf(record), text)) {
+    if (!present || !finder.MatchesRecordNote(NoteOf(records, recno))) {
       ++recno;
       continue;
     }
-    switch (ShowHit(session, DecodeEntry(record))) {
+    switch (ShowHit(session, DecodeEntry(RecordAt(records, EntryRecord::kSize, recno)))) {
       case HitChoice::kStop:
         return;
       case HitChoice::kEdit:

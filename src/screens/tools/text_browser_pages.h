@@ -22,6 +22,9 @@ class BrowserPages {
   std::string Load(const std::string& fileName);
   // Line `line` (from 1) as 80 screen characters; past the end, 80 codes 0.
   std::string Fetch(int line) const;
+  // Lines `first` to `first + count - 1` of those stored, one after the other, in `into`
+  // (shorter if the work file is).
+  void FetchRange(int first, int count, std::string& into) const;
   int LastLine() const { return lastLine_; }
   // Closes and removes the work file.
   void Close();
