@@ -1,6 +1,7 @@
 // The cash-flow report's selection and lines.
 #include "output/cashflow_lines.h"
 
+#include <array>
 #include <limits>
 
 #include "book/decimal_digits.h"
@@ -48,7 +49,7 @@ std::int64_t ShareUnits(ExactSum part, ExactSum total) {
 }
 
 // Every amount a section holds is positive but for the most negative one, kept as stored.
-ExactSum Subtotal(const std::vector<CashflowItem>& items) {
+ExactSum Subtotal(CashflowGroups::Group items) {
   ExactSum sum = 0;
   for (const CashflowItem& item : items) sum += Magnitude(item.amount.raw);
   return sum;
@@ -56,7 +57,7 @@ ExactSum Subtotal(const std::vector<CashflowItem>& items) {
 
 ExactSum Total(const CashflowGroups& groups) {
   ExactSum sum = 0;
-  for (const std::vector<CashflowItem>& items : groups) sum += Subtotal(items);
+  for (const CashflowGroups::Group items : groups) sum += Subtotal(items);
   return sum;
 }
 
@@ -82,6 +83,16 @@ const SectionText kIn{" --- Summary of money that came IN ---",
                       "                            Line items - money IN",
                       "writing income line items..."};
 
+// The room a line needs beyond its amount: each code page 437 character may take three
+// bytes in UTF-8.
+constexpr std::size_t kDateField = 8;
+constexpr std::size_t kCodeField = 2;
+constexpr std::size_t kNoteField = 40;
+constexpr std::size_t kItemRoom =
+    1 + kDateField * kUtf8PerCode + 2 + kUtf8PerCode + 2 + kNoteField * kUtf8PerCode;
+constexpr std::size_t kOpenItemRoom =
+    1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
+
 class LineWriter {
  public:
   LineWriter(const CashflowSelection& selection, const CashflowHeading& heading,
@@ -90,19 +101,9 @@ class LineWriter {
         heading_(heading),
         activity_(activity),
         lineEnd_(lineEnd),
-        sink_(sink) {
-    // Line items make the most of a report: about 80 bytes each.
-    std::size_t items = 0;
-    for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
-      for (const std::vector<CashflowItem>& group : *groups) items += group.size();
-    }
-    text_.reserve(sink_ ? kSpillSize + 1024 : (items + 64) * 84);
-  }
+        text_(sink, WholeSizeGuess(selection)) {}
 
-  std::string Take() {
-    if (sink_) Spill(0);
-    return std::move(text_);
-  }
+  std::string Take() { return std::move(text_).Finish(); }
 
   void Heading() {
     const std::string year = heading_.yearDigits;
@@ -166,7 +167,7 @@ class LineWriter {
 
   void OpenItems() {
     int count = 0;
-    for (const std::vector<CashflowItem>& items : selection_.openItems) {
+    for (const CashflowGroups::Group items : selection_.openItems) {
       count += static_cast<int>(items.size());
     }
     if (count == 0) return;
@@ -178,17 +179,17 @@ class LineWriter {
     Add(" Date         Cat   Note");
     Add("");
     int position = 0;
-    for (const std::vector<CashflowItem>& items : selection_.openItems) {
+    for (const CashflowGroups::Group items : selection_.openItems) {
       for (const CashflowItem& item : items) {
         activity_.Progress("writing open items...", ++position, count);
-        text_ += ' ';
-        AppendAsUtf8(text_, item.entry.Date());
-        text_ += "     ";
-        AppendAsUtf8(text_, item.entry.Code());
-        text_ += "    ";
-        AppendAsUtf8(text_, item.entry.Note());
-        text_ += lineEnd_;
-        Spill(kSpillSize);
+        char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
+        *to++ = ' ';
+        to = PutAsUtf8(to, item.entry.Date());
+        to = PutPlain(to, "     ");
+        to = PutAsUtf8(to, item.entry.Code());
+        to = PutPlain(to, "    ");
+        to = PutAsUtf8(to, item.entry.Note());
+        text_.Commit(PutPlain(to, lineEnd_));
       }
     }
   }
@@ -199,24 +200,26 @@ class LineWriter {
     Add(text.itemsTitle);
     Add(kRule);
     const int n = static_cast<int>(groups.size());
+    const std::string_view symbol(&heading_.currencySymbol, 1);
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
-      const std::vector<CashflowItem>& items = groups[static_cast<std::size_t>(k)];
+      const CashflowGroups::Group items = groups[static_cast<std::size_t>(k)];
       if (items.empty()) continue;
       Add("");
       Add(" Category: " + Name(k));
       Add("");
       for (const CashflowItem& item : items) {
         // Written in place: line items make the most of a report.
-        text_ += ' ';
-        AppendAsUtf8(text_, item.entry.Date());
-        text_ += "  ";
-        AppendAsUtf8(text_, std::string_view(&heading_.currencySymbol, 1));
-        text_ += FormatAmount(item.amount);
-        text_ += "  ";
-        AppendAsUtf8(text_, item.entry.Note());
-        text_ += lineEnd_;
-        Spill(kSpillSize);
+        const std::string amount = FormatAmount(item.amount);
+        char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
+        *to++ = ' ';
+        to = PutAsUtf8(to, item.entry.Date());
+        to = PutPlain(to, "  ");
+        to = PutAsUtf8(to, symbol);
+        to = PutPlain(to, amount);
+        to = PutPlain(to, "  ");
+        to = PutAsUtf8(to, item.entry.Note());
+        text_.Commit(PutPlain(to, lineEnd_));
       }
     }
   }
@@ -227,13 +230,18 @@ class LineWriter {
     Add("  END");
   }
 
-  void Add(std::string_view line) {
-    AppendAsUtf8(text_, line);
-    text_ += lineEnd_;
-    Spill(kSpillSize);
-  }
+  void Add(std::string_view line) { text_.AddLine(line, lineEnd_); }
 
  private:
+  // Line items make the most of a report: about 80 bytes each.
+  static std::size_t WholeSizeGuess(const CashflowSelection& selection) {
+    std::size_t items = 0;
+    for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
+      for (const CashflowGroups::Group group : *groups) items += group.size();
+    }
+    return (items + 64) * 84;
+  }
+
   std::string Name(int k) const {
     return FitText(selection_.categories[static_cast<std::size_t>(k)].name, 16);
   }
@@ -242,16 +250,24 @@ class LineWriter {
   const CashflowHeading& heading_;
   const ReportActivity& activity_;
   std::string_view lineEnd_;
-  std::string text_;
-  const TextSink* sink_;
+  TextBlock text_;
+};
 
-  // A stream takes the text a piece at a time, so the buffer stays small and warm.
-  static constexpr std::size_t kSpillSize = 64 * 1024;
-  void Spill(std::size_t atLeast) {
-    if (sink_ == nullptr || text_.size() < atLeast || text_.empty()) return;
-    (*sink_)(text_);
-    text_.clear();
-  }
+}  // namespace
+
+namespace {
+
+enum Section : std::size_t { kIncome, kExpense, kOpenItem, kSections };
+
+Section SectionOf(Money amount) {
+  if (amount.raw > 0) return kIncome;
+  return amount.raw < 0 ? kExpense : kOpenItem;
+}
+
+// An entry of the walk that a selected code takes, with the bucket of its code.
+struct Taken {
+  std::uint32_t index;
+  std::uint32_t bucket;
 };
 
 }  // namespace
@@ -259,48 +275,68 @@ class LineWriter {
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity) {
-  // One walk over the year gathers the entries of every selected code in file order; the
-  // sections then take them per category, in selection order.
-  // Bucket 0 stands for a code that is not selected.
-  CodeTable<std::size_t> bucketOf;
-  std::vector<std::vector<EntryView>> buckets(1);
+  // Each selected code has a bucket, numbered as the codes first stand in the selection;
+  // bucket 0 stands for a code that is not selected.
+  CodeTable<std::uint32_t> bucketOf;
+  std::vector<std::uint32_t> bucketOfCategory;
+  bucketOfCategory.reserve(categories.size());
+  std::uint32_t buckets = 1;
   for (const CategoryRecord& category : categories) {
-    std::size_t& bucket = bucketOf[FitText(category.code, 2)];
-    if (bucket == 0) {
-      bucket = buckets.size();
-      buckets.emplace_back();
-    }
+    std::uint32_t& bucket = bucketOf[FitText(category.code, 2)];
+    if (bucket == 0) bucket = buckets++;
+    bucketOfCategory.push_back(bucket);
   }
+
+  // One walk over the year notes the entries taken and counts them per section and bucket.
+  std::array<std::vector<std::size_t>, kSections> counts;
+  for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
+  std::vector<Taken> taken;
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const std::size_t bucket = bucketOf[entry.Code()];
-    if (bucket != 0) buckets[bucket].push_back(entry);
+    const std::uint32_t bucket = bucketOf[entry.Code()];
+    if (bucket == 0) return;
+    taken.push_back({static_cast<std::uint32_t>(&entry - entries.data()), bucket});
+    ++counts[SectionOf(entry.Amount())][bucket];
   });
+
+  // Each section's items lie bucket after bucket, in the walk's order within one; then each
+  // category's group is its bucket's stretch.
+  std::array<std::vector<std::size_t>, kSections> starts;
+  std::array<std::vector<CashflowItem>, kSections> items;
+  for (std::size_t section = 0; section < kSections; ++section) {
+    std::vector<std::size_t>& start = starts[section];
+    start.assign(buckets + 1, 0);
+    for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
+      start[bucket + 1] = start[bucket] + counts[section][bucket];
+    }
+    items[section].resize(start[buckets]);
+  }
+  std::array<std::vector<std::size_t>, kSections> next = starts;
+  for (const Taken& take : taken) {
+    const EntryView& entry = entries[take.index];
+    const Money amount = entry.Amount();
+    const Section section = SectionOf(amount);
+    // An expense is held positive; the most negative amount has no positive and stays as
+    // stored.
+    const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
+    items[section][next[section][take.bucket]++] = {entry, asStored ? amount : NegateMoney(amount)};
+  }
 
   CashflowSelection selection;
   const int n = static_cast<int>(categories.size());
-  const auto taken = [&](int k) -> const std::vector<EntryView>& {
-    return buckets[bucketOf[FitText(categories[static_cast<std::size_t>(k)].code, 2)]];
-  };
-  // The three passes of the sections, each over the entries gathered for a category.
-  const auto pass = [&](const std::string& caption, CashflowGroups& groups, auto takes) {
-    groups.resize(categories.size());
+  const auto group = [&](const std::string& caption, Section section) {
+    std::vector<CashflowGroups::Group> groups;
+    groups.reserve(categories.size());
     for (int k = 0; k < n; ++k) {
       activity.Progress(caption, k + 1, n);
-      for (const EntryView& entry : taken(k)) {
-        const Money amount = entry.Amount();
-        if (takes(amount.raw)) {
-          // The most negative amount has no positive and stays as stored.
-          const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
-          groups[static_cast<std::size_t>(k)].push_back(
-              {entry, asStored ? amount : NegateMoney(amount)});
-        }
-      }
+      const std::uint32_t bucket = bucketOfCategory[static_cast<std::size_t>(k)];
+      const std::size_t start = starts[section][bucket];
+      groups.emplace_back(items[section].data() + start, starts[section][bucket + 1] - start);
     }
+    return CashflowGroups(std::move(items[section]), std::move(groups));
   };
-  pass("selecting income records...", selection.income, [](std::int64_t raw) { return raw > 0; });
-  pass("selecting expense records...", selection.expenses,
-       [](std::int64_t raw) { return raw < 0; });
-  pass("selecting open items...", selection.openItems, [](std::int64_t raw) { return raw == 0; });
+  selection.income = group("selecting income records...", kIncome);
+  selection.expenses = group("selecting expense records...", kExpense);
+  selection.openItems = group("selecting open items...", kOpenItem);
   selection.totalIn = FittingMoney(Total(selection.income));
   selection.totalOut = FittingMoney(Total(selection.expenses));
   selection.categories = std::move(categories);
@@ -308,8 +344,11 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
 }
 
 std::string SectionRecords(const CashflowGroups& groups) {
+  std::size_t count = 0;
+  for (const CashflowGroups::Group items : groups) count += items.size();
   std::string records;
-  for (const std::vector<CashflowItem>& items : groups) {
+  records.reserve(count * EntryRecord::kSize);
+  for (const CashflowGroups::Group items : groups) {
     for (const CashflowItem& item : items) {
       const std::size_t at = records.size();
       records += item.entry.bytes;

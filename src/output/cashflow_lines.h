@@ -2,16 +2,18 @@
 // into income, expenses and open items, and the report's lines made from them.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "book/money.h"
 #include "book/records.h"
 #include "output/report_activity.h"
 #include "output/report_selection.h"
+#include "output/report_text.h"
 
 namespace lw {
 
@@ -24,8 +26,31 @@ struct CashflowItem {
 };
 
 // The items of a section per category of the selection, in selection order; within one
-// category in year-file order.
-using CashflowGroups = std::vector<std::vector<CashflowItem>>;
+// category in year-file order. A category picked twice holds the same items twice. The
+// items lie in one block; each group is a stretch of it.
+class CashflowGroups {
+ public:
+  using Group = std::span<const CashflowItem>;
+
+  CashflowGroups() = default;
+  // `items` with the stretch of each group; the stretches point into `items`.
+  CashflowGroups(std::vector<CashflowItem> items, std::vector<Group> groups)
+      : items_(std::move(items)), groups_(std::move(groups)) {}
+  CashflowGroups(CashflowGroups&&) = default;
+  CashflowGroups& operator=(CashflowGroups&&) = default;
+  CashflowGroups(const CashflowGroups&) = delete;
+  CashflowGroups& operator=(const CashflowGroups&) = delete;
+  ~CashflowGroups() = default;
+
+  std::size_t size() const { return groups_.size(); }
+  const Group& operator[](std::size_t k) const { return groups_[k]; }
+  std::vector<Group>::const_iterator begin() const { return groups_.begin(); }
+  std::vector<Group>::const_iterator end() const { return groups_.end(); }
+
+ private:
+  std::vector<CashflowItem> items_;
+  std::vector<Group> groups_;
+};
 
 struct CashflowSelection {
   std::vector<CategoryRecord> categories;
@@ -64,7 +89,6 @@ std::string CashflowText(const CashflowSelection& selection, const CashflowHeadi
                          ReportForm form, std::string_view lineEnd, const ReportActivity& activity);
 
 // The same text handed to `sink` a piece at a time, for a stream.
-using TextSink = std::function<void(std::string_view)>;
 void WriteCashflowText(const CashflowSelection& selection, const CashflowHeading& heading,
                        ReportForm form, std::string_view lineEnd, const ReportActivity& activity,
                        const TextSink& sink);
