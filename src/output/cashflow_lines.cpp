@@ -2,6 +2,7 @@
 #include "output/cashflow_lines.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "book/decimal_digits.h"
@@ -82,6 +83,18 @@ const SectionText kIn{" --- Summary of money that came IN ---",
                       "writing income summary...",
                       "                            Line items - money IN",
                       "writing income line items..."};
+
+// A section's items lie in category order and their records in year order: the record a
+// few items ahead is asked for early, so that a walk over a section does not wait on
+// memory at every item.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void PrefetchRecord(CashflowGroups::Group items, std::size_t k) {
+  if (k >= items.size()) return;
+  const char* const record = items[k].entry.bytes.data();
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + EntryRecord::kSize - 1);
+}
 
 // The room a line needs beyond its amount: each code page 437 character may take three
 // bytes in UTF-8.
@@ -180,15 +193,17 @@ class LineWriter {
     Add("");
     int position = 0;
     for (const CashflowGroups::Group items : selection_.openItems) {
-      for (const CashflowItem& item : items) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        PrefetchRecord(items, i + kPrefetchAhead);
+        const CashflowItem& item = items[i];
         activity_.Progress("writing open items...", ++position, count);
         char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
         *to++ = ' ';
-        to = PutAsUtf8(to, item.entry.Date());
+        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
         to = PutPlain(to, "     ");
-        to = PutAsUtf8(to, item.entry.Code());
+        to = PutFieldAsUtf8<kCodeField>(to, item.entry.Code());
         to = PutPlain(to, "    ");
-        to = PutAsUtf8(to, item.entry.Note());
+        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
         text_.Commit(PutPlain(to, lineEnd_));
       }
     }
@@ -200,7 +215,8 @@ class LineWriter {
     Add(text.itemsTitle);
     Add(kRule);
     const int n = static_cast<int>(groups.size());
-    const std::string_view symbol(&heading_.currencySymbol, 1);
+    std::string symbol;
+    AppendAsUtf8(symbol, std::string_view(&heading_.currencySymbol, 1));
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
       const CashflowGroups::Group items = groups[static_cast<std::size_t>(k)];
@@ -208,17 +224,19 @@ class LineWriter {
       Add("");
       Add(" Category: " + Name(k));
       Add("");
-      for (const CashflowItem& item : items) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        PrefetchRecord(items, i + kPrefetchAhead);
+        const CashflowItem& item = items[i];
         // Written in place: line items make the most of a report.
         const std::string amount = FormatAmount(item.amount);
         char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
         *to++ = ' ';
-        to = PutAsUtf8(to, item.entry.Date());
+        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
         to = PutPlain(to, "  ");
-        to = PutAsUtf8(to, symbol);
+        to = PutPlain(to, symbol);
         to = PutPlain(to, amount);
         to = PutPlain(to, "  ");
-        to = PutAsUtf8(to, item.entry.Note());
+        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
         text_.Commit(PutPlain(to, lineEnd_));
       }
     }
@@ -343,23 +361,28 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   return selection;
 }
 
-std::string SectionRecords(const CashflowGroups& groups) {
-  std::size_t count = 0;
-  for (const CashflowGroups::Group items : groups) count += items.size();
-  std::string records;
-  records.reserve(count * EntryRecord::kSize);
+void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {
+  constexpr std::size_t kRecordsAPiece = 1024;
+  constexpr std::size_t kRecord = EntryRecord::kSize;
+  std::string piece(kRecordsAPiece * kRecord, '\0');
+  std::size_t used = 0;
   for (const CashflowGroups::Group items : groups) {
-    for (const CashflowItem& item : items) {
-      const std::size_t at = records.size();
-      records += item.entry.bytes;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      PrefetchRecord(items, k + kPrefetchAhead);
+      const CashflowItem& item = items[k];
+      char* const record = piece.data() + used;
+      std::memcpy(record, item.entry.bytes.data(), kRecord);
       // The amount's eight bytes at offset 10, little-endian as the layout stores them.
       auto raw = static_cast<std::uint64_t>(item.amount.raw);
-      for (std::size_t i = 0; i < 8; ++i, raw >>= 8) {
-        records[at + 10 + i] = static_cast<char>(raw & 0xFF);
+      for (std::size_t i = 0; i < 8; ++i, raw >>= 8) record[10 + i] = static_cast<char>(raw & 0xFF);
+      used += kRecord;
+      if (used == piece.size()) {
+        sink(piece);
+        used = 0;
       }
     }
   }
-  return records;
+  if (used > 0) sink(std::string_view(piece).substr(0, used));
 }
 
 namespace {

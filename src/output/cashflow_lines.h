@@ -68,8 +68,9 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity);
 
-// The records of a section's scratch file, amounts as the section holds them.
-std::string SectionRecords(const CashflowGroups& groups);
+// The records of a section's scratch file, amounts as the section holds them, handed to
+// `sink` a whole number of records at a time.
+void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink);
 
 enum class ReportForm { kSummary, kFull };
 

@@ -34,22 +34,6 @@ const std::array<Utf8Glyph, 256>& Glyphs() {
   return glyphs;
 }
 
-// Blank to tilde stand for themselves in both; the codes below and above are glyphs.
-bool IsPlainAscii(char c) {
-  return c >= ' ' && c <= '~';
-}
-
-// True when none of the eight bytes of `word` is below blank, a tilde's successor or
-// above: each byte masked to seven bits, then tested with carries that cannot cross.
-bool EightPlainAscii(std::uint64_t word) {
-  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const std::uint64_t low = word & kLow;
-  const std::uint64_t isDelete = low + 0x0101010101010101ULL;     // 0x7F reaches the high bit
-  const std::uint64_t isPrintable = low + 0x6060606060606060ULL;  // blank and up reach it
-  return ((word | isDelete | ~isPrintable) & kHigh) == 0;
-}
-
 // The length of the run of printable ASCII that `text` starts with.
 std::size_t PlainRun(std::string_view text) {
   std::size_t run = 0;
@@ -88,11 +72,6 @@ char* PutAsUtf8(char* to, std::string_view cp437) {
     }
   }
   return to;
-}
-
-char* PutPlain(char* to, std::string_view bytes) {
-  if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
-  return to + bytes.size();
 }
 
 TextBlock::TextBlock(const TextSink* sink, std::size_t wholeSize)

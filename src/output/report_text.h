@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,43 @@ void AppendAsUtf8(std::string& out, std::string_view cp437);
 char* PutAsUtf8(char* to, std::string_view cp437);
 
 // Writes bytes that are already text (ASCII, UTF-8) as they are; gives the end.
-char* PutPlain(char* to, std::string_view bytes);
+inline char* PutPlain(char* to, std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
+  return to + bytes.size();
+}
+
+// Blank to tilde stand for themselves in both; the codes below and above are glyphs.
+inline bool IsPlainAscii(char c) {
+  return c >= ' ' && c <= '~';
+}
+
+// True when none of the eight bytes of `word` is below blank, a tilde's successor or
+// above: each byte masked to seven bits, then tested with carries that cannot cross.
+inline bool EightPlainAscii(std::uint64_t word) {
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low = word & kLow;
+  const std::uint64_t isDelete = low + 0x0101010101010101ULL;     // 0x7F reaches the high bit
+  const std::uint64_t isPrintable = low + 0x6060606060606060ULL;  // blank and up reach it
+  return ((word | isDelete | ~isPrintable) & kHigh) == 0;
+}
+
+// A record's text field of `kWidth` codes as PutAsUtf8 writes it: a field of plain ASCII,
+// as most are, is copied whole in a few moves.
+template <std::size_t kWidth>
+char* PutFieldAsUtf8(char* to, std::string_view field) {
+  bool plain = field.size() == kWidth;
+  std::size_t at = 0;
+  for (; plain && at + 8 <= kWidth; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, field.data() + at, 8);
+    plain = EightPlainAscii(word);
+  }
+  for (; plain && at < kWidth; ++at) plain = IsPlainAscii(field[at]);
+  if (!plain) return PutAsUtf8(to, field);
+  std::memcpy(to, field.data(), kWidth);
+  return to + kWidth;
+}
 
 // Takes a report's text a piece at a time, for a stream or a file.
 using TextSink = std::function<void(std::string_view)>;
