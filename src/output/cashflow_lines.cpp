@@ -309,6 +309,7 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   std::array<std::vector<std::size_t>, kSections> counts;
   for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
   std::vector<Taken> taken;
+  taken.reserve(entries.size());
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
     const std::uint32_t bucket = bucketOf[entry.Code()];
     if (bucket == 0) return;

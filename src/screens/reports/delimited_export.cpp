@@ -65,8 +65,8 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
     const std::string name = AskOutputName(session);
     const std::string selection =
         ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
-    const std::string records =
-        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
+    const RecordBytes records =
+        ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const std::vector<EntryView> entries = ViewEntries(records);
     const std::string text =
