@@ -50,15 +50,15 @@ std::int64_t ShareUnits(ExactSum part, ExactSum total) {
 }
 
 // Every amount a section holds is positive but for the most negative one, kept as stored.
-ExactSum Subtotal(CashflowGroups::Group items) {
+ExactSum Subtotal(const CashflowGroup& items) {
   ExactSum sum = 0;
-  for (const CashflowItem& item : items) sum += Magnitude(item.amount.raw);
+  for (const CashflowItem item : items) sum += Magnitude(item.amount.raw);
   return sum;
 }
 
 ExactSum Total(const CashflowGroups& groups) {
   ExactSum sum = 0;
-  for (const CashflowGroups::Group items : groups) sum += Subtotal(items);
+  for (const CashflowGroup& items : groups) sum += Subtotal(items);
   return sum;
 }
 
@@ -89,9 +89,9 @@ const SectionText kIn{" --- Summary of money that came IN ---",
 // memory at every item.
 constexpr std::size_t kPrefetchAhead = 8;
 
-void PrefetchRecord(CashflowGroups::Group items, std::size_t k) {
+void PrefetchRecord(const CashflowGroup& items, std::size_t k) {
   if (k >= items.size()) return;
-  const char* const record = items[k].entry.bytes.data();
+  const char* const record = items.RecordAt(k);
   __builtin_prefetch(record);
   __builtin_prefetch(record + EntryRecord::kSize - 1);
 }
@@ -180,7 +180,7 @@ class LineWriter {
 
   void OpenItems() {
     int count = 0;
-    for (const CashflowGroups::Group items : selection_.openItems) {
+    for (const CashflowGroup& items : selection_.openItems) {
       count += static_cast<int>(items.size());
     }
     if (count == 0) return;
@@ -192,10 +192,10 @@ class LineWriter {
     Add(" Date         Cat   Note");
     Add("");
     int position = 0;
-    for (const CashflowGroups::Group items : selection_.openItems) {
+    for (const CashflowGroup& items : selection_.openItems) {
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem& item = items[i];
+        const CashflowItem item = items[i];
         activity_.Progress("writing open items...", ++position, count);
         char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
         *to++ = ' ';
@@ -219,14 +219,14 @@ class LineWriter {
     AppendAsUtf8(symbol, std::string_view(&heading_.currencySymbol, 1));
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
-      const CashflowGroups::Group items = groups[static_cast<std::size_t>(k)];
+      const CashflowGroup& items = groups[static_cast<std::size_t>(k)];
       if (items.empty()) continue;
       Add("");
       Add(" Category: " + Name(k));
       Add("");
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem& item = items[i];
+        const CashflowItem item = items[i];
         // Written in place: line items make the most of a report.
         const std::string amount = FormatAmount(item.amount);
         char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
@@ -255,7 +255,7 @@ class LineWriter {
   static std::size_t WholeSizeGuess(const CashflowSelection& selection) {
     std::size_t items = 0;
     for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
-      for (const CashflowGroups::Group group : *groups) items += group.size();
+      for (const CashflowGroup& group : *groups) items += group.size();
     }
     return (items + 64) * 84;
   }
@@ -282,13 +282,19 @@ Section SectionOf(Money amount) {
   return amount.raw < 0 ? kExpense : kOpenItem;
 }
 
-// An entry of the walk that a selected code takes, with the bucket of its code.
-struct Taken {
-  std::uint32_t index;
-  std::uint32_t bucket;
-};
+// The amount of an entry as its section holds it: an expense made positive, but for the
+// most negative amount, which has no positive and stays as stored.
+Money SectionAmount(Money amount) {
+  const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
+  return asStored ? amount : NegateMoney(amount);
+}
 
 }  // namespace
+
+CashflowItem CashflowGroup::operator[](std::size_t k) const {
+  const EntryView entry{std::string_view(records_[k], EntryRecord::kSize)};
+  return {entry, SectionAmount(entry.Amount())};
+}
 
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
@@ -305,39 +311,35 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
     bucketOfCategory.push_back(bucket);
   }
 
-  // One walk over the year notes the entries taken and counts them per section and bucket.
+  // One walk over the year marks the entries taken and counts them per section and bucket.
   std::array<std::vector<std::size_t>, kSections> counts;
   for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
-  std::vector<Taken> taken;
-  taken.reserve(entries.size());
+  std::vector<bool> taken(entries.size());
   WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
     const std::uint32_t bucket = bucketOf[entry.Code()];
     if (bucket == 0) return;
-    taken.push_back({static_cast<std::uint32_t>(&entry - entries.data()), bucket});
+    taken[static_cast<std::size_t>(&entry - entries.data())] = true;
     ++counts[SectionOf(entry.Amount())][bucket];
   });
 
-  // Each section's items lie bucket after bucket, in the walk's order within one; then each
-  // category's group is its bucket's stretch.
+  // Each section's records lie bucket after bucket, in year-file order within one; then
+  // each category's group is its bucket's stretch.
   std::array<std::vector<std::size_t>, kSections> starts;
-  std::array<std::vector<CashflowItem>, kSections> items;
+  std::array<std::vector<const char*>, kSections> records;
   for (std::size_t section = 0; section < kSections; ++section) {
     std::vector<std::size_t>& start = starts[section];
     start.assign(buckets + 1, 0);
     for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
       start[bucket + 1] = start[bucket] + counts[section][bucket];
     }
-    items[section].resize(start[buckets]);
+    records[section].resize(start[buckets]);
   }
   std::array<std::vector<std::size_t>, kSections> next = starts;
-  for (const Taken& take : taken) {
-    const EntryView& entry = entries[take.index];
-    const Money amount = entry.Amount();
-    const Section section = SectionOf(amount);
-    // An expense is held positive; the most negative amount has no positive and stays as
-    // stored.
-    const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
-    items[section][next[section][take.bucket]++] = {entry, asStored ? amount : NegateMoney(amount)};
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (!taken[k]) continue;
+    const EntryView& entry = entries[k];
+    const Section section = SectionOf(entry.Amount());
+    records[section][next[section][bucketOf[entry.Code()]]++] = entry.bytes.data();
   }
 
   CashflowSelection selection;
@@ -349,9 +351,10 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
       activity.Progress(caption, k + 1, n);
       const std::uint32_t bucket = bucketOfCategory[static_cast<std::size_t>(k)];
       const std::size_t start = starts[section][bucket];
-      groups.emplace_back(items[section].data() + start, starts[section][bucket + 1] - start);
+      groups.emplace_back(std::span<const char* const>(records[section].data() + start,
+                                                       starts[section][bucket + 1] - start));
     }
-    return CashflowGroups(std::move(items[section]), std::move(groups));
+    return CashflowGroups(std::move(records[section]), std::move(groups));
   };
   selection.income = group("selecting income records...", kIncome);
   selection.expenses = group("selecting expense records...", kExpense);
@@ -367,10 +370,10 @@ void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {
   constexpr std::size_t kRecord = EntryRecord::kSize;
   std::string piece(kRecordsAPiece * kRecord, '\0');
   std::size_t used = 0;
-  for (const CashflowGroups::Group items : groups) {
+  for (const CashflowGroup& items : groups) {
     for (std::size_t k = 0; k < items.size(); ++k) {
       PrefetchRecord(items, k + kPrefetchAhead);
-      const CashflowItem& item = items[k];
+      const CashflowItem item = items[k];
       char* const record = piece.data() + used;
       std::memcpy(record, item.entry.bytes.data(), kRecord);
       // The amount's eight bytes at offset 10, little-endian as the layout stores them.

@@ -2,6 +2,7 @@
 // into income, expenses and open items, and the report's lines made from them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,17 +26,59 @@ struct CashflowItem {
   Money amount;
 };
 
+// The items of one category in a section, in year-file order, kept as the places of their
+// records: a pointer an item, the item made when it is read.
+class CashflowGroup {
+ public:
+  class Iterator {
+   public:
+    using value_type = CashflowItem;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const CashflowGroup* group, std::size_t k) : group_(group), k_(k) {}
+    CashflowItem operator*() const { return (*group_)[k_]; }
+    Iterator& operator++() {
+      ++k_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++k_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return k_ == other.k_; }
+
+   private:
+    const CashflowGroup* group_ = nullptr;
+    std::size_t k_ = 0;
+  };
+
+  CashflowGroup() = default;
+  explicit CashflowGroup(std::span<const char* const> records) : records_(records) {}
+
+  std::size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+  // The record of item k, where it lies in the year.
+  const char* RecordAt(std::size_t k) const { return records_[k]; }
+  CashflowItem operator[](std::size_t k) const;
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+ private:
+  std::span<const char* const> records_;
+};
+
 // The items of a section per category of the selection, in selection order; within one
 // category in year-file order. A category picked twice holds the same items twice. The
-// items lie in one block; each group is a stretch of it.
+// places of the records lie in one block; each group is a stretch of it.
 class CashflowGroups {
  public:
-  using Group = std::span<const CashflowItem>;
+  using Group = CashflowGroup;
 
   CashflowGroups() = default;
-  // `items` with the stretch of each group; the stretches point into `items`.
-  CashflowGroups(std::vector<CashflowItem> items, std::vector<Group> groups)
-      : items_(std::move(items)), groups_(std::move(groups)) {}
+  // `records` with the stretch of each group; the stretches point into `records`.
+  CashflowGroups(std::vector<const char*> records, std::vector<Group> groups)
+      : records_(std::move(records)), groups_(std::move(groups)) {}
   CashflowGroups(CashflowGroups&&) = default;
   CashflowGroups& operator=(CashflowGroups&&) = default;
   CashflowGroups(const CashflowGroups&) = delete;
@@ -48,7 +91,7 @@ class CashflowGroups {
   std::vector<Group>::const_iterator end() const { return groups_.end(); }
 
  private:
-  std::vector<CashflowItem> items_;
+  std::vector<const char*> records_;
   std::vector<Group> groups_;
 };
 
