@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstring>
-#include <limits>
 
 #include "book/decimal_digits.h"
 #include "book/number_pattern.h"
@@ -18,14 +17,9 @@ constexpr std::size_t kRuleWidth = 78;
 constexpr std::int64_t kBarCells = 34;
 // A share is kept in ten-thousandths: four decimals.
 constexpr double kShareUnits = 10000.0;
-constexpr std::int64_t kMostNegative = std::numeric_limits<std::int64_t>::min();
 
 const std::string kRule(kRuleWidth, '-');
 const std::string kColumnHeading = " Category              Sub Total             Graph";
-
-// Sums of a section are taken whole, so that one past the range of a Money still gives
-// the shares and the surplus; only its own text shows the overflow.
-__extension__ using ExactSum = __int128;
 
 // A sum fits a Money when narrowing it loses nothing.
 std::optional<Money> FittingMoney(ExactSum sum) {
@@ -50,15 +44,9 @@ std::int64_t ShareUnits(ExactSum part, ExactSum total) {
 }
 
 // Every amount a section holds is positive but for the most negative one, kept as stored.
-ExactSum Subtotal(const CashflowGroup& items) {
-  ExactSum sum = 0;
-  for (const CashflowItem item : items) sum += Magnitude(item.amount.raw);
-  return sum;
-}
-
 ExactSum Total(const CashflowGroups& groups) {
   ExactSum sum = 0;
-  for (const CashflowGroup& items : groups) sum += Subtotal(items);
+  for (const CashflowGroup& items : groups) sum += items.Subtotal();
   return sum;
 }
 
@@ -145,7 +133,7 @@ class LineWriter {
     ExactSum total = 0;
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.scanCaption, k + 1, n);
-      subtotals.push_back(Subtotal(groups[static_cast<std::size_t>(k)]));
+      subtotals.push_back(groups[static_cast<std::size_t>(k)].Subtotal());
       if (subtotals.back() > largest) largest = subtotals.back();
       total += subtotals.back();
     }
@@ -282,19 +270,7 @@ Section SectionOf(Money amount) {
   return amount.raw < 0 ? kExpense : kOpenItem;
 }
 
-// The amount of an entry as its section holds it: an expense made positive, but for the
-// most negative amount, which has no positive and stays as stored.
-Money SectionAmount(Money amount) {
-  const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
-  return asStored ? amount : NegateMoney(amount);
-}
-
 }  // namespace
-
-CashflowItem CashflowGroup::operator[](std::size_t k) const {
-  const EntryView entry{std::string_view(records_[k], EntryRecord::kSize)};
-  return {entry, SectionAmount(entry.Amount())};
-}
 
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
@@ -335,11 +311,18 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
     records[section].resize(start[buckets]);
   }
   std::array<std::vector<std::size_t>, kSections> next = starts;
+  std::array<std::vector<ExactSum>, kSections> subtotals;
+  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!taken[k]) continue;
     const EntryView& entry = entries[k];
-    const Section section = SectionOf(entry.Amount());
-    records[section][next[section][bucketOf[entry.Code()]]++] = entry.bytes.data();
+    const Money amount = entry.Amount();
+    const Section section = SectionOf(amount);
+    const std::uint32_t bucket = bucketOf[entry.Code()];
+    records[section][next[section][bucket]++] = entry.bytes.data();
+    // Every amount a section holds is positive but for the most negative one, kept as
+    // stored: its magnitude is what counts.
+    subtotals[section][bucket] += Magnitude(amount.raw);
   }
 
   CashflowSelection selection;
@@ -352,7 +335,8 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
       const std::uint32_t bucket = bucketOfCategory[static_cast<std::size_t>(k)];
       const std::size_t start = starts[section][bucket];
       groups.emplace_back(std::span<const char* const>(records[section].data() + start,
-                                                       starts[section][bucket + 1] - start));
+                                                       starts[section][bucket + 1] - start),
+                          subtotals[section][bucket]);
     }
     return CashflowGroups(std::move(records[section]), std::move(groups));
   };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +28,21 @@ struct CashflowItem {
   Money amount;
 };
 
+// Sums of a section are taken whole, so that one past the range of a Money still gives
+// the shares and the surplus; only its own text shows the overflow.
+__extension__ using ExactSum = __int128;
+
+// The amount of an entry as its section holds it: an expense made positive, but for the
+// most negative amount, which has no positive and stays as stored.
+inline Money SectionAmount(Money amount) {
+  constexpr std::int64_t kMostNegative = std::numeric_limits<std::int64_t>::min();
+  const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
+  return asStored ? amount : NegateMoney(amount);
+}
+
 // The items of one category in a section, in year-file order, kept as the places of their
-// records: a pointer an item, the item made when it is read.
+// records: a pointer an item, the item made when it is read. The subtotal of their
+// magnitudes is taken as they are gathered.
 class CashflowGroup {
  public:
   class Iterator {
@@ -54,18 +69,24 @@ class CashflowGroup {
   };
 
   CashflowGroup() = default;
-  explicit CashflowGroup(std::span<const char* const> records) : records_(records) {}
+  CashflowGroup(std::span<const char* const> records, ExactSum subtotal)
+      : records_(records), subtotal_(subtotal) {}
 
   std::size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
   // The record of item k, where it lies in the year.
   const char* RecordAt(std::size_t k) const { return records_[k]; }
-  CashflowItem operator[](std::size_t k) const;
+  CashflowItem operator[](std::size_t k) const {
+    const EntryView entry{std::string_view(records_[k], EntryRecord::kSize)};
+    return {entry, SectionAmount(entry.Amount())};
+  }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
+  ExactSum Subtotal() const { return subtotal_; }
 
  private:
   std::span<const char* const> records_;
+  ExactSum subtotal_ = 0;
 };
 
 // The items of a section per category of the selection, in selection order; within one
