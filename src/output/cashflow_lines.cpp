@@ -74,10 +74,11 @@ const SectionText kIn{" --- Summary of money that came IN ---",
 
 // A section's items lie in category order and their records in year order: the record a
 // few items ahead is asked for early, so that a walk over a section does not wait on
-// memory at every item.
-constexpr std::size_t kPrefetchAhead = 8;
+// memory at every item. Inlined always: as a call of its own it has no effect the
+// compiler must keep.
+constexpr std::size_t kPrefetchAhead = 16;
 
-void PrefetchRecord(const CashflowGroup& items, std::size_t k) {
+[[gnu::always_inline]] inline void PrefetchRecord(const CashflowGroup& items, std::size_t k) {
   if (k >= items.size()) return;
   const char* const record = items.RecordAt(k);
   __builtin_prefetch(record);
