@@ -46,6 +46,7 @@ TEST(ReportTextTest, PutTextIsAppendedText) {
 // that whole; joined, they are the text gathered without a sink.
 TEST(ReportTextTest, TextBlocksHandOnWholeLinesInBoundedPieces) {
   std::vector<std::string> lines;
+  lines.reserve(10001);
   for (int k = 0; k < 5000; ++k) lines.push_back("line " + std::to_string(k) + " \xC4\xCD");
   const std::string overlong(TextBlock::kPieceSize + 10, 'L');
   lines.push_back(overlong);

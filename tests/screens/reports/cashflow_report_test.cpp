@@ -118,7 +118,9 @@ TEST_F(CashflowReportTest, LongSectionsAreWrittenWholeInYearOrder) {
     entries.push_back(
         MakeEntry(date, code, code == "PA" ? magnitude : -magnitude, "entry " + std::to_string(k)));
     if (k % 3 == 0 || code == "CA") continue;
-    const std::string line = date + " " + code + " " + NumberString(Money::FromRaw(magnitude));
+    std::string line = date;
+    line += " " + code;
+    line += " " + NumberString(Money::FromRaw(magnitude));
     if (code == "FO") (magnitude == 0 ? openFood : food).push_back(line);
     if (code == "PA") (magnitude == 0 ? openPay : pay).push_back(line);
   }
