@@ -1,7 +1,6 @@
 // The budget table's numbers for 100 budgets over a maximal year, as the budget screen
-// takes them at every redraw (measured against the main screen's redraw in
-// main_screen_bench.cpp), and the years side by side over ten maximal years beside its
-// floor, a plain read of the same ten year files.
+// takes them at every redraw, and the years side by side over ten maximal years, each
+// beside its floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +20,8 @@
 #include "cli/yearly_command.h"
 #include "maximal_year.h"
 #include "output/budget_table.h"
+#include "plain_files.h"
+#include "plain_records.h"
 
 namespace lw {
 namespace {
@@ -32,18 +33,8 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A budget for every category of the year, expense budgets and a few incomes.
 void WriteBudgets(const MaximalYear& year) {
-  std::string bytes;
-  const std::string& categories = year.CategoryBytes();
-  for (std::size_t at = 0; at + CategoryRecord::kSize <= categories.size();
-       at += CategoryRecord::kSize) {
-    BudgetRecord budget{categories.substr(at, 2), {}};
-    const std::int64_t units = at % (10 * CategoryRecord::kSize) == 0 ? 5000 : -400;
-    budget.months.fill(Money::FromRaw(units * Money::kScale));
-    bytes += EncodeBudget(budget);
-  }
-  WriteBytes(year.Directory() / year.book.year.Budget(), bytes);
+  WriteBytes(year.Directory() / year.book.year.Budget(), year.BudgetBytes());
 }
 
 void BM_BudgetScreen(benchmark::State& state) {
@@ -55,6 +46,46 @@ void BM_BudgetScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BudgetScreen)->Arg(32767);
+
+// The floor: the budget file, the category file and the year read, each budget's months
+// 1 to 12 summed, and every entry's amount added to its code's sum, out or in.
+void BM_PlainBudgetScreen(benchmark::State& state) {
+  constexpr std::size_t kBudgetSize = BudgetRecord::kSize;
+  constexpr int kMonths = 12;
+  MaximalYear year({.entries = static_cast<int>(state.range(0))});
+  WriteBudgets(year);
+  const std::string budgets = (year.Directory() / year.book.year.Budget()).string();
+  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string categories = (year.Directory() / year.book.year.Categories()).string();
+  std::vector<std::int64_t> budgeted;
+  std::vector<std::int64_t> actual;
+  for (auto _ : state) {
+    const PlainBytes budgetBytes = ReadPlainly(budgets);
+    const PlainBytes names = ReadPlainly(categories);
+    budgeted.assign(kPlainCodes, 0);
+    actual.assign(kPlainCodes, 0);
+    for (std::size_t at = 0; at + kBudgetSize <= budgetBytes.size; at += kBudgetSize) {
+      const char* budget = budgetBytes.data.get() + at;
+      for (int month = 0; month < kMonths; ++month) {
+        std::int64_t raw = 0;
+        std::memcpy(&raw, budget + 2 + month * 8, sizeof raw);
+        budgeted[PlainCodeIndex(budget)] += raw;
+      }
+    }
+    const PlainBytes records = ReadPlainly(entries);
+    for (std::size_t at = 0; at + kPlainEntrySize <= records.size; at += kPlainEntrySize) {
+      const char* record = records.data.get() + at;
+      const int month = (record[0] - '0') * 10 + (record[1] - '0');
+      if (month >= 1 && month <= kMonths) {
+        actual[PlainCodeIndex(record + kPlainCodeOffset)] += PlainAmount(record);
+      }
+    }
+    benchmark::DoNotOptimize(names.data.get());
+    benchmark::DoNotOptimize(actual.data());
+    benchmark::DoNotOptimize(budgeted.data());
+  }
+}
+BENCHMARK(BM_PlainBudgetScreen)->Arg(32767);
 
 // Ten maximal years in the year's folder, with a settings file, oldest first.
 std::vector<std::string> WriteTenYears(const MaximalYear& year) {

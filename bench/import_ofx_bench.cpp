@@ -63,13 +63,12 @@ void BM_ImportOfxXml(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportOfxXml)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The floor: the statement file read whole, and the year with the transactions written
-// whole to a new file, flushed and renamed over the old one.
-void BM_PlainOfxFloor(benchmark::State& state) {
+// The floor of either form: the statement file read whole, and the year with the
+// transactions written whole to a new file, flushed and renamed over the old one.
+void PlainOfxFloor(benchmark::State& state, OfxForm form) {
   MaximalYear year({.entries = kImportYearEntries});
   const std::string statement = (year.Directory() / "statement.ofx").string();
-  PlaceFile(year, "statement.ofx",
-            OfxStatementText(static_cast<int>(state.range(0)), OfxForm::kSgml));
+  PlaceFile(year, "statement.ofx", OfxStatementText(static_cast<int>(state.range(0)), form));
   const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
   const std::string scratch = (year.Directory() / "plain.$$$").string();
   const std::string bytes(
@@ -85,7 +84,16 @@ void BM_PlainOfxFloor(benchmark::State& state) {
     }
   }
 }
+
+void BM_PlainOfxFloor(benchmark::State& state) {
+  PlainOfxFloor(state, OfxForm::kSgml);
+}
 BENCHMARK(BM_PlainOfxFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainOfxXmlFloor(benchmark::State& state) {
+  PlainOfxFloor(state, OfxForm::kXml);
+}
+BENCHMARK(BM_PlainOfxXmlFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lw

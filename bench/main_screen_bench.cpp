@@ -1,5 +1,5 @@
-// The main screen's full redraw on a maximal year, beside the plain read and sum of the
-// same year file that it is measured against.
+// The main screen's full redraw on a maximal year beside its floor, and the plain read and
+// sum of the same year file that the year's sum is measured against.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "book/money.h"
 #include "book/records.h"
 #include "maximal_year.h"
+#include "plain_files.h"
+#include "plain_records.h"
+#include "plain_screen.h"
 #include "screens/main/entry_lines.h"
 #include "screens/main/main_screen.h"
 
@@ -27,6 +31,48 @@ void BM_MainScreenRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainScreenRedraw)->Arg(32767);
+
+// The floor of the redraw: the category file and the year read, the year's amounts
+// summed, and the cells filled with the first categories, the first page of entries and
+// the count and total.
+void BM_PlainMainScreenRedraw(benchmark::State& state) {
+  constexpr int kPageRows = 20;
+  constexpr int kPanelRows = 18;
+  constexpr std::size_t kCategorySize = 18;
+  MaximalYear year({.entries = static_cast<int>(state.range(0))});
+  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string categories = (year.Directory() / year.book.year.Categories()).string();
+  PlainScreen screen;
+  std::string line;
+  for (auto _ : state) {
+    screen.Clear(1);
+    const PlainBytes panel = ReadPlainly(categories);
+    for (int k = 0; k < kPanelRows && (k + 1) * kCategorySize <= panel.size; ++k) {
+      screen.Put(3 + k, 63, {panel.data.get() + k * kCategorySize, kCategorySize}, 2);
+    }
+    const PlainBytes bytes = ReadPlainly(entries);
+    const std::size_t n = bytes.size / kPlainEntrySize;
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      total += PlainAmount(bytes.data.get() + i * kPlainEntrySize);
+    for (int k = 0; k < kPageRows && static_cast<std::size_t>(k) < n; ++k) {
+      const char* record = bytes.data.get() + static_cast<std::size_t>(k) * kPlainEntrySize;
+      line.assign(record, 8);
+      line += ' ';
+      line.append(record + kPlainCodeOffset, 2);
+      line += ' ';
+      AppendPlainAmount(line, PlainAmount(record));
+      line += ' ';
+      line.append(record + kPlainNoteOffset, kPlainNoteWidth);
+      screen.Put(2 + k, 2, line, 3);
+    }
+    line = std::to_string(n) + " entries ";
+    AppendPlainAmount(line, total);
+    screen.Put(23, 2, line, 4);
+    benchmark::DoNotOptimize(screen.cells.data());
+  }
+}
+BENCHMARK(BM_PlainMainScreenRedraw)->Arg(32767);
 
 void BM_ReadAndSumYearFile(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});

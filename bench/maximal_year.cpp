@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "book/budget_file.h"
 #include "book/records.h"
 #include "screens/entries/entry_order.h"
 #include "ui/draw.h"
@@ -121,6 +122,18 @@ MaximalYear::MaximalYear(MaximalYearOptions options)
 MaximalYear::~MaximalYear() {
   std::error_code ignored;
   std::filesystem::remove_all(directory_, ignored);
+}
+
+std::string MaximalYear::BudgetBytes() const {
+  std::string bytes;
+  for (std::size_t at = 0; at + CategoryRecord::kSize <= categoryBytes_.size();
+       at += CategoryRecord::kSize) {
+    BudgetRecord budget{categoryBytes_.substr(at, 2), {}};
+    const std::int64_t units = at % (10 * CategoryRecord::kSize) == 0 ? 5000 : -400;
+    budget.months.fill(Money::FromRaw(units * Money::kScale));
+    bytes += EncodeBudget(budget);
+  }
+  return bytes;
 }
 
 void MaximalYear::WriteFiles() {

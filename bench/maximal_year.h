@@ -38,6 +38,8 @@ class MaximalYear {
   // The bytes of the generated year file and category file.
   const std::string& YearBytes() const { return yearBytes_; }
   const std::string& CategoryBytes() const { return categoryBytes_; }
+  // A budget file of a budget for every category: expenses, and every tenth an income.
+  std::string BudgetBytes() const;
 
   VirtualConsole console;
   FileSystem files;

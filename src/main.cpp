@@ -1,83 +1,49 @@
-// The program's start: a command line that begins with "-" is a command-line form; any
-// other text is the editor command of the cash book on the terminal.
+// The program's start: a command line that begins with "-" is a command-line form, run
+// here; any other text is the editor command of the cash book on the terminal, which is
+// the screen program's (ledgerwick-screen), started in this process's place. So the
+// command-line forms load no curses and set up no terminal.
 #include <unistd.h>
 
-#include <exception>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <optional>
-#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
-#include "book/data_folder.h"
 #include "cli/command_line.h"
-#include "cli/failure_report.h"
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/terminal_console.h"
-#include "screens/main/screen_table.h"
-#include "screens/main/sign_on.h"
-#include "ui/session.h"
 
 namespace {
 
-std::string JoinArguments(int from, int argc, char** argv) {
-  std::string text;
-  for (int i = from; i < argc; ++i) {
-    if (i > from) text += ' ';
-    text += argv[i];
-  }
-  return text;
-}
+namespace fs = std::filesystem;
 
-bool OnTerminal() {
-  return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-}
+// From the folder of this program: the build sets it, in the build tree as in an install.
+constexpr std::string_view kScreenProgram = LEDGERWICK_SCREEN_PROGRAM;
 
-// The console and everything on it are gone, and the terminal restored, before the
-// caller reports how the run ended.
-int RunCashBook(const std::string& commandLine) {
-  try {
-    lw::FileSystem files(std::filesystem::current_path());
-    const std::optional<lw::FolderLock> lock = lw::TakeDataFolder(files);
-    if (!lock) {
-      std::cerr << "Ledgerwick: another Ledgerwick is using the data folder "
-                << files.WorkingDir().string()
-                << "\n  Leave that one first; two programs on one folder would lose records.\n";
-      return 1;
-    }
-    lw::TerminalConsole console;
-    lw::Book book(files);
-    lw::Session session(console, book);
-    lw::InstallScreens(session);
-    lw::StartSession(session, commandLine);
-    lw::RunProgram(session);
-    return 0;
-  } catch (const lw::ProgramEnd& end) {
-    return end.status;
-  } catch (const lw::Failure& failure) {
-    std::cerr << lw::DescribeFailure(failure);
-    return 1;
-  } catch (const std::exception& error) {
-    std::cerr << "Ledgerwick: " << error.what() << '\n';
+// The screen program gets the arguments from FROM on, each as it is: it joins them into
+// the editor command. Returns only when it could not be started.
+int StartScreenProgram(int from, int argc, char** argv) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    std::cerr << "Ledgerwick: cannot tell where this program is: " << ec.message() << '\n';
     return 1;
   }
+  const fs::path program = (self.parent_path() / kScreenProgram).lexically_normal();
+  std::vector<char*> arguments{argv[0]};
+  arguments.insert(arguments.end(), argv + from, argv + argc);
+  arguments.push_back(nullptr);
+  ::execv(program.c_str(), arguments.data());
+  std::cerr << "Ledgerwick: cannot start the screen program " << program.string() << ": "
+            << std::strerror(errno) << '\n';
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string commandLine;
-  if (argc > 1 && std::string_view(argv[1]) == "--") {
-    commandLine = JoinArguments(2, argc, argv);
-  } else if (argc > 1 && argv[1][0] == '-') {
-    return lw::RunOptions(argc, argv);
-  } else {
-    commandLine = JoinArguments(1, argc, argv);
-  }
-  if (!OnTerminal()) {
-    std::cerr << "Ledgerwick: needs an interactive terminal; standard input and output must "
-                 "both be one.\n";
-    return 1;
-  }
-  return RunCashBook(commandLine);
+  if (argc > 1 && std::string_view(argv[1]) == "--") return StartScreenProgram(2, argc, argv);
+  if (argc > 1 && argv[1][0] == '-') return lw::RunOptions(argc, argv);
+  return StartScreenProgram(1, argc, argv);
 }

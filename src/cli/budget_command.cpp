@@ -109,8 +109,11 @@ int RunBudgetCommand(const BudgetArguments& arguments, const FileSystem& files,
           return;
         }
         const SettingsRecord& settings = read.settings;
+        // Without --months another year than the clock's is shown whole.
+        const bool clockYear = read.year.Digits() == std::to_string(today.year);
+        const MonthRange shown = arguments.months || clockYear ? *months : MonthRange{1, 12};
         const BudgetTable table = TallyBudgets(read.entries, ReadSelection(read.categories),
-                                               budgets, *months, settings.dateOrder);
+                                               budgets, shown, settings.dateOrder);
         to << (arguments.csv ? BudgetCsv(table)
                              : BudgetText(table, {read.year.Digits(), settings.userName,
                                                   settings.currencySymbol}));

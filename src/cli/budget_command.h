@@ -14,7 +14,9 @@ namespace lw {
 
 struct BudgetArguments {
   std::optional<std::string> year;
-  std::optional<std::string> months;  // "B-E" or one month; January to the clock's without
+  // "B-E" or one month; without, January to the clock's month in the clock's year and all
+  // twelve months in any other.
+  std::optional<std::string> months;
   bool csv = false;
 };
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/budget_command.h"
@@ -64,6 +65,7 @@ constexpr std::string_view kHelp =
     "    --csv                 the same rows comma-delimited, with exact amounts\n"
     "  --budget                each budgeted category's budget, actual, what is left and\n"
     "                          the share used, for January to the clock's month\n"
+    "                          (all twelve for another year than the clock's)\n"
     "    --months B-E          or for months B to E (one month: --months M)\n"
     "    --csv                 the same lines comma-delimited, with exact amounts\n"
     "  --yearly                every year of the folder side by side, oldest first: each\n"
@@ -107,6 +109,14 @@ lw::CivilDate SystemToday() {
   return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
+void WriteHelp() {
+  std::cout << kUsage << kHelp;
+}
+
+void WriteVersion() {
+  std::cout << kVersion << '\n';
+}
+
 int WithUsage(int status) {
   if (status == kUsageStatus) std::cerr << kUsage;
   return status;
@@ -115,6 +125,17 @@ int WithUsage(int status) {
 }  // namespace
 
 int RunOptions(int argc, char** argv) {
+  // Alone, either is answered before the options are set up, which costs more than the
+  // answer itself.
+  const std::string_view alone = argc == 2 ? std::string_view(argv[1]) : std::string_view();
+  if (alone == "--version") {
+    WriteVersion();
+    return 0;
+  }
+  if (alone == "--help" || alone == "-h") {
+    WriteHelp();
+    return 0;
+  }
   CLI::App app;
   app.set_help_flag();
   bool help = false;
@@ -186,9 +207,9 @@ int RunOptions(int argc, char** argv) {
     return kUsageStatus;
   }
   if (help) {
-    std::cout << kUsage << kHelp;
+    WriteHelp();
   } else if (version) {
-    std::cout << kVersion << '\n';
+    WriteVersion();
   } else if (!import.file.empty()) {
     import.year = year;
     lw::FileSystem files(std::filesystem::current_path());

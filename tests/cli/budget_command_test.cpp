@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "book/budget_file.h"
 #include "cli/monthly_command.h"
@@ -242,6 +245,43 @@ TEST_F(BudgetCommandTest, MonthsOutOfOrderOrRangeAndAFolderWithoutYearsAreRefuse
   EXPECT_EQ(RunYearlyCommand({false}, files, out, err), 1);
   EXPECT_EQ(err.str(), "ledgerwick: there is no year in " + dir.string() + " (no year file)\n");
   EXPECT_EQ(out.str(), "");
+}
+
+// March 2026 on the clock: without --months, January to March of 2026 and the whole of a
+// past or a future year; --months stands whatever the year.
+TEST_F(BudgetCommandTest, WithoutMonthsAnotherYearThanTheClocksIsShownWhole) {
+  const Golden golden = ReadCommandGolden("budget_small.txt");
+  LoadFolder(golden);
+  // The same year under the other years' names.
+  for (const std::string year : {"2025", "2027"}) {
+    for (const std::string name : {"LWK.DAT", "CATS.DAT", "BUDG.DAT"}) {
+      std::filesystem::copy_file(dir / ("2026" + name), dir / (year + name));
+    }
+  }
+  struct Case {
+    std::optional<std::string> year;
+    std::optional<std::string> months;
+    std::string heading;
+    std::string food;
+  };
+  const std::string quarter = "FO Food               -900.00   -860.40     39.60  96%";
+  const std::string whole = "FO Food              -3,600.00  -1,360.40   2,239.60  38%";
+  const std::vector<Case> cases = {
+      {{}, {}, "Budget 2026, January to March", quarter},
+      {"2026", {}, "Budget 2026, January to March", quarter},
+      {"2025", {}, "Budget 2025, January to December", whole},
+      {"2027", {}, "Budget 2027, January to December", whole},
+      {"2025", "1-3", "Budget 2025, January to March", quarter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year.value_or("no --year") + " " + c.months.value_or("no --months"));
+    out.str("");
+    EXPECT_EQ(RunBudgetCommand({c.year, c.months, false}, files, Today(), out, err), 0)
+        << err.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(0, text.find(',', text.find(',') + 1)), c.heading);
+    EXPECT_NE(text.find("\n" + c.food + "\n"), std::string::npos) << text;
+  }
 }
 
 }  // namespace

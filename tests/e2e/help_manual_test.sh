@@ -1,6 +1,6 @@
-# F1 and M on the real program open the manual: the copy beside a program run from its
-# build tree, the copy an install puts under share/ledgerwick, and before either the copy
-# in the data folder; with none of them, the browser says so.
+# F1 and M on the real program open the manual: the copy under share/ledgerwick that the
+# build tree holds as an install does, that of an install, and before either the copy in
+# the data folder; with none of them, the browser says so.
 source "$(dirname "$0")/lib.sh"
 
 help_caption="General Help  (PRESS M *NOW* TO READ MANUAL)"
@@ -31,17 +31,19 @@ start_again() {
   e2e_wait_for "records for all categories"
 }
 
-[[ -f "$(dirname "$E2E_PROGRAM")/lwkdos.txt" ]] || e2e_fail "no manual beside $E2E_PROGRAM"
+build_tree=$(dirname "$(dirname "$(realpath "$E2E_PROGRAM")")")
+[[ -f "$build_tree/share/ledgerwick/lwkdos.txt" ]] || e2e_fail "no manual in $build_tree/share/ledgerwick"
 e2e_start
 e2e_first_start a
-read_manual "$(head -n 1 "$(dirname "$E2E_PROGRAM")/lwkdos.txt" | tr -d '\r')"
+read_manual "$(head -n 1 "$build_tree/share/ledgerwick/lwkdos.txt" | tr -d '\r')"
 e2e_quit Escape
 
 # An installed program, away from the build tree.
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
-mkdir -p "$prefix/bin" "$prefix/share/ledgerwick"
+mkdir -p "$prefix/bin" "$prefix/libexec" "$prefix/share/ledgerwick"
 cp "$E2E_PROGRAM" "$prefix/bin/ledgerwick"
+cp "$build_tree/libexec/ledgerwick-screen" "$prefix/libexec/ledgerwick-screen"
 printf 'THE INSTALLED MANUAL\r\nsecond line\r\n' >"$prefix/share/ledgerwick/lwkdos.txt"
 start_again "$prefix/bin/ledgerwick"
 read_manual "THE INSTALLED MANUAL"

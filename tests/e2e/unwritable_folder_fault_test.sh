@@ -13,10 +13,12 @@ program=$E2E_PROGRAM
 if [[ $(id -u) == 0 ]]; then
   chmod 0755 "$E2E_DIR"
   as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
-  # The build tree may lie where nobody cannot reach it.
-  program=$OUT/ledgerwick
+  # The build tree may lie where nobody cannot reach it: both programs, laid out as there.
+  program=$OUT/bin/ledgerwick
+  mkdir -p "$OUT/bin" "$OUT/libexec"
   cp "$E2E_PROGRAM" "$program"
-  chmod 0755 "$program"
+  cp "$(dirname "$(realpath "$E2E_PROGRAM")")/../libexec/ledgerwick-screen" "$OUT/libexec/"
+  chmod 0755 "$OUT/bin" "$OUT/libexec" "$program" "$OUT/libexec/ledgerwick-screen"
 else
   chmod 0555 "$E2E_DIR"
   as_user=""

@@ -30,6 +30,16 @@ expected:
 $expected"
 
   [[ -x "$root/bin/ledgerwick" ]] || fail "bin/ledgerwick is not executable"
+  [[ -x "$root/libexec/ledgerwick-screen" ]] || fail "libexec/ledgerwick-screen is not executable"
+  # The command-line forms start as a C program does: the program that runs them loads no
+  # curses and no shared C++ library; the screen program has curses.
+  local needed
+  needed=$(readelf -d "$root/bin/ledgerwick" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  [[ -n "$needed" ]] || fail "bin/ledgerwick names no shared library"
+  grep -E 'curses|tinfo|stdc\+\+|gcc_s|csv|pugixml' <<<"$needed" &&
+    fail "bin/ledgerwick loads more than the C library: $needed"
+  readelf -d "$root/libexec/ledgerwick-screen" | grep -q 'NEEDED.*ncursesw' ||
+    fail "libexec/ledgerwick-screen does not load ncursesw"
   cmp "$source_dir/lwkdos.txt" "$root/share/ledgerwick/lwkdos.txt" || fail "the manual differs"
   local macro
   for macro in standard.mcr template.mcr; do
@@ -38,6 +48,8 @@ $expected"
   done
   cmp "$source_dir/packaging/debian/copyright" "$root/share/doc/ledgerwick/copyright" ||
     fail "the copyright file differs"
+  cmp "$source_dir/packaging/debian/ledgerwick.lintian-overrides" \
+    "$root/share/lintian/overrides/ledgerwick" || fail "the lintian overrides differ"
   check_compressed_copy "$root/share/man/man1/ledgerwick.1.gz" "$source_dir/docs/ledgerwick.1"
   check_compressed_copy "$root/share/doc/ledgerwick/changelog.gz" "$source_dir/packaging/debian/changelog"
 }

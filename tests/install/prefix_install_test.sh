@@ -17,6 +17,15 @@ check_installed_files "$prefix" "$source_dir"
 version=$("$prefix/bin/ledgerwick" --version) || fail "the installed program's --version failed"
 [[ "$version" == "Ledgerwick "* ]] || fail "the installed program's --version printed: $version"
 
+# Copied alone, the program names the screen program it could not start, and fails.
+mkdir -p "$prefix/alone/bin"
+cp "$prefix/bin/ledgerwick" "$prefix/alone/bin/ledgerwick"
+status=0
+"$prefix/alone/bin/ledgerwick" </dev/null >/dev/null 2>"$prefix/alone/err" || status=$?
+[[ $status -eq 1 ]] || fail "ledgerwick without its screen program: exit status $status, not 1"
+grep -qF "cannot start the screen program $prefix/alone/libexec/ledgerwick-screen" \
+  "$prefix/alone/err" || fail "ledgerwick without its screen program said: $(cat "$prefix/alone/err")"
+
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed: the installed program's help page was not opened"
   exit 0

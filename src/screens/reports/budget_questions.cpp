@@ -10,11 +10,9 @@
 #include "book/number_text.h"
 #include "output/report_selection.h"
 #include "platform/cp437.h"
-#include "platform/failure.h"
 #include "screens/entries/amount_line.h"
 #include "ui/draw.h"
 #include "ui/edit_field.h"
-#include "ui/error_box.h"
 
 namespace lw {
 
@@ -23,6 +21,8 @@ namespace {
 constexpr Box kQuestions{8, 10, 13, 62};
 constexpr int kLabelColumn = 13;
 constexpr int kFieldColumn = 40;
+constexpr int kAmountRow = 11;
+constexpr int kInsideWidth = kQuestions.right - kQuestions.left - 1;
 constexpr int kMonthWidth = 2;
 constexpr Box kRefusal{10, 6, 15, 75};
 constexpr std::size_t kRefusalWidth = 66;
@@ -34,28 +34,42 @@ bool AskIncome(Session& session) {
   return IsLetterKey(session.console.ReadKey(), 'I');
 }
 
+// A message on a question's row in the warning colours until a key, then the row blanked:
+// inside the box, so that nothing below it is covered, and gone before the question is
+// asked again.
+void TellOnRow(Session& session, int row, std::string message) {
+  Console& console = session.console;
+  const int fg = console.Foreground();
+  const int bg = console.Background();
+  // Over the whole row to the frame, the field's last places included.
+  message.resize(static_cast<std::size_t>(kQuestions.right - kLabelColumn), ' ');
+  console.SetColor(session.Color(ColorRole::kWarningFg), session.Color(ColorRole::kWarningBg));
+  console.Print(row, kLabelColumn, message);
+  console.ReadKey();
+  console.SetColor(fg, bg);
+  console.Print(row, kQuestions.left + 1, std::string(kInsideWidth, ' '));
+}
+
 // The magnitude typed; nothing on Esc. An amount that lost a character off the field's
-// end, or does not read, is asked again.
+// end is told and asked again, the offered amount in the field once more.
 std::optional<Money> AskAmount(Session& session, Money offered) {
   Console& console = session.console;
-  std::string text = offered.raw == 0 ? std::string() : TrimBlanks(NumberString(offered));
+  const std::string offeredText =
+      offered.raw == 0 ? std::string() : TrimBlanks(NumberString(offered));
   for (;;) {
-    console.Print(11, kLabelColumn, "Monthly amount:");
+    console.Print(kAmountRow, kLabelColumn, "Monthly amount:");
+    std::string text = offeredText;
     int exitCode = exit_codes::kEnter;
     bool overflowed = false;
-    EditField(session, FieldMode::kNumber, text, 11, kFieldColumn, kAmountFieldWidth, exitCode,
-              overflowed);
+    EditField(session, FieldMode::kNumber, text, kAmountRow, kFieldColumn, kAmountFieldWidth,
+              exitCode, overflowed);
     if (exitCode == exit_codes::kEsc) return std::nullopt;
-    if (overflowed) {
-      console.Bell();
-      continue;
-    }
-    try {
+    if (!overflowed) {
+      // The field's places hold no more digits than an amount can, as in a new entry.
       const Money amount = ReadAmount(text);
       return amount.raw < 0 ? NegateMoney(amount) : amount;
-    } catch (const Failure& failure) {
-      ShowErrorBox(session, failure);
     }
+    TellOnRow(session, kAmountRow, "The amount does not fit: press a key");
   }
 }
 

@@ -14,8 +14,10 @@
 #include "book/decimal_digits.h"
 #include "output/budget_table.h"
 #include "output/report_selection.h"
+#include "platform/civil_date.h"
 #include "platform/failure.h"
 #include "screens/categories/category_picker.h"
+#include "screens/main/sign_on.h"
 #include "screens/reports/budget_bar.h"
 #include "screens/reports/budget_questions.h"
 #include "screens/reports/screen_cells.h"
@@ -168,6 +170,13 @@ std::optional<MonthRange> AskRange(Session& session, MonthRange offered) {
   }
 }
 
+// January to the clock's month in the clock's year; all twelve months of a past or a
+// future year, which the clock's month says nothing about.
+MonthRange DefaultMonths(const Session& session, const CivilDate& today) {
+  if (session.book.year.Digits() != std::to_string(today.year)) return {1, 12};
+  return {1, std::clamp(today.month, 1, 12)};
+}
+
 // The monthly amount a change offers: the clock's month's, else the first month's that
 // has one.
 Money OfferedAmount(const std::vector<BudgetRecord>& budgets, const std::string& code,
@@ -229,8 +238,10 @@ void RemoveBudget(Session& session, const BudgetLine& line) {
 }  // namespace
 
 void BudgetScreen(Session& session) {
-  const int thisMonth = std::clamp(session.console.Today().month, 1, 12);
-  MonthRange months{1, thisMonth};
+  const CivilDate today = session.console.Today();
+  const int thisMonth = std::clamp(today.month, 1, 12);
+  const MonthRange defaultMonths = DefaultMonths(session, today);
+  MonthRange months = defaultMonths;
   std::size_t first = 0;
   int row = kListTop;
   for (;;) {
@@ -275,7 +286,7 @@ void BudgetScreen(Session& session) {
         break;
       case kF2:
         months = months.begin == thisMonth && months.end == thisMonth
-                     ? MonthRange{1, thisMonth}
+                     ? defaultMonths
                      : MonthRange{thisMonth, thisMonth};
         break;
       case kF3:
@@ -283,6 +294,9 @@ void BudgetScreen(Session& session) {
         break;
       case select_codes::kF1:
         if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
+      case select_codes::kLock:
+        LockScreen(session);
         break;
       case select_codes::kLeftOrEsc:
         return;

@@ -8,6 +8,7 @@
 #include "output/table_cells.h"
 #include "output/yearly_table.h"
 #include "platform/failure.h"
+#include "screens/main/sign_on.h"
 #include "screens/reports/screen_cells.h"
 #include "ui/draw.h"
 #include "ui/error_box.h"
@@ -119,6 +120,10 @@ void YearlyScreen(Session& session) {
         break;
       case keys::kF1:
         if (session.screens.helpScreen) session.screens.helpScreen(session);
+        break;
+      case 'H':
+      case 'h':
+        LockScreen(session);
         break;
       case keys::kEsc:
         return;

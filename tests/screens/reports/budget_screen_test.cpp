@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "book/blanks.h"
 #include "book/budget_file.h"
+#include "book/settings_file.h"
+#include "book/year_files.h"
 #include "screens/main/extras_menu.h"
 #include "screens/main/screen_table.h"
 #include "screens/reports/yearly_screen.h"
@@ -182,6 +185,37 @@ TEST_F(BudgetScreenTest, ARefusedChangeIsShownAndWritesNothing) {
   EXPECT_EQ(ReadFolder(dir), before);
 }
 
+// Eleven digits in the amount's ten places: told on the amount's row inside the box, the
+// row clean again when the amount is asked once more, nothing around the box covered.
+TEST_F(BudgetScreenTest, AnAmountThatDoesNotFitIsToldInsideTheBoxAndCleared) {
+  Run(Keys({{keys::kEnter, 'e'},
+            Typed("12345678901"),
+            {keys::kEnter, ' '},
+            Typed("250"),
+            {keys::kEnter, keys::kEnter}}));
+  constexpr std::size_t kBeforeQuestions = 0;
+  constexpr std::size_t kTold = 14;  // the key that clears the message
+  constexpr std::size_t kAskedAgain = 15;
+  EXPECT_EQ(TextBefore(kTold, 11, 11, 51),
+            "  The amount does not fit: press a key" + std::string(13, ' '))
+      << console.LastScreen();
+  EXPECT_EQ(TextBefore(kAskedAgain, 11, 11, 51),
+            "  Monthly amount:" + std::string(12, ' ') + "100" + std::string(19, ' '));
+  // The box and its shadow take rows 8 to 14, columns 10 to 63.
+  for (const std::size_t read : {kTold, kAskedAgain}) {
+    for (int row = 1; row <= 25; ++row) {
+      SCOPED_TRACE(testing::Message() << "read " << read << ", row " << row);
+      if (row < 8 || row > 14) {
+        EXPECT_EQ(console.RowBefore(read, row), console.RowBefore(kBeforeQuestions, row));
+      } else {
+        EXPECT_EQ(TextBefore(read, row, 1, 9), TextBefore(kBeforeQuestions, row, 1, 9));
+        EXPECT_EQ(TextBefore(read, row, 64, 17), TextBefore(kBeforeQuestions, row, 64, 17));
+      }
+    }
+  }
+  EXPECT_EQ(BudgetsOnDisk()[0], "FO -250 -250 -250 -250 -250 -250 -250 -250 -250 -250 -250 -250");
+}
+
 TEST_F(BudgetScreenTest, DelRemovesABudgetOnlyOnYes) {
   const Folder before = ReadFolder(dir);
   for (const Key answer : {Key('n'), keys::kEnter, keys::kEsc, Key('x')}) {
@@ -237,7 +271,75 @@ TEST_F(BudgetScreenTest, ADamagedBudgetFileIsNamedAndLeftAsItIs) {
   EXPECT_EQ(ReadFolder(dir), before);
 }
 
-// The extras menu opens the budget and the years side by side.
+// March 2026 on the clock: January to March of 2026, but the whole of a past or a
+// future year, and F2 there its March.
+TEST_F(BudgetScreenTest, AnotherYearThanTheClocksShowsAllItsMonths) {
+  struct Case {
+    std::string year;
+    std::string heading;
+    std::string food;
+  };
+  const std::vector<Case> cases = {
+      {"2026", "January to March",
+       "FO Food                  -300.00      -250.00        50.00  83%"},
+      {"2025", "January to December",
+       "FO Food                -1,200.00    -1,249.00       -49.00 104%"},
+      {"2027", "January to December",
+       "FO Food                -1,200.00    -1,249.00       -49.00 104%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    // The year of the fixture under the other years' names.
+    if (c.year != "2026") {
+      for (const std::string name : {"LWK.DAT", "CATS.DAT", "BUDG.DAT"}) {
+        std::filesystem::copy_file(dir / ("2026" + name), dir / (c.year + name));
+      }
+    }
+    session.book.year = YearFiles(c.year);
+    const std::size_t start = console.KeysRead();
+    Run({keys::kF2, keys::kF2});
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start, 2), 2, 40)),
+              "Budget " + c.year + ", " + c.heading);
+    EXPECT_EQ(LineBefore(start, kFirstLine), c.food);
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start + 1, 2), 2, 40)),
+              "Budget " + c.year + ", March");
+    EXPECT_EQ(LineBefore(start + 1, kFirstLine),
+              "FO Food                  -100.00      -150.00       -50.00 150%");
+    EXPECT_EQ(TrimTrailingBlanks(Cells(console.RowBefore(start + 2, 2), 2, 40)),
+              "Budget " + c.year + ", " + c.heading);
+  }
+}
+
+// H on either screen: the lock's blank screen, the passcode, then the screen drawn again.
+TEST_F(BudgetScreenTest, HLocksBothScreensAndDrawsThemAgainAfterThePasscode) {
+  SettingsRecord settings = CreateSettingsRecord('A');
+  settings.passcode = 1234;
+  settings.reminderMode = 1;  // no reminders after the sign-on
+  WriteBytes(dir / "PERSONAL.DAT", EncodeSettings(settings));
+  struct Case {
+    std::string name;
+    void (*screen)(Session&);
+    std::string heading;
+  };
+  const std::vector<Case> cases = {
+      {"budget", BudgetScreen, "Budget 2026, January to March"},
+      {"years", YearlyScreen, "Years side by side, in whole $"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t start = console.KeysRead();
+    PushAll(Keys({{'h', 'x'}, Typed("1234"), {keys::kEnter, keys::kEsc}}));
+    c.screen(session);
+    EXPECT_EQ(console.PendingKeys(), 0u) << console.LastScreen();
+    EXPECT_EQ(TrimTrailingBlanks(TextBefore(start, 2, 2, 40)), c.heading);
+    EXPECT_EQ(console.RowBefore(start + 1, 12),
+              std::string(34, ' ') + "any key..." + std::string(36, ' '));
+    EXPECT_EQ(TextBefore(start + 2, 12, 26, 15), "passcode please");
+    EXPECT_EQ(TrimTrailingBlanks(TextBefore(console.KeysRead() - 1, 2, 2, 40)), c.heading);
+    EXPECT_EQ(console.RowBefore(console.KeysRead() - 1, 1), console.RowBefore(start, 1));
+  }
+}
+
 // F1 opens the help page from either screen, which then goes on where it was.
 TEST_F(BudgetScreenTest, F1OpensTheHelpPageFromBothScreens) {
   int helpShown = 0;
@@ -251,6 +353,7 @@ TEST_F(BudgetScreenTest, F1OpensTheHelpPageFromBothScreens) {
   EXPECT_EQ(console.PendingKeys(), 0u);
 }
 
+// The extras menu opens the budget and the years side by side.
 TEST_F(BudgetScreenTest, TheExtrasMenuOpensBothScreens) {
   InstallScreens(session);
   PushAll({'b', keys::kEsc});
