@@ -13,7 +13,7 @@ int RunExportCommand(const ExportArguments& arguments, const FileSystem& files,
   return RunYearCommand(
       arguments.year, files, today, out, err,
       [&](const CommandYear& read, std::ostream& text) {
-        const std::vector<EntryView> entries = ViewEntries(read.entries);
+        const EntryRecords entries(read.entries);
         const TextSink sink = [&text](std::string_view piece) {
           text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         };

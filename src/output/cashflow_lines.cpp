@@ -273,9 +273,12 @@ Section SectionOf(Money amount) {
 
 }  // namespace
 
-CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
-                                        std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity) {
+namespace {
+
+template <typename Entries>
+CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
+                                 MonthRange months, char dateOrder,
+                                 const ReportActivity& activity) {
   // Each selected code has a bucket, numbered as the codes first stand in the selection;
   // bucket 0 stands for a code that is not selected.
   CodeTable<std::uint32_t> bucketOf;
@@ -292,12 +295,13 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   std::array<std::vector<std::size_t>, kSections> counts;
   for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
   std::vector<bool> taken(entries.size());
-  WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const std::uint32_t bucket = bucketOf[entry.Code()];
-    if (bucket == 0) return;
-    taken[static_cast<std::size_t>(&entry - entries.data())] = true;
-    ++counts[SectionOf(entry.Amount())][bucket];
-  });
+  WalkEntriesInMonths(entries, months, dateOrder, activity,
+                      [&](const EntryView& entry, std::size_t k) {
+                        const std::uint32_t bucket = bucketOf[entry.Code()];
+                        if (bucket == 0) return;
+                        taken[k] = true;
+                        ++counts[SectionOf(entry.Amount())][bucket];
+                      });
 
   // Each section's records lie bucket after bucket, in year-file order within one; then
   // each category's group is its bucket's stretch.
@@ -316,7 +320,7 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!taken[k]) continue;
-    const EntryView& entry = entries[k];
+    const EntryView entry = entries[k];
     const Money amount = entry.Amount();
     const Section section = SectionOf(amount);
     const std::uint32_t bucket = bucketOf[entry.Code()];
@@ -348,6 +352,20 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
   selection.totalOut = FittingMoney(Total(selection.expenses));
   selection.categories = std::move(categories);
   return selection;
+}
+
+}  // namespace
+
+CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity) {
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
+}
+
+CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity) {
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
 }
 
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {

@@ -131,6 +131,9 @@ struct CashflowSelection {
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity);
+CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity);
 
 // The records of a section's scratch file, amounts as the section holds them, handed to
 // `sink` a whole number of records at a time.

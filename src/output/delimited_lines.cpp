@@ -40,24 +40,31 @@ char* PutDelimitedLine(char* to, const EntryView& entry, std::string_view year,
   return PutPlain(to, kLineEnd);
 }
 
-}  // namespace
-
-void WriteDelimitedLines(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& selection, MonthRange months,
-                         char dateOrder, std::string_view year, const ReportActivity& activity,
-                         TextBlock& text) {
+template <typename Entries>
+void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>& selection,
+                       MonthRange months, char dateOrder, std::string_view year,
+                       const ReportActivity& activity, TextBlock& text) {
   // How often each code stands in the selection: the number of times its entries go out.
   CodeTable<int> picks;
   for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
-  WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const int times = picks[entry.Code()];
-    if (times == 0) return;
-    const std::string amount = PrintedNumber(entry.Amount());
-    for (int i = 0; i < times; ++i) {
-      char* const to = text.Room(kLineRoom + year.size() + amount.size());
-      text.Commit(PutDelimitedLine(to, entry, year, amount));
-    }
-  });
+  WalkEntriesInMonths(entries, months, dateOrder, activity,
+                      [&](const EntryView& entry, std::size_t) {
+                        const int times = picks[entry.Code()];
+                        if (times == 0) return;
+                        const std::string amount = PrintedNumber(entry.Amount());
+                        for (int i = 0; i < times; ++i) {
+                          char* const to = text.Room(kLineRoom + year.size() + amount.size());
+                          text.Commit(PutDelimitedLine(to, entry, year, amount));
+                        }
+                      });
+}
+
+}  // namespace
+
+void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
+                         MonthRange months, char dateOrder, std::string_view year,
+                         const ReportActivity& activity, TextBlock& text) {
+  AddDelimitedLines(entries, selection, months, dateOrder, year, activity, text);
 }
 
 std::string DelimitedLines(const std::vector<EntryView>& entries,
@@ -65,7 +72,7 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
                            char dateOrder, std::string_view year, const ReportActivity& activity) {
   constexpr std::size_t kLineGuess = 80;
   TextBlock text(nullptr, entries.size() * kLineGuess);
-  WriteDelimitedLines(entries, selection, months, dateOrder, year, activity, text);
+  AddDelimitedLines(entries, selection, months, dateOrder, year, activity, text);
   return std::move(text).Finish();
 }
 

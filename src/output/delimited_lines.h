@@ -20,10 +20,10 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity);
 
-// The same lines added to `text`, for a stream or a file written as they are made.
-void WriteDelimitedLines(const std::vector<EntryView>& entries,
-                         const std::vector<CategoryRecord>& selection, MonthRange months,
-                         char dateOrder, std::string_view year, const ReportActivity& activity,
-                         TextBlock& text);
+// The same lines of a year's records added to `text`, for a stream or a file written as
+// they are made.
+void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
+                         MonthRange months, char dateOrder, std::string_view year,
+                         const ReportActivity& activity, TextBlock& text);
 
 }  // namespace lw

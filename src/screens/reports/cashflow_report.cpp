@@ -75,7 +75,7 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
         ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
-    const std::vector<EntryView> entries = ViewEntries(yearRecords);
+    const EntryRecords entries(yearRecords);
     const CashflowSelection selection = SelectCashflowEntries(
         entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
         heading.months, session.book.dateOrder, activity);

@@ -44,6 +44,9 @@ void ShowFinished(Session& session, const std::string& name) {
 
 namespace {
 
+// About the length of an export line, for the text of lines gathered whole.
+constexpr std::size_t kLineGuess = 80;
+
 // A name of five characters ending ":" stands for a printer port.
 bool IsPortName(const std::string& name) {
   return name.size() == 5 && name.back() == ':';
@@ -101,7 +104,7 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
     const RecordBytes records =
         ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
-    const std::vector<EntryView> entries = ViewEntries(records);
+    const EntryRecords entries(records);
     const std::vector<CategoryRecord> categories =
         CoveredCategories(session, selectionFileName, selection, entries);
     const MonthRange months{MonthNumber(beginMonth), MonthNumber(endMonth)};
@@ -113,8 +116,10 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
                             text);
       });
     } else {
-      const std::string text =
-          DelimitedLines(entries, categories, months, session.book.dateOrder, year, activity);
+      TextBlock lines(nullptr, entries.size() * kLineGuess);
+      WriteDelimitedLines(entries, categories, months, session.book.dateOrder, year, activity,
+                          lines);
+      const std::string text = std::move(lines).Finish();
       // Nothing is opened, so nothing is created or touched, when no entry qualifies.
       if (!text.empty()) WriteExportText(session, name, text);
     }
