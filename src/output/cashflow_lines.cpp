@@ -43,7 +43,7 @@ std::int64_t ShareUnits(ExactSum part, ExactSum total) {
   return RoundHalfEven(static_cast<double>(part) / static_cast<double>(total) * kShareUnits);
 }
 
-// Every amount a section holds is positive but for the most negative one, kept as stored.
+// A section's total: the subtotals of its groups, a category picked twice counted twice.
 ExactSum Total(const CashflowGroups& groups) {
   ExactSum sum = 0;
   for (const CashflowGroup& items : groups) sum += items.Subtotal();
@@ -260,20 +260,12 @@ class LineWriter {
   TextBlock text_;
 };
 
-}  // namespace
-
-namespace {
-
 enum Section : std::size_t { kIncome, kExpense, kOpenItem, kSections };
 
 Section SectionOf(Money amount) {
   if (amount.raw > 0) return kIncome;
   return amount.raw < 0 ? kExpense : kOpenItem;
 }
-
-}  // namespace
-
-namespace {
 
 template <typename Entries>
 CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,

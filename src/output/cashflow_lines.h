@@ -56,11 +56,6 @@ class CashflowGroup {
       ++k_;
       return *this;
     }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++k_;
-      return before;
-    }
     bool operator==(const Iterator& other) const { return k_ == other.k_; }
 
    private:

@@ -40,10 +40,6 @@ void ShowFinished(Session& session, const std::string& name) {
   session.console.ReadKey();
 }
 
-}  // namespace
-
-namespace {
-
 // About the length of an export line, for the text of lines gathered whole.
 constexpr std::size_t kLineGuess = 80;
 
@@ -54,7 +50,7 @@ bool IsPortName(const std::string& name) {
 
 // The lines of a new file go into a scratch file beside it as they are made, and the file
 // appears whole or not at all; without a line, nothing is created.
-void WriteNewExportFile(Session& session, const std::string& fileName,
+void WriteNewExportFile(const Session& session, const std::string& fileName,
                         const std::function<void(TextBlock&)>& writeLines) {
   const FileSystem& files = session.book.files;
   ScratchFile scratch(files.Resolve(fileName).parent_path() / scratch_names::kExport);
