@@ -70,18 +70,40 @@ std::string NumberString(std::int64_t value) {
   return text;
 }
 
-std::string NumberString(Money value) {
+namespace {
+
+// An amount's plain text, with a trailing blank when `trailing`. Exports print every
+// entry of a year, so the text is written from the right into one buffer.
+std::string AmountText(Money value, bool trailing) {
+  const auto scale = static_cast<std::uint64_t>(Money::kScale);
   const std::uint64_t magnitude = Magnitude(value.raw);
-  const std::uint64_t whole = magnitude / static_cast<std::uint64_t>(Money::kScale);
-  const std::uint64_t part = magnitude % static_cast<std::uint64_t>(Money::kScale);
-  std::string text = SignPosition(value.raw < 0);
-  if (whole > 0 || part == 0) text += DigitsOf(whole);
+  std::uint64_t whole = magnitude / scale;
+  std::uint64_t part = magnitude % scale;
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  char* at = end;
+  if (trailing) *--at = ' ';
   if (part > 0) {
-    std::string decimals = ZeroPadded(part, 4);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    text += "." + decimals;
+    // Up to four decimals, the zeros that end them left out.
+    int decimals = 4;
+    for (; part % 10 == 0; part /= 10) --decimals;
+    for (; decimals > 0; --decimals, part /= 10) *--at = static_cast<char>('0' + part % 10);
+    *--at = '.';
   }
-  return text;
+  if (whole > 0 || magnitude % scale == 0) {
+    do {
+      *--at = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole > 0);
+  }
+  *--at = value.raw < 0 ? '-' : ' ';
+  return {at, end};
+}
+
+}  // namespace
+
+std::string NumberString(Money value) {
+  return AmountText(value, false);
 }
 
 std::string PrintedNumber(std::int64_t value) {
@@ -89,7 +111,7 @@ std::string PrintedNumber(std::int64_t value) {
 }
 
 std::string PrintedNumber(Money value) {
-  return NumberString(value) + " ";
+  return AmountText(value, true);
 }
 
 }  // namespace lw

@@ -189,14 +189,63 @@ int RecordCount(const Book& book, std::string_view fileName, int recordSize) {
   return book.files.CountRecords(fileName, recordSize);
 }
 
+namespace {
+
+// Below this a mapping costs more than the copy it spares.
+constexpr std::uintmax_t kMappedFrom = 64 * 1024;
+
+// The whole of an open file: a large one mapped, a small one copied.
+class WholeFile {
+ public:
+  explicit WholeFile(const RecordFile& file) {
+    if (file.Length() >= kMappedFrom) {
+      mapping_ = file.MapAll();
+    } else {
+      copy_ = file.ReadAll();
+    }
+  }
+  bool Mapped() const { return !mapping_.Bytes().empty(); }
+  std::string_view Bytes() const { return Mapped() ? mapping_.Bytes() : std::string_view(copy_); }
+  FileMapping TakeMapping() && { return std::move(mapping_); }
+  // The first `counted` bytes, a partial last record filled with zero bytes.
+  std::string TakeCounted(std::size_t counted) && {
+    std::string records = Mapped() ? std::string(Bytes().substr(0, counted)) : std::move(copy_);
+    records.resize(counted, '\0');
+    return records;
+  }
+
+ private:
+  FileMapping mapping_;
+  std::string copy_;
+};
+
+std::size_t CountedBytes(const RecordFile& file) {
+  return static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(file.RecordSize());
+}
+
+}  // namespace
+
 std::string ReadRecords(Book& book, std::string_view name, int recordSize, std::string& tail) {
   const RecordFile file = book.files.Open(name, recordSize);
-  std::string records = file.ReadAll();
-  const std::size_t counted =
-      static_cast<std::size_t>(file.Count()) * static_cast<std::size_t>(recordSize);
-  tail = records.size() > counted ? records.substr(counted) : std::string();
-  records.resize(counted, '\0');
-  return records;
+  const std::size_t counted = CountedBytes(file);
+  WholeFile whole(file);
+  const std::string_view bytes = whole.Bytes();
+  tail = bytes.size() > counted ? std::string(bytes.substr(counted)) : std::string();
+  return std::move(whole).TakeCounted(counted);
+}
+
+RecordBytes ReadRecordsInPlace(const RecordFile& file) {
+  const std::size_t counted = CountedBytes(file);
+  WholeFile whole(file);
+  // The mapping ends with the file: a partial record's zero bytes need a copy.
+  if (!whole.Mapped() || counted > whole.Bytes().size()) {
+    return RecordBytes(std::move(whole).TakeCounted(counted));
+  }
+  return {std::move(whole).TakeMapping(), counted};
+}
+
+RecordBytes ReadRecordsInPlace(Book& book, std::string_view name, int recordSize) {
+  return ReadRecordsInPlace(book.files.Open(name, recordSize));
 }
 
 std::string ReadRecords(Book& book, std::string_view name, int recordSize) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "book/book.h"
 #include "book/money.h"
@@ -102,6 +103,32 @@ std::string ReadRecords(Book& book, std::string_view name, int recordSize);
 // The same, with the bytes past the counted records (a partial record the count drops)
 // in `tail`.
 std::string ReadRecords(Book& book, std::string_view name, int recordSize, std::string& tail);
+
+// The counted records as ReadRecords gives them, read where they lie for a walk over the
+// whole file: a large file mapped for reading, a small one, or one whose count's rounding
+// adds a partial record, copied.
+class RecordBytes {
+ public:
+  RecordBytes() = default;
+  explicit RecordBytes(std::string copy) : copy_(std::move(copy)) {}
+  RecordBytes(FileMapping mapping, std::size_t counted)
+      : mapping_(std::move(mapping)), counted_(counted) {}
+
+  std::string_view View() const {
+    return counted_ > 0 ? mapping_.Bytes().substr(0, counted_) : std::string_view(copy_);
+  }
+  // Read as the bytes they are wherever records are taken as a string_view.
+  operator std::string_view() const { return View(); }
+
+ private:
+  FileMapping mapping_;
+  std::size_t counted_ = 0;  // of the mapping; 0 when the records are the copy
+  std::string copy_;
+};
+
+RecordBytes ReadRecordsInPlace(const RecordFile& file);
+// Of the file `name`, created empty when missing.
+RecordBytes ReadRecordsInPlace(Book& book, std::string_view name, int recordSize);
 
 // Record k (from 1) of what ReadRecords returned.
 std::string_view RecordAt(std::string_view records, int recordSize, int k);

@@ -20,12 +20,8 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // The counted records of an existing file: its length over the record size with halves
 // to even, a partial last record counted filled with zero bytes.
-std::string ReadCountedRecords(const FileSystem& files, const std::string& path, int recordSize) {
-  std::string bytes = files.ReadWhole(path);
-  bytes.resize(static_cast<std::size_t>(files.CountRecords(path, recordSize)) *
-                   static_cast<std::size_t>(recordSize),
-               '\0');
-  return bytes;
+RecordBytes ReadCountedRecords(const FileSystem& files, const std::string& path, int recordSize) {
+  return ReadRecordsInPlace(files.OpenToRead(path, recordSize));
 }
 
 // A change cut off by a kill is read as the next start will finish it, never half of it;
@@ -106,7 +102,7 @@ std::optional<CommandYear> ReadCommandYear(const FileSystem& files, int year, st
     }
     read.entries = ReadCountedRecords(files, dataPath, EntryRecord::kSize);
     if (files.Exists(categoryPath)) {
-      read.categories = ReadCountedRecords(files, categoryPath, CategoryRecord::kSize);
+      read.categories = ReadCountedRecords(files, categoryPath, CategoryRecord::kSize).View();
     }
   } catch (const Failure& failure) {
     err << DescribeFailure(failure);

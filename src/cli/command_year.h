@@ -29,7 +29,7 @@ std::optional<int> ParseYear(const std::optional<std::string>& text, const Civil
 
 struct CommandYear {
   YearFiles year;          // the digits and the names of its files
-  std::string entries;     // the counted records of the year data file
+  RecordBytes entries;     // the counted records of the year data file, read in place
   std::string categories;  // the counted records of the year category file
   SettingsRecord settings;
 };

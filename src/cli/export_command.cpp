@@ -13,10 +13,15 @@ int RunExportCommand(const ExportArguments& arguments, const FileSystem& files,
   return RunYearCommand(
       arguments.year, files, today, out, err,
       [&](const CommandYear& read, std::ostream& text) {
-        const std::vector<EntryView> entries = ViewEntries(read.entries);
-        text << DelimitedLines(entries,
-                               WithUncategorisedCodes(ReadSelection(read.categories), entries),
-                               *months, read.settings.dateOrder, read.year.Digits(), {});
+        const EntryRecords entries(read.entries);
+        const TextSink sink = [&text](std::string_view piece) {
+          text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        };
+        TextBlock lines(&sink, 0);
+        WriteDelimitedLines(entries,
+                            WithUncategorisedCodes(ReadSelection(read.categories), entries),
+                            *months, read.settings.dateOrder, read.year.Digits(), {}, lines);
+        std::move(lines).Finish();
       },
       months.has_value());
 }

@@ -21,7 +21,7 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
       arguments.year, files, today, out, err,
       [&](const CommandYear& read, std::ostream& text) {
         const SettingsRecord& settings = read.settings;
-        const std::vector<EntryView> entries = ViewEntries(read.entries);
+        const EntryRecords entries(read.entries);
         const CashflowSelection selection = SelectCashflowEntries(
             entries, WithUncategorisedCodes(ReadSelection(read.categories), entries), *months,
             settings.dateOrder, {});

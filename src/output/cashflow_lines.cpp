@@ -1,7 +1,8 @@
 // The cash-flow report's selection and lines.
 #include "output/cashflow_lines.h"
 
-#include <limits>
+#include <array>
+#include <cstring>
 
 #include "book/decimal_digits.h"
 #include "book/number_pattern.h"
@@ -16,14 +17,9 @@ constexpr std::size_t kRuleWidth = 78;
 constexpr std::int64_t kBarCells = 34;
 // A share is kept in ten-thousandths: four decimals.
 constexpr double kShareUnits = 10000.0;
-constexpr std::int64_t kMostNegative = std::numeric_limits<std::int64_t>::min();
 
 const std::string kRule(kRuleWidth, '-');
 const std::string kColumnHeading = " Category              Sub Total             Graph";
-
-// Sums of a section are taken whole, so that one past the range of a Money still gives
-// the shares and the surplus; only its own text shows the overflow.
-__extension__ using ExactSum = __int128;
 
 // A sum fits a Money when narrowing it loses nothing.
 std::optional<Money> FittingMoney(ExactSum sum) {
@@ -47,16 +43,10 @@ std::int64_t ShareUnits(ExactSum part, ExactSum total) {
   return RoundHalfEven(static_cast<double>(part) / static_cast<double>(total) * kShareUnits);
 }
 
-// Every amount a section holds is positive but for the most negative one, kept as stored.
-ExactSum Subtotal(const std::vector<CashflowItem>& items) {
-  ExactSum sum = 0;
-  for (const CashflowItem& item : items) sum += Magnitude(item.amount.raw);
-  return sum;
-}
-
+// A section's total: the subtotals of its groups, a category picked twice counted twice.
 ExactSum Total(const CashflowGroups& groups) {
   ExactSum sum = 0;
-  for (const std::vector<CashflowItem>& items : groups) sum += Subtotal(items);
+  for (const CashflowGroup& items : groups) sum += items.Subtotal();
   return sum;
 }
 
@@ -82,6 +72,29 @@ const SectionText kIn{" --- Summary of money that came IN ---",
                       "                            Line items - money IN",
                       "writing income line items..."};
 
+// A section's items lie in category order and their records in year order: the record a
+// few items ahead is asked for early, so that a walk over a section does not wait on
+// memory at every item. Inlined always: as a call of its own it has no effect the
+// compiler must keep.
+constexpr std::size_t kPrefetchAhead = 16;
+
+[[gnu::always_inline]] inline void PrefetchRecord(const CashflowGroup& items, std::size_t k) {
+  if (k >= items.size()) return;
+  const char* const record = items.RecordAt(k);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + EntryRecord::kSize - 1);
+}
+
+// The room a line needs beyond its amount: each code page 437 character may take three
+// bytes in UTF-8.
+constexpr std::size_t kDateField = 8;
+constexpr std::size_t kCodeField = 2;
+constexpr std::size_t kNoteField = 40;
+constexpr std::size_t kItemRoom =
+    1 + kDateField * kUtf8PerCode + 2 + kUtf8PerCode + 2 + kNoteField * kUtf8PerCode;
+constexpr std::size_t kOpenItemRoom =
+    1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
+
 class LineWriter {
  public:
   LineWriter(const CashflowSelection& selection, const CashflowHeading& heading,
@@ -90,19 +103,9 @@ class LineWriter {
         heading_(heading),
         activity_(activity),
         lineEnd_(lineEnd),
-        sink_(sink) {
-    // Line items make the most of a report: about 80 bytes each.
-    std::size_t items = 0;
-    for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
-      for (const std::vector<CashflowItem>& group : *groups) items += group.size();
-    }
-    text_.reserve(sink_ ? kSpillSize + 1024 : (items + 64) * 84);
-  }
+        text_(sink, WholeSizeGuess(selection)) {}
 
-  std::string Take() {
-    if (sink_) Spill(0);
-    return std::move(text_);
-  }
+  std::string Take() { return std::move(text_).Finish(); }
 
   void Heading() {
     const std::string year = heading_.yearDigits;
@@ -131,7 +134,7 @@ class LineWriter {
     ExactSum total = 0;
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.scanCaption, k + 1, n);
-      subtotals.push_back(Subtotal(groups[static_cast<std::size_t>(k)]));
+      subtotals.push_back(groups[static_cast<std::size_t>(k)].Subtotal());
       if (subtotals.back() > largest) largest = subtotals.back();
       total += subtotals.back();
     }
@@ -166,7 +169,7 @@ class LineWriter {
 
   void OpenItems() {
     int count = 0;
-    for (const std::vector<CashflowItem>& items : selection_.openItems) {
+    for (const CashflowGroup& items : selection_.openItems) {
       count += static_cast<int>(items.size());
     }
     if (count == 0) return;
@@ -178,17 +181,19 @@ class LineWriter {
     Add(" Date         Cat   Note");
     Add("");
     int position = 0;
-    for (const std::vector<CashflowItem>& items : selection_.openItems) {
-      for (const CashflowItem& item : items) {
+    for (const CashflowGroup& items : selection_.openItems) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        PrefetchRecord(items, i + kPrefetchAhead);
+        const CashflowItem item = items[i];
         activity_.Progress("writing open items...", ++position, count);
-        text_ += ' ';
-        AppendAsUtf8(text_, item.entry.Date());
-        text_ += "     ";
-        AppendAsUtf8(text_, item.entry.Code());
-        text_ += "    ";
-        AppendAsUtf8(text_, item.entry.Note());
-        text_ += lineEnd_;
-        Spill(kSpillSize);
+        char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
+        *to++ = ' ';
+        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
+        to = PutPlain(to, "     ");
+        to = PutFieldAsUtf8<kCodeField>(to, item.entry.Code());
+        to = PutPlain(to, "    ");
+        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
+        text_.Commit(PutPlain(to, lineEnd_));
       }
     }
   }
@@ -199,24 +204,29 @@ class LineWriter {
     Add(text.itemsTitle);
     Add(kRule);
     const int n = static_cast<int>(groups.size());
+    std::string symbol;
+    AppendAsUtf8(symbol, std::string_view(&heading_.currencySymbol, 1));
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
-      const std::vector<CashflowItem>& items = groups[static_cast<std::size_t>(k)];
+      const CashflowGroup& items = groups[static_cast<std::size_t>(k)];
       if (items.empty()) continue;
       Add("");
       Add(" Category: " + Name(k));
       Add("");
-      for (const CashflowItem& item : items) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        PrefetchRecord(items, i + kPrefetchAhead);
+        const CashflowItem item = items[i];
         // Written in place: line items make the most of a report.
-        text_ += ' ';
-        AppendAsUtf8(text_, item.entry.Date());
-        text_ += "  ";
-        AppendAsUtf8(text_, std::string_view(&heading_.currencySymbol, 1));
-        text_ += FormatAmount(item.amount);
-        text_ += "  ";
-        AppendAsUtf8(text_, item.entry.Note());
-        text_ += lineEnd_;
-        Spill(kSpillSize);
+        const std::string amount = FormatAmount(item.amount);
+        char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
+        *to++ = ' ';
+        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
+        to = PutPlain(to, "  ");
+        to = PutPlain(to, symbol);
+        to = PutPlain(to, amount);
+        to = PutPlain(to, "  ");
+        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
+        text_.Commit(PutPlain(to, lineEnd_));
       }
     }
   }
@@ -227,13 +237,18 @@ class LineWriter {
     Add("  END");
   }
 
-  void Add(std::string_view line) {
-    AppendAsUtf8(text_, line);
-    text_ += lineEnd_;
-    Spill(kSpillSize);
-  }
+  void Add(std::string_view line) { text_.AddLine(line, lineEnd_); }
 
  private:
+  // Line items make the most of a report: about 80 bytes each.
+  static std::size_t WholeSizeGuess(const CashflowSelection& selection) {
+    std::size_t items = 0;
+    for (const CashflowGroups* groups : {&selection.income, &selection.expenses}) {
+      for (const CashflowGroup& group : *groups) items += group.size();
+    }
+    return (items + 64) * 84;
+  }
+
   std::string Name(int k) const {
     return FitText(selection_.categories[static_cast<std::size_t>(k)].name, 16);
   }
@@ -242,85 +257,131 @@ class LineWriter {
   const CashflowHeading& heading_;
   const ReportActivity& activity_;
   std::string_view lineEnd_;
-  std::string text_;
-  const TextSink* sink_;
-
-  // A stream takes the text a piece at a time, so the buffer stays small and warm.
-  static constexpr std::size_t kSpillSize = 64 * 1024;
-  void Spill(std::size_t atLeast) {
-    if (sink_ == nullptr || text_.size() < atLeast || text_.empty()) return;
-    (*sink_)(text_);
-    text_.clear();
-  }
+  TextBlock text_;
 };
 
-}  // namespace
+enum Section : std::size_t { kIncome, kExpense, kOpenItem, kSections };
 
-CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
-                                        std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity) {
-  // One walk over the year gathers the entries of every selected code in file order; the
-  // sections then take them per category, in selection order.
-  // Bucket 0 stands for a code that is not selected.
-  CodeTable<std::size_t> bucketOf;
-  std::vector<std::vector<EntryView>> buckets(1);
+Section SectionOf(Money amount) {
+  if (amount.raw > 0) return kIncome;
+  return amount.raw < 0 ? kExpense : kOpenItem;
+}
+
+template <typename Entries>
+CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
+                                 MonthRange months, char dateOrder,
+                                 const ReportActivity& activity) {
+  // Each selected code has a bucket, numbered as the codes first stand in the selection;
+  // bucket 0 stands for a code that is not selected.
+  CodeTable<std::uint32_t> bucketOf;
+  std::vector<std::uint32_t> bucketOfCategory;
+  bucketOfCategory.reserve(categories.size());
+  std::uint32_t buckets = 1;
   for (const CategoryRecord& category : categories) {
-    std::size_t& bucket = bucketOf[FitText(category.code, 2)];
-    if (bucket == 0) {
-      bucket = buckets.size();
-      buckets.emplace_back();
-    }
+    std::uint32_t& bucket = bucketOf[FitText(category.code, 2)];
+    if (bucket == 0) bucket = buckets++;
+    bucketOfCategory.push_back(bucket);
   }
-  WalkEntriesInMonths(entries, months, dateOrder, activity, [&](const EntryView& entry) {
-    const std::size_t bucket = bucketOf[entry.Code()];
-    if (bucket != 0) buckets[bucket].push_back(entry);
-  });
+
+  // One walk over the year marks the entries taken and counts them per section and bucket.
+  std::array<std::vector<std::size_t>, kSections> counts;
+  for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
+  std::vector<bool> taken(entries.size());
+  WalkEntriesInMonths(entries, months, dateOrder, activity,
+                      [&](const EntryView& entry, std::size_t k) {
+                        const std::uint32_t bucket = bucketOf[entry.Code()];
+                        if (bucket == 0) return;
+                        taken[k] = true;
+                        ++counts[SectionOf(entry.Amount())][bucket];
+                      });
+
+  // Each section's records lie bucket after bucket, in year-file order within one; then
+  // each category's group is its bucket's stretch.
+  std::array<std::vector<std::size_t>, kSections> starts;
+  std::array<std::vector<const char*>, kSections> records;
+  for (std::size_t section = 0; section < kSections; ++section) {
+    std::vector<std::size_t>& start = starts[section];
+    start.assign(buckets + 1, 0);
+    for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
+      start[bucket + 1] = start[bucket] + counts[section][bucket];
+    }
+    records[section].resize(start[buckets]);
+  }
+  std::array<std::vector<std::size_t>, kSections> next = starts;
+  std::array<std::vector<ExactSum>, kSections> subtotals;
+  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (!taken[k]) continue;
+    const EntryView entry = entries[k];
+    const Money amount = entry.Amount();
+    const Section section = SectionOf(amount);
+    const std::uint32_t bucket = bucketOf[entry.Code()];
+    records[section][next[section][bucket]++] = entry.bytes.data();
+    // Every amount a section holds is positive but for the most negative one, kept as
+    // stored: its magnitude is what counts.
+    subtotals[section][bucket] += Magnitude(amount.raw);
+  }
 
   CashflowSelection selection;
   const int n = static_cast<int>(categories.size());
-  const auto taken = [&](int k) -> const std::vector<EntryView>& {
-    return buckets[bucketOf[FitText(categories[static_cast<std::size_t>(k)].code, 2)]];
-  };
-  // The three passes of the sections, each over the entries gathered for a category.
-  const auto pass = [&](const std::string& caption, CashflowGroups& groups, auto takes) {
-    groups.resize(categories.size());
+  const auto group = [&](const std::string& caption, Section section) {
+    std::vector<CashflowGroups::Group> groups;
+    groups.reserve(categories.size());
     for (int k = 0; k < n; ++k) {
       activity.Progress(caption, k + 1, n);
-      for (const EntryView& entry : taken(k)) {
-        const Money amount = entry.Amount();
-        if (takes(amount.raw)) {
-          // The most negative amount has no positive and stays as stored.
-          const bool asStored = amount.raw >= 0 || amount.raw == kMostNegative;
-          groups[static_cast<std::size_t>(k)].push_back(
-              {entry, asStored ? amount : NegateMoney(amount)});
-        }
-      }
+      const std::uint32_t bucket = bucketOfCategory[static_cast<std::size_t>(k)];
+      const std::size_t start = starts[section][bucket];
+      groups.emplace_back(std::span<const char* const>(records[section].data() + start,
+                                                       starts[section][bucket + 1] - start),
+                          subtotals[section][bucket]);
     }
+    return CashflowGroups(std::move(records[section]), std::move(groups));
   };
-  pass("selecting income records...", selection.income, [](std::int64_t raw) { return raw > 0; });
-  pass("selecting expense records...", selection.expenses,
-       [](std::int64_t raw) { return raw < 0; });
-  pass("selecting open items...", selection.openItems, [](std::int64_t raw) { return raw == 0; });
+  selection.income = group("selecting income records...", kIncome);
+  selection.expenses = group("selecting expense records...", kExpense);
+  selection.openItems = group("selecting open items...", kOpenItem);
   selection.totalIn = FittingMoney(Total(selection.income));
   selection.totalOut = FittingMoney(Total(selection.expenses));
   selection.categories = std::move(categories);
   return selection;
 }
 
-std::string SectionRecords(const CashflowGroups& groups) {
-  std::string records;
-  for (const std::vector<CashflowItem>& items : groups) {
-    for (const CashflowItem& item : items) {
-      const std::size_t at = records.size();
-      records += item.entry.bytes;
+}  // namespace
+
+CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity) {
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
+}
+
+CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
+                                        std::vector<CategoryRecord> categories, MonthRange months,
+                                        char dateOrder, const ReportActivity& activity) {
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
+}
+
+void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {
+  constexpr std::size_t kRecordsAPiece = 1024;
+  constexpr std::size_t kRecord = EntryRecord::kSize;
+  std::string piece(kRecordsAPiece * kRecord, '\0');
+  std::size_t used = 0;
+  for (const CashflowGroup& items : groups) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      PrefetchRecord(items, k + kPrefetchAhead);
+      const CashflowItem item = items[k];
+      char* const record = piece.data() + used;
+      std::memcpy(record, item.entry.bytes.data(), kRecord);
       // The amount's eight bytes at offset 10, little-endian as the layout stores them.
       auto raw = static_cast<std::uint64_t>(item.amount.raw);
-      for (std::size_t i = 0; i < 8; ++i, raw >>= 8) {
-        records[at + 10 + i] = static_cast<char>(raw & 0xFF);
+      for (std::size_t i = 0; i < 8; ++i, raw >>= 8) record[10 + i] = static_cast<char>(raw & 0xFF);
+      used += kRecord;
+      if (used == piece.size()) {
+        sink(piece);
+        used = 0;
       }
     }
   }
-  return records;
+  if (used > 0) sink(std::string_view(piece).substr(0, used));
 }
 
 namespace {

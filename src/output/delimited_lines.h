@@ -8,18 +8,22 @@
 #include "book/records.h"
 #include "output/report_activity.h"
 #include "output/report_selection.h"
+#include "output/report_text.h"
 
 namespace lw {
 
-// Appends the line of one entry in UTF-8 with its CR LF: the date with the four-digit
-// `year`, the code, the amount as a plain number and the note with its double quotes
-// blanked.
-void AppendDelimitedLine(std::string& out, const EntryView& entry, std::string_view year);
-
-// The lines of the entries of the selected categories and months in year-file order; an
-// entry is written once for each time its category stands in the selection.
+// The lines of the entries of the selected categories and months in year-file order, in
+// UTF-8 with CR LF ends: the date with the four-digit `year`, the code, the amount as a
+// plain number and the note with its double quotes blanked. An entry is written once for
+// each time its category stands in the selection.
 std::string DelimitedLines(const std::vector<EntryView>& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity);
+
+// The same lines of a year's records added to `text`, for a stream or a file written as
+// they are made.
+void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
+                         MonthRange months, char dateOrder, std::string_view year,
+                         const ReportActivity& activity, TextBlock& text);
 
 }  // namespace lw

@@ -2,6 +2,8 @@
 #include "output/report_selection.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "book/ascii_digit.h"
 #include "book/number_reading.h"
@@ -62,12 +64,16 @@ std::vector<CategoryRecord> ReadSelection(std::string_view records) {
   return categories;
 }
 
-std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
-                                                   const std::vector<EntryView>& entries) {
+namespace {
+
+template <typename Entries>
+std::vector<CategoryRecord> AddUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                  const Entries& entries) {
   CodeTable<char> known;
   for (const CategoryRecord& category : categories) known[FitText(category.code, 2)] = 1;
   std::vector<std::string_view> codes;
-  for (const EntryView& entry : entries) {
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const EntryView entry = entries[k];
     char& seen = known[entry.Code()];
     if (seen == 0) codes.push_back(entry.Code());
     seen = 1;
@@ -77,6 +83,18 @@ std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> c
     categories.push_back({std::string(code), FitText(code, kNameWidth)});
   }
   return categories;
+}
+
+}  // namespace
+
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const std::vector<EntryView>& entries) {
+  return AddUncategorisedCodes(std::move(categories), entries);
+}
+
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const EntryRecords& entries) {
+  return AddUncategorisedCodes(std::move(categories), entries);
 }
 
 }  // namespace lw

@@ -43,6 +43,20 @@ struct EntryView {
 // Every whole record of a year file's counted bytes.
 std::vector<EntryView> ViewEntries(std::string_view records);
 
+// The same records read where they lie, by number from 0, without a view of each kept:
+// for the walks of a form that reads a whole year once.
+class EntryRecords {
+ public:
+  explicit EntryRecords(std::string_view records) : records_(records) {}
+  std::size_t size() const { return records_.size() / EntryRecord::kSize; }
+  EntryView operator[](std::size_t k) const {
+    return {records_.substr(k * EntryRecord::kSize, EntryRecord::kSize)};
+  }
+
+ private:
+  std::string_view records_;
+};
+
 // The categories of a selection file's counted bytes, in file order.
 std::vector<CategoryRecord> ReadSelection(std::string_view records);
 
@@ -51,11 +65,14 @@ std::vector<CategoryRecord> ReadSelection(std::string_view records);
 // that what covers all categories covers every entry.
 std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
                                                    const std::vector<EntryView>& entries);
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const EntryRecords& entries);
 
 // Walks the year once in file order, showing activity, and hands `take` every entry
-// whose month lies in the range.
-template <typename Take>
-void WalkEntriesInMonths(const std::vector<EntryView>& entries, MonthRange months, char dateOrder,
+// whose month lies in the range, with its number from 0. `entries` is a vector of views or
+// EntryRecords.
+template <typename Entries, typename Take>
+void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrder,
                          const ReportActivity& activity, Take take) {
   // The bar moves once per this many entries; the face at every one.
   constexpr int kProgressStride = 1024;
@@ -65,9 +82,9 @@ void WalkEntriesInMonths(const std::vector<EntryView>& entries, MonthRange month
       activity.Progress("selecting records...", k + 1, count);
     }
     activity.Working();
-    const EntryView& entry = entries[static_cast<std::size_t>(k)];
+    const EntryView entry = entries[static_cast<std::size_t>(k)];
     const int month = EntryMonth(entry.Date(), dateOrder);
-    if (month >= months.begin && month <= months.end) take(entry);
+    if (month >= months.begin && month <= months.end) take(entry, static_cast<std::size_t>(k));
   }
 }
 

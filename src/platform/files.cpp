@@ -130,6 +130,10 @@ std::string RecordFile::ReadAll() const {
   return bytes;
 }
 
+FileMapping RecordFile::MapAll() const {
+  return {fd_, static_cast<std::size_t>(Length()), path_};
+}
+
 void RecordFile::Write(int k, std::string_view bytes) {
   WriteRecords(k, bytes);
 }

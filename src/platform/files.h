@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_mapping.h"
+
 namespace lw {
 
 // kFlushed follows a flush that succeeded, so a test can tell it from one that never ran.
@@ -39,6 +41,8 @@ class RecordFile {
   std::string Read(int k) const;
   // The whole file as it is on disk.
   std::string ReadAll() const;
+  // The same bytes mapped for reading, for a walk over a large file without a copy.
+  FileMapping MapAll() const;
   // Up to `n` records from record k into `into`, which is left as long as what the file
   // holds of them (shorter at its end); reusing one buffer spares an allocation per call.
   void ReadRange(int k, int n, std::string& into) const;

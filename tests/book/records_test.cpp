@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -352,6 +353,74 @@ TEST(RecordCount, LengthOverSizeWithHalvesToEven) {
   }
   EXPECT_EQ(RecordCount(book, "1999LWK.DAT", 58), 0);
   EXPECT_EQ(dir.Listing(), "2026LWK.DAT");  // counting creates nothing
+}
+
+// Bytes that differ from record to record and within one, so that a record read from the
+// wrong place shows.
+std::string Patterned(std::size_t length) {
+  std::string bytes(length, '\0');
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>((i * 7 + i / 58) % 251);
+  return bytes;
+}
+
+// Small files are copied and large ones mapped: both read as the counted records, a partial
+// last record that the count keeps filled with zero bytes and one it drops left in the tail.
+TEST(ReadRecords, InPlaceOrCopiedTheyAreTheCountedRecords) {
+  struct Case {
+    std::size_t length;
+    std::size_t counted;
+  };
+  const std::vector<Case> cases = {
+      {0, 0},
+      {58 * 3, 58 * 3},
+      {58 * 3 + 29, 58 * 4},  // a half to the even count
+      {58 * 3 + 30, 58 * 4},
+      {58 * 2 + 29, 58 * 2},
+      {58 * 2000, 58 * 2000},
+      {58 * 2000 + 20, 58 * 2000},
+      {58 * 2000 + 40, 58 * 2001},
+      {58 * 1129, 58 * 1129},
+      {58 * 1131, 58 * 1131},
+  };
+  TempDirectory dir;
+  FileSystem files(dir.Path());
+  Book book(files);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " bytes");
+    const std::string file = Patterned(c.length);
+    dir.WriteFile("2026LWK.DAT", file);
+    std::string expected = file.substr(0, std::min(c.length, c.counted));
+    expected.resize(c.counted, '\0');
+    std::string tail = "left from before";
+    EXPECT_EQ(ReadRecords(book, "2026lwk.dat", EntryRecord::kSize, tail), expected);
+    EXPECT_EQ(tail, c.length > c.counted ? file.substr(c.counted) : "");
+    const RecordBytes inPlace = ReadRecordsInPlace(book, "2026lwk.dat", EntryRecord::kSize);
+    EXPECT_EQ(inPlace.View(), expected);
+    const RecordBytes readOnly = ReadRecordsInPlace(files.OpenToRead("2026LWK.DAT", 58));
+    EXPECT_EQ(std::string_view(readOnly), expected);
+  }
+  EXPECT_EQ(ReadRecordsInPlace(book, "1999LWK.DAT", EntryRecord::kSize).View(), "");
+  EXPECT_EQ(dir.Listing(), "1999LWK.DAT 2026LWK.DAT");  // made empty, as ReadRecords does
+}
+
+// The records read in place are those of the file as it was read: a replacement renamed
+// over it later leaves them as they were, and they outlive the object they were moved from.
+TEST(ReadRecords, InPlaceTheyStayThoseOfTheFileAsRead) {
+  TempDirectory dir;
+  FileSystem files(dir.Path());
+  Book book(files);
+  const std::string before = Patterned(58 * 3000);
+  dir.WriteFile("2026LWK.DAT", before);
+  RecordBytes moved = ReadRecordsInPlace(book, "2026LWK.DAT", EntryRecord::kSize);
+  const RecordBytes read = std::move(moved);
+  {
+    ScratchFile scratch(dir / "LWK.$$$");
+    RecordFile out = files.CreateEmpty(scratch.Path(), 1);
+    out.WriteRecords(1, std::string(58 * 10, 'n'));
+    files.ReplaceWithScratch(scratch, "2026LWK.DAT");
+  }
+  EXPECT_EQ(dir.ReadFile("2026LWK.DAT"), std::string(58 * 10, 'n'));
+  EXPECT_EQ(read.View(), before);
 }
 
 }  // namespace

@@ -39,10 +39,15 @@ std::filesystem::path ScratchPath(const Session& session, std::string_view name)
   return session.book.files.Resolve(session.book.scratchPath + std::string(name));
 }
 
-void WriteWhole(const Session& session, const std::filesystem::path& path, int recordSize,
-                const std::string& bytes) {
-  RecordFile out = session.book.files.CreateEmpty(path, recordSize);
-  if (!bytes.empty()) out.WriteRecords(1, bytes);
+// A section's scratch file, written as its records are made.
+void WriteSection(const Session& session, const std::filesystem::path& path,
+                  const CashflowGroups& groups) {
+  RecordFile out = session.book.files.CreateEmpty(path, EntryRecord::kSize);
+  int next = 1;
+  PutSectionRecords(groups, [&](std::string_view records) {
+    out.WriteRecords(next, records);
+    next += static_cast<int>(records.size() / EntryRecord::kSize);
+  });
 }
 
 }  // namespace
@@ -66,17 +71,17 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
   try {
     const std::string selectionRecords =
         ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
-    const std::string yearRecords =
-        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
+    const RecordBytes yearRecords =
+        ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
-    const std::vector<EntryView> entries = ViewEntries(yearRecords);
+    const EntryRecords entries(yearRecords);
     const CashflowSelection selection = SelectCashflowEntries(
         entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
         heading.months, session.book.dateOrder, activity);
-    WriteWhole(session, income.Path(), EntryRecord::kSize, SectionRecords(selection.income));
-    WriteWhole(session, expenses.Path(), EntryRecord::kSize, SectionRecords(selection.expenses));
-    WriteWhole(session, openItems.Path(), EntryRecord::kSize, SectionRecords(selection.openItems));
+    WriteSection(session, income.Path(), selection.income);
+    WriteSection(session, expenses.Path(), selection.expenses);
+    WriteSection(session, openItems.Path(), selection.openItems);
     report.emplace(session.book.files.Resolve(reportFileName));
     RecordFile out = session.book.files.CreateEmpty(report->Path(), 1);
     // Written a piece at a time as it is made; the whole of it exists only in the file.

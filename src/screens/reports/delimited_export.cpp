@@ -1,6 +1,9 @@
 // The delimited export screen: the output name, the run and its closing box.
 #include "screens/reports/delimited_export.h"
 
+#include <functional>
+#include <optional>
+
 #include "book/records.h"
 #include "output/delimited_lines.h"
 #include "platform/cp437.h"
@@ -37,11 +40,40 @@ void ShowFinished(Session& session, const std::string& name) {
   session.console.ReadKey();
 }
 
+// About the length of an export line, for the text of lines gathered whole.
+constexpr std::size_t kLineGuess = 80;
+
+// A name of five characters ending ":" stands for a printer port.
+bool IsPortName(const std::string& name) {
+  return name.size() == 5 && name.back() == ':';
+}
+
+// The lines of a new file go into a scratch file beside it as they are made, and the file
+// appears whole or not at all; without a line, nothing is created.
+void WriteNewExportFile(const Session& session, const std::string& fileName,
+                        const std::function<void(TextBlock&)>& writeLines) {
+  const FileSystem& files = session.book.files;
+  ScratchFile scratch(files.Resolve(fileName).parent_path() / scratch_names::kExport);
+  std::optional<RecordFile> out;
+  int next = 1;
+  const TextSink sink = [&](std::string_view piece) {
+    if (!out) out.emplace(files.CreateEmpty(scratch.Path(), 1));
+    out->WriteRecords(next, piece);
+    next += static_cast<int>(piece.size());
+  };
+  TextBlock text(&sink, 0);
+  writeLines(text);
+  std::move(text).Finish();
+  if (!out) return;
+  out.reset();
+  files.ReplaceWithScratch(scratch, fileName);
+}
+
 }  // namespace
 
 void WriteExportText(Session& session, const std::string& name, const std::string& text) {
   if (name.empty()) throw Failure(failures::kBadFileNameOrNumber);
-  if (name.size() == 5 && name.back() == ':') {
+  if (IsPortName(name)) {
     const int port = PrinterPortNumber(name);
     if (port == 0) throw Failure(failures::kDeviceUnavailable, name);
     SendToPrinter(port, text);
@@ -65,16 +97,28 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
     const std::string name = AskOutputName(session);
     const std::string selection =
         ReadRecords(session.book, selectionFileName, CategoryRecord::kSize);
-    const std::string records =
-        ReadRecords(session.book, session.book.year.Entries(), EntryRecord::kSize);
+    const RecordBytes records =
+        ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
-    const std::vector<EntryView> entries = ViewEntries(records);
-    const std::string text =
-        DelimitedLines(entries, CoveredCategories(session, selectionFileName, selection, entries),
-                       {MonthNumber(beginMonth), MonthNumber(endMonth)}, session.book.dateOrder,
-                       session.book.year.Digits(), ScreenActivity(session));
-    // Nothing is opened, so nothing is created or touched, when no entry qualifies.
-    if (!text.empty()) WriteExportText(session, name, text);
+    const EntryRecords entries(records);
+    const std::vector<CategoryRecord> categories =
+        CoveredCategories(session, selectionFileName, selection, entries);
+    const MonthRange months{MonthNumber(beginMonth), MonthNumber(endMonth)};
+    const ReportActivity activity = ScreenActivity(session);
+    const std::string& year = session.book.year.Digits();
+    if (!name.empty() && !IsPortName(name) && !session.book.files.Exists(Cp437ToUtf8(name))) {
+      WriteNewExportFile(session, Cp437ToUtf8(name), [&](TextBlock& text) {
+        WriteDelimitedLines(entries, categories, months, session.book.dateOrder, year, activity,
+                            text);
+      });
+    } else {
+      TextBlock lines(nullptr, entries.size() * kLineGuess);
+      WriteDelimitedLines(entries, categories, months, session.book.dateOrder, year, activity,
+                          lines);
+      const std::string text = std::move(lines).Finish();
+      // Nothing is opened, so nothing is created or touched, when no entry qualifies.
+      if (!text.empty()) WriteExportText(session, name, text);
+    }
     ShowFinished(session, name);
   } catch (const Failure& failure) {
     ShowErrorBox(session, failure);

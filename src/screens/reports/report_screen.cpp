@@ -28,7 +28,7 @@ ReportActivity ScreenActivity(Session& session) {
 std::vector<CategoryRecord> CoveredCategories(const Session& session,
                                               const std::string& selectionFileName,
                                               std::string_view selectionRecords,
-                                              const std::vector<EntryView>& entries) {
+                                              const EntryRecords& entries) {
   std::vector<CategoryRecord> categories = ReadSelection(selectionRecords);
   if (selectionFileName != session.book.year.Categories()) return categories;
   return WithUncategorisedCodes(std::move(categories), entries);

@@ -24,6 +24,6 @@ ReportActivity ScreenActivity(Session& session);
 std::vector<CategoryRecord> CoveredCategories(const Session& session,
                                               const std::string& selectionFileName,
                                               std::string_view selectionRecords,
-                                              const std::vector<EntryView>& entries);
+                                              const EntryRecords& entries);
 
 }  // namespace lw

@@ -102,6 +102,50 @@ TEST_F(CashflowReportTest, ScratchFilesHoldEachSectionInSelectionOrderWhileTheRe
   EXPECT_TRUE(std::filesystem::is_empty(dir / "work"));
 }
 
+// Sections of thousands of entries are written a block of records at a time: every
+// record stands in its file once per pick, in year-file order, an expense made positive.
+TEST_F(CashflowReportTest, LongSectionsAreWrittenWholeInYearOrder) {
+  Golden golden = ReadGolden("full_day_first.txt");  // Food picked twice, Pay, May to June
+  std::vector<EntryRecord> entries;
+  std::vector<std::string> food;
+  std::vector<std::string> pay;
+  std::vector<std::string> openFood;
+  std::vector<std::string> openPay;
+  for (int k = 0; k < 2600; ++k) {
+    const std::string date = std::to_string(10 + k % 18) + (k % 3 == 0 ? "-04-26" : "-05-26");
+    const std::string code = k % 5 == 0 ? "PA" : k % 7 == 0 ? "CA" : "FO";
+    const std::int64_t magnitude = k % 11 == 0 ? 0 : 10000 + k;
+    entries.push_back(
+        MakeEntry(date, code, code == "PA" ? magnitude : -magnitude, "entry " + std::to_string(k)));
+    if (k % 3 == 0 || code == "CA") continue;
+    std::string line = date;
+    line += " " + code;
+    line += " " + NumberString(Money::FromRaw(magnitude));
+    if (code == "FO") (magnitude == 0 ? openFood : food).push_back(line);
+    if (code == "PA") (magnitude == 0 ? openPay : pay).push_back(line);
+  }
+  golden.entries = entries;
+  std::vector<std::vector<std::string>> sections;
+  session.screens.browseTextFile = [&](Session&, const std::string&, int) {
+    for (const char* scratch : {"ic_file.$$$", "ex_file.$$$", "todofile.$$$"}) {
+      sections.push_back(SectionFile(dir / scratch));
+    }
+  };
+  RunReport(golden);
+  const auto joined = [](std::initializer_list<const std::vector<std::string>*> parts) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>* part : parts) {
+      lines.insert(lines.end(), part->begin(), part->end());
+    }
+    return lines;
+  };
+  ASSERT_EQ(sections.size(), 3U);
+  EXPECT_GT(food.size(), 1024U);
+  EXPECT_EQ(sections[0], pay);
+  EXPECT_EQ(sections[1], joined({&food, &food}));
+  EXPECT_EQ(sections[2], joined({&openFood, &openPay, &openFood}));
+}
+
 TEST_F(CashflowReportTest, AFailedWriteShowsTheErrorBoxAndLeavesNoPartialReport) {
   const Golden golden = ReadGolden("summary_month_first.txt");
   files.SetFaultHook([](FileOp op, const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "output/report_text.h"
 #include "platform/failure.h"
 #include "screens/reports/report_parameters.h"
 #include "support/report_golden.h"
@@ -65,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(Golden, ExportGoldenTest,
                                            "export_no_entry.txt", "export_whole_year.txt",
                                            "export_codes_without_category.txt"),
                          GoldenCaseName);
+
+// A year whose lines pass many pieces of text: written to a new file as they are made,
+// they are the lines an append to an existing file writes, one for each entry.
+TEST_F(DelimitedExportTest, ALongExportToANewFileIsTheWholeOfWhatAnAppendWrites) {
+  const Golden golden = ReadGolden("export_whole_year.txt");
+  Load(golden);
+  std::vector<EntryRecord> entries;
+  const char* const codes[] = {"FO", "HO", "SA", "GI"};
+  for (int k = 0; k < 4000; ++k) {
+    const std::string month = (k % 12 < 9 ? "0" : "") + std::to_string(1 + k % 12);
+    const std::string note = k % 7 == 0 ? "say \"hi\" \x84" : "entry " + std::to_string(k);
+    entries.push_back(MakeEntry(month + "-15-26", codes[k % 4], (k % 5 - 2) * 12345, note));
+  }
+  WriteEntries(entries);
+  RunExport(golden, "new.csv");
+  WriteBytes(dir / "old.csv", "head\r\n");
+  RunExport(golden, "old.csv");
+  const std::string written = files.ReadWhole("new.csv");
+  EXPECT_GT(written.size(), 4 * TextBlock::kPieceSize);
+  EXPECT_EQ("head\r\n" + written, files.ReadWhole("old.csv"));
+  EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')),
+            entries.size());
+  EXPECT_TRUE(written.starts_with("\"01-15-2026\",\"FO\",\"-2.469 \",\"say  hi  \u00e4"))
+      << written.substr(0, 80);
+  EXPECT_TRUE(ScratchFilesLeft().empty());
+}
 
 TEST_F(DelimitedExportTest, TheNameTypedLastComesBackAndASecondExportAppends) {
   const Golden golden = ReadGolden("export_amounts.txt");
