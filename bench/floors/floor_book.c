@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,19 +29,20 @@ struct floor_bytes floor_read(const char* path) {
   if (fd < 0) return bytes;
   struct stat st;
   if (fstat(fd, &st) == 0 && st.st_size > 0) {
-    const size_t size = (size_t)st.st_size;
-    /* On a page boundary: the kernel copies into a buffer that starts a few bytes into a
-     * page two to three times slower, and a large malloc starts 16 bytes in. */
-    const size_t kPage = 4096;
-    bytes.data = aligned_alloc(kPage, (size + kPage - 1) / kPage * kPage);
-    while (bytes.data != NULL && bytes.size < size) {
-      const ssize_t got = read(fd, bytes.data + bytes.size, size - bytes.size);
-      if (got <= 0) break;
-      bytes.size += (size_t)got;
+    /* Mapped with its pages populated: the file's cache read where it lies, no copy and
+     * no fault per page. */
+    void* data = mmap(NULL, (size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (data != MAP_FAILED) {
+      bytes.data = data;
+      bytes.size = (size_t)st.st_size;
     }
   }
   close(fd);
   return bytes;
+}
+
+void floor_release(struct floor_bytes bytes) {
+  if (bytes.data != NULL) munmap((void*)bytes.data, bytes.size);
 }
 
 struct floor_bytes floor_year_file(const char* year, const char* kind) {
@@ -56,7 +58,7 @@ int floor_read_settings(struct floor_book* book) {
   book->user[28] = '\0';
   book->symbol = settings.data[94];
   book->order = settings.data[95];
-  free(settings.data);
+  floor_release(settings);
   const time_t now = time(NULL);
   struct tm local;
   localtime_r(&now, &local);

@@ -21,7 +21,7 @@ enum {
 #define kScale 10000 /* raw units to a currency unit */
 
 struct floor_bytes {
-  char* data;
+  const char* data;
   size_t size;
 };
 
@@ -40,8 +40,9 @@ struct floor_out {
   size_t capacity;
 };
 
-/* The whole file; an empty one when it cannot be read. */
+/* The whole file, mapped for reading; an empty one when it cannot be read. */
 struct floor_bytes floor_read(const char* path);
+void floor_release(struct floor_bytes bytes);
 /* The settings and the clock's year alone, for a job that reads other years' files. */
 int floor_read_settings(struct floor_book* book);
 /* The settings and the year's two files of the clock's year in the working folder. */
