@@ -22,17 +22,18 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
       [&](const CommandYear& read, std::ostream& text) {
         const SettingsRecord& settings = read.settings;
         const EntryRecords entries(read.entries);
+        const ReportForm reportForm = full ? ReportForm::kFull : ReportForm::kSummary;
         const CashflowSelection selection = SelectCashflowEntries(
             entries, WithUncategorisedCodes(ReadSelection(read.categories), entries), *months,
-            settings.dateOrder, {});
+            settings.dateOrder, {}, reportForm);
         CashflowHeading heading;
         heading.userName = settings.userName;
         heading.printedDate = DisplayDateText(today, settings.dateOrder);
         heading.yearDigits = std::string(read.year.TwoDigits());
         heading.currencySymbol = settings.currencySymbol;
         heading.months = *months;
-        WriteCashflowText(selection, heading, full ? ReportForm::kFull : ReportForm::kSummary, "\n",
-                          {}, [&text](std::string_view piece) {
+        WriteCashflowText(selection, heading, reportForm, "\n", {},
+                          [&text](std::string_view piece) {
                             text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
                           });
       },

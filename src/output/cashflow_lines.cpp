@@ -269,8 +269,8 @@ Section SectionOf(Money amount) {
 
 template <typename Entries>
 CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
-                                 MonthRange months, char dateOrder,
-                                 const ReportActivity& activity) {
+                                 MonthRange months, char dateOrder, const ReportActivity& activity,
+                                 ReportForm form) {
   // Each selected code has a bucket, numbered as the codes first stand in the selection;
   // bucket 0 stands for a code that is not selected.
   CodeTable<std::uint32_t> bucketOf;
@@ -283,16 +283,27 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
     bucketOfCategory.push_back(bucket);
   }
 
-  // One walk over the year marks the entries taken and counts them per section and bucket.
+  // One walk over the year sums each section's buckets, and marks and counts the entries
+  // whose lines are printed: all of them in the full form, the open items alone in the
+  // summary, which prints no line items.
+  const bool lineItems = form == ReportForm::kFull;
   std::array<std::vector<std::size_t>, kSections> counts;
   for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
+  std::array<std::vector<ExactSum>, kSections> subtotals;
+  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
   std::vector<bool> taken(entries.size());
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t k) {
                         const std::uint32_t bucket = bucketOf[entry.Code()];
                         if (bucket == 0) return;
+                        const Money amount = entry.Amount();
+                        const Section section = SectionOf(amount);
+                        // Every amount a section holds is positive but for the most
+                        // negative one, kept as stored: its magnitude is what counts.
+                        subtotals[section][bucket] += Magnitude(amount.raw);
+                        if (!lineItems && section != kOpenItem) return;
                         taken[k] = true;
-                        ++counts[SectionOf(entry.Amount())][bucket];
+                        ++counts[section][bucket];
                       });
 
   // Each section's records lie bucket after bucket, in year-file order within one; then
@@ -308,18 +319,12 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
     records[section].resize(start[buckets]);
   }
   std::array<std::vector<std::size_t>, kSections> next = starts;
-  std::array<std::vector<ExactSum>, kSections> subtotals;
-  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (!taken[k]) continue;
     const EntryView entry = entries[k];
-    const Money amount = entry.Amount();
-    const Section section = SectionOf(amount);
+    const Section section = SectionOf(entry.Amount());
     const std::uint32_t bucket = bucketOf[entry.Code()];
     records[section][next[section][bucket]++] = entry.bytes.data();
-    // Every amount a section holds is positive but for the most negative one, kept as
-    // stored: its magnitude is what counts.
-    subtotals[section][bucket] += Magnitude(amount.raw);
   }
 
   CashflowSelection selection;
@@ -351,13 +356,15 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity) {
-  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity,
+                        ReportForm::kFull);
 }
 
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity) {
-  return SelectSections(entries, std::move(categories), months, dateOrder, activity);
+                                        char dateOrder, const ReportActivity& activity,
+                                        ReportForm form) {
+  return SelectSections(entries, std::move(categories), months, dateOrder, activity, form);
 }
 
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {

@@ -121,20 +121,23 @@ struct CashflowSelection {
   std::optional<Money> totalOut;
 };
 
+enum class ReportForm { kSummary, kFull };
+
 // Sorts the entries of the year into the three sections from one walk over them. A
 // category picked twice gets its entries twice.
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity);
+// For the summary form, the income and expense groups hold their subtotals alone: it
+// prints no line items of them.
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity);
+                                        char dateOrder, const ReportActivity& activity,
+                                        ReportForm form);
 
 // The records of a section's scratch file, amounts as the section holds them, handed to
 // `sink` a whole number of records at a time.
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink);
-
-enum class ReportForm { kSummary, kFull };
 
 struct CashflowHeading {
   std::string userName;     // the 28-character field

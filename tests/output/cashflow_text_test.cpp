@@ -1,5 +1,5 @@
-// The report streamed a piece at a time is the report made whole; the bars of the
-// summary's graph.
+// The report streamed a piece at a time is the report made whole; the summary's selection;
+// the bars of the summary's graph.
 #include <gtest/gtest.h>
 
 #include "output/cashflow_lines.h"
@@ -28,6 +28,38 @@ TEST(CashflowTextTest, AStreamedReportIsTheWholeReportInPieces) {
   });
   EXPECT_GT(pieces, 2);
   EXPECT_EQ(streamed, CashflowText(selection, heading, ReportForm::kFull, "\n", {}));
+}
+
+// The summary's selection keeps no line items of income and expenses, yet its text is the
+// full selection's summary: the same subtotals, totals and open items.
+TEST(CashflowTextTest, TheSummarysSelectionPrintsWhatTheFullOnesSummaryDoes) {
+  std::string year;
+  for (int k = 0; k < 600; ++k) {
+    const char* code = k % 7 == 0 ? "ZZ" : (k % 3 ? "FO" : "SA");
+    year += EncodeEntry(MakeEntry("0" + std::to_string(1 + k % 9) + "-15-26", code,
+                                  (k % 5 - 2) * 12345, "note " + std::to_string(k)));
+  }
+  const std::vector<CategoryRecord> categories = {MakeCategory("FO", "Food"),
+                                                  MakeCategory("SA", "Pay")};
+  const EntryRecords entries(year);
+  const CashflowSelection full =
+      SelectCashflowEntries(entries, categories, {2, 8}, 'A', {}, ReportForm::kFull);
+  const CashflowSelection summary =
+      SelectCashflowEntries(entries, categories, {2, 8}, 'A', {}, ReportForm::kSummary);
+  for (std::size_t k = 0; k < categories.size(); ++k) {
+    EXPECT_TRUE(summary.income[k].empty());
+    EXPECT_TRUE(summary.expenses[k].empty());
+    EXPECT_FALSE(full.expenses[k].empty());
+    EXPECT_EQ(summary.expenses[k].Subtotal(), full.expenses[k].Subtotal());
+    EXPECT_EQ(summary.openItems[k].size(), full.openItems[k].size());
+  }
+  CashflowHeading heading;
+  heading.userName = "Summary";
+  const std::string text = CashflowText(summary, heading, ReportForm::kSummary, "\n", {});
+  EXPECT_EQ(text, CashflowText(full, heading, ReportForm::kSummary, "\n", {}));
+  // Entry 2 is an open item of FO in March.
+  const std::size_t item = text.find("note 2 ");
+  EXPECT_NE(item, std::string::npos) << text;
 }
 
 struct BarCase {

@@ -76,9 +76,10 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
     ShowCreatingReport(session);
     const ReportActivity activity = ScreenActivity(session);
     const EntryRecords entries(yearRecords);
+    // Full whatever the form: the section files hold every line item.
     const CashflowSelection selection = SelectCashflowEntries(
         entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
-        heading.months, session.book.dateOrder, activity);
+        heading.months, session.book.dateOrder, activity, ReportForm::kFull);
     WriteSection(session, income.Path(), selection.income);
     WriteSection(session, expenses.Path(), selection.expenses);
     WriteSection(session, openItems.Path(), selection.openItems);
