@@ -36,8 +36,13 @@ $expected"
   local needed
   needed=$(readelf -d "$root/bin/ledgerwick" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [[ -n "$needed" ]] || fail "bin/ledgerwick names no shared library"
-  grep -E 'curses|tinfo|stdc\+\+|gcc_s|csv|pugixml' <<<"$needed" &&
-    fail "bin/ledgerwick loads more than the C library: $needed"
+  # A sanitizer build links the shared runtimes the sanitizers need, the C++ library too.
+  if ! grep -q 'libasan' <<<"$needed"; then
+    grep -E 'curses|tinfo|stdc\+\+|gcc_s|csv|pugixml' <<<"$needed" &&
+      fail "bin/ledgerwick loads more than the C library: $needed"
+  fi
+  grep -E 'curses|tinfo|csv|pugixml' <<<"$needed" &&
+    fail "bin/ledgerwick loads a library of the screen or the readers: $needed"
   readelf -d "$root/libexec/ledgerwick-screen" | grep -q 'NEEDED.*ncursesw' ||
     fail "libexec/ledgerwick-screen does not load ncursesw"
   cmp "$source_dir/lwkdos.txt" "$root/share/ledgerwick/lwkdos.txt" || fail "the manual differs"
