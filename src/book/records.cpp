@@ -225,13 +225,15 @@ std::size_t CountedBytes(const RecordFile& file) {
 
 }  // namespace
 
+// A copy is read straight into its string: mapping the file first and copying from the
+// mapping costs more than the zeroed string it spares.
 std::string ReadRecords(Book& book, std::string_view name, int recordSize, std::string& tail) {
   const RecordFile file = book.files.Open(name, recordSize);
   const std::size_t counted = CountedBytes(file);
-  WholeFile whole(file);
-  const std::string_view bytes = whole.Bytes();
-  tail = bytes.size() > counted ? std::string(bytes.substr(counted)) : std::string();
-  return std::move(whole).TakeCounted(counted);
+  std::string records = file.ReadAll();
+  tail = records.size() > counted ? records.substr(counted) : std::string();
+  records.resize(counted, '\0');
+  return records;
 }
 
 RecordBytes ReadRecordsInPlace(const RecordFile& file) {
