@@ -2,6 +2,7 @@
 // the working face, the command line nothing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -9,13 +10,14 @@ namespace lw {
 
 struct ReportActivity {
   std::function<void(const std::string& caption, int current, int count)> progress;
-  std::function<void()> working;
+  // The face stepped once per entry, told `steps` entries at a time.
+  std::function<void(std::size_t steps)> working;
 
   void Progress(const std::string& caption, int current, int count) const {
     if (progress) progress(caption, current, count);
   }
-  void Working() const {
-    if (working) working();
+  void Working(std::size_t steps) const {
+    if (working) working(steps);
   }
 };
 

@@ -74,14 +74,17 @@ std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> c
 template <typename Entries, typename Take>
 void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrder,
                          const ReportActivity& activity, Take take) {
-  // The bar moves once per this many entries; the face at every one.
+  // The bar moves once per this many entries, and the face is told as many steps, one an
+  // entry.
   constexpr int kProgressStride = 1024;
   const int count = static_cast<int>(entries.size());
+  int stepped = 0;
   for (int k = 0; k < count; ++k) {
     if (k % kProgressStride == 0 || k + 1 == count) {
       activity.Progress("selecting records...", k + 1, count);
+      activity.Working(static_cast<std::size_t>(k + 1 - stepped));
+      stepped = k + 1;
     }
-    activity.Working();
     const EntryView entry = entries[static_cast<std::size_t>(k)];
     const int month = EntryMonth(entry.Date(), dateOrder);
     if (month >= months.begin && month <= months.end) take(entry, static_cast<std::size_t>(k));

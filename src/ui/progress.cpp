@@ -41,4 +41,11 @@ void ShowWorking(Session& session, int row, int column) {
   session.workingPhase = 1 - session.workingPhase;
 }
 
+void ShowWorkingSteps(Session& session, int row, int column, std::size_t steps) {
+  if (steps == 0) return;
+  // The flips before the last call leave the phase as it was when they are even.
+  if ((steps - 1) % 2 == 1) session.workingPhase = 1 - session.workingPhase;
+  ShowWorking(session, row, column);
+}
+
 }  // namespace lw

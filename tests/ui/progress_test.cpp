@@ -95,5 +95,23 @@ TEST_F(ProgressTest, AnOperationStartingInPhaseOneBeginsWithTheDarkFace) {
   EXPECT_EQ(session.workingPhase, 0);
 }
 
+// Many steps told at once leave the face and the phase as as many single calls do.
+TEST_F(ProgressTest, StepsToldAtOnceLeaveTheFaceOfAsManyCalls) {
+  for (const int phase : {0, 1}) {
+    for (const std::size_t steps : {1U, 2U, 3U, 1024U, 1025U}) {
+      SCOPED_TRACE(testing::Message() << "phase " << phase << ", " << steps << " steps");
+      session.workingPhase = phase;
+      for (std::size_t k = 0; k < steps; ++k) ShowWorking(session, 25, 2);
+      const std::string face = console.Text(25, 2, 10);
+      const int phaseAfter = session.workingPhase;
+      console.PrintRepeated(25, 1, ' ', 80);
+      session.workingPhase = phase;
+      ShowWorkingSteps(session, 25, 2, steps);
+      EXPECT_EQ(console.Text(25, 2, 10), face);
+      EXPECT_EQ(session.workingPhase, phaseAfter);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lw

@@ -22,7 +22,7 @@ ReportActivity ScreenActivity(Session& session) {
   return {[&session](const std::string& caption, int current, int count) {
             ShowProgress(session, count, current, caption);
           },
-          [&session] { ShowWorking(session, 25, 2); }};
+          [&session](std::size_t steps) { ShowWorkingSteps(session, 25, 2, steps); }};
 }
 
 std::vector<CategoryRecord> CoveredCategories(const Session& session,

@@ -89,14 +89,6 @@ class LineReader {
   int count_ = 0;
 };
 
-// The working face after `count` calls of ShowWorking, one a character: the last call's
-// face from the phase it found, which the flips before it leave as it was when even.
-void ShowWorkingFor(Session& session, std::size_t count) {
-  if (count == 0) return;
-  if ((count - 1) % 2 == 1) session.workingPhase = 1 - session.workingPhase;
-  ShowWorking(session, kWorkingRow, 2);
-}
-
 }  // namespace
 
 RunningWordFeed FeedRunningWord(std::string& runningWord, std::string_view chars,
@@ -143,7 +135,7 @@ void SearchText(Session& session, BrowserSearch& search, const BrowserPages& pag
     }
     status.Show(console, i);
     const RunningWordFeed feed = FeedRunningWord(search.runningWord, lines.Line(i), term);
-    ShowWorkingFor(session, feed.fed);
+    ShowWorkingSteps(session, kWorkingRow, 2, feed.fed);
     if (feed.matched) {
       top = i;
       bottom = i + kFoundPageExtra;
