@@ -26,13 +26,11 @@ constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-std::optional<MonthRange> ParseMonths(const std::optional<std::string>& text,
-                                      const CivilDate& today, std::ostream& err) {
-  if (!text) return MonthRange{1, today.month};
-  const std::size_t dash = text->find('-');
-  if (dash == std::string::npos) return ParseMonthRange(*text, *text, err);
-  return ParseMonthRange(std::string_view(*text).substr(0, dash),
-                         std::string_view(*text).substr(dash + 1), err);
+// "B-E" or one month.
+std::optional<MonthRange> ParseMonths(std::string_view text, std::ostream& err) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return ParseMonthRange(text, text, err);
+  return ParseMonthRange(text.substr(0, dash), text.substr(dash + 1), err);
 }
 
 // A signed decimal number and nothing else: "-300", "2000", "12.5", "-.75".
@@ -94,7 +92,8 @@ int SetInYear(const SetBudgetArguments& arguments, int year, Money amount, int m
 
 int RunBudgetCommand(const BudgetArguments& arguments, const FileSystem& files,
                      const CivilDate& today, std::ostream& out, std::ostream& err) {
-  const std::optional<MonthRange> months = ParseMonths(arguments.months, today, err);
+  const std::optional<MonthRange> months =
+      arguments.months ? ParseMonths(*arguments.months, err) : std::nullopt;
   bool refused = false;
   const int status = RunYearCommand(
       arguments.year, files, today, out, err,
@@ -109,16 +108,14 @@ int RunBudgetCommand(const BudgetArguments& arguments, const FileSystem& files,
           return;
         }
         const SettingsRecord& settings = read.settings;
-        // Without --months another year than the clock's is shown whole.
-        const bool clockYear = read.year.Digits() == std::to_string(today.year);
-        const MonthRange shown = arguments.months || clockYear ? *months : MonthRange{1, 12};
+        const MonthRange shown = months ? *months : DefaultBudgetMonths(read.year.Digits(), today);
         const BudgetTable table = TallyBudgets(read.entries, ReadSelection(read.categories),
                                                budgets, shown, settings.dateOrder);
         to << (arguments.csv ? BudgetCsv(table)
                              : BudgetText(table, {read.year.Digits(), settings.userName,
                                                   settings.currencySymbol}));
       },
-      months.has_value());
+      !arguments.months || months.has_value());
   return refused ? 1 : status;
 }
 

@@ -166,6 +166,11 @@ BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRec
   return table;
 }
 
+MonthRange DefaultBudgetMonths(std::string_view yearDigits, const CivilDate& today) {
+  if (yearDigits != std::to_string(today.year)) return {1, 12};
+  return {1, std::clamp(today.month, 1, 12)};
+}
+
 BudgetTable BudgetTableOfYear(Book& book, MonthRange months) {
   const std::string entries = ReadRecords(book, book.year.Entries(), EntryRecord::kSize);
   const std::string categories = ReadRecords(book, book.year.Categories(), CategoryRecord::kSize);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book/book.h"
@@ -14,6 +15,7 @@
 #include "book/money.h"
 #include "book/records.h"
 #include "output/report_selection.h"
+#include "platform/civil_date.h"
 
 namespace lw {
 
@@ -50,6 +52,10 @@ struct BudgetTable {
 BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRecord>& categories,
                          const std::vector<BudgetRecord>& budgets, MonthRange months,
                          char dateOrder);
+
+// The months a budget shows unless told: January to the clock's month in the clock's year,
+// all twelve in a past or a future one, which the clock's month says nothing about.
+MonthRange DefaultBudgetMonths(std::string_view yearDigits, const CivilDate& today);
 
 // The same for the open year's files as they are on disk; a damaged budget file raises
 // BudgetRefusal.

@@ -170,13 +170,6 @@ std::optional<MonthRange> AskRange(Session& session, MonthRange offered) {
   }
 }
 
-// January to the clock's month in the clock's year; all twelve months of a past or a
-// future year, which the clock's month says nothing about.
-MonthRange DefaultMonths(const Session& session, const CivilDate& today) {
-  if (session.book.year.Digits() != std::to_string(today.year)) return {1, 12};
-  return {1, std::clamp(today.month, 1, 12)};
-}
-
 // The monthly amount a change offers: the clock's month's, else the first month's that
 // has one.
 Money OfferedAmount(const std::vector<BudgetRecord>& budgets, const std::string& code,
@@ -240,7 +233,7 @@ void RemoveBudget(Session& session, const BudgetLine& line) {
 void BudgetScreen(Session& session) {
   const CivilDate today = session.console.Today();
   const int thisMonth = std::clamp(today.month, 1, 12);
-  const MonthRange defaultMonths = DefaultMonths(session, today);
+  const MonthRange defaultMonths = DefaultBudgetMonths(session.book.year.Digits(), today);
   MonthRange months = defaultMonths;
   std::size_t first = 0;
   int row = kListTop;
