@@ -18,11 +18,7 @@ int main(void) {
   localtime_r(&now, &local);
   const int last = local.tm_mon + 1;
   const struct floor_bytes budgets = floor_year_file(book.year, "BUDG");
-  uint16_t* slot = calloc(kCodes, sizeof *slot);
-  const size_t n = book.categories.size / kCategorySize;
-  for (size_t k = 0; k < n; ++k) {
-    slot[floor_code_index(book.categories.data + k * kCategorySize)] = (uint16_t)(k + 1);
-  }
+  uint16_t* slot = floor_category_slots(&book);
   int64_t* actual = calloc(kCodes, sizeof *actual);
   for (size_t at = 0; at + kEntrySize <= book.entries.size; at += kEntrySize) {
     const char* record = book.entries.data + at;

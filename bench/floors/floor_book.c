@@ -73,6 +73,16 @@ int floor_open_book(struct floor_book* book) {
   return 0;
 }
 
+uint16_t* floor_category_slots(const struct floor_book* book) {
+  uint16_t* slot = calloc(kCodes, sizeof *slot);
+  if (slot == NULL) abort();
+  const size_t n = book->categories.size / kCategorySize;
+  for (size_t k = 0; k < n; ++k) {
+    slot[floor_code_index(book->categories.data + k * kCategorySize)] = (uint16_t)(k + 1);
+  }
+  return slot;
+}
+
 size_t floor_trimmed(const char* text, size_t size) {
   while (size > 0 && text[size - 1] == ' ') --size;
   return size;

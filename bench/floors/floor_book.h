@@ -47,6 +47,8 @@ void floor_release(struct floor_bytes bytes);
 int floor_read_settings(struct floor_book* book);
 /* The settings and the year's two files of the clock's year in the working folder. */
 int floor_open_book(struct floor_book* book);
+/* Each code's category number from 1 in the file's order, 0 for a code without one. */
+uint16_t* floor_category_slots(const struct floor_book* book);
 /* The year's file of `kind` ("LWK", "CATS", "BUDG"). */
 struct floor_bytes floor_year_file(const char* year, const char* kind);
 

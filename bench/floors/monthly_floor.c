@@ -22,10 +22,7 @@ int main(void) {
   struct floor_book book;
   if (floor_open_book(&book) != 0) return 1;
   const size_t n = book.categories.size / kCategorySize;
-  uint16_t* slot = calloc(kCodes, sizeof *slot);
-  for (size_t k = 0; k < n; ++k) {
-    slot[floor_code_index(book.categories.data + k * kCategorySize)] = (uint16_t)(k + 1);
-  }
+  uint16_t* slot = floor_category_slots(&book);
   int64_t(*sums)[kMonths] = calloc(n + 1, sizeof *sums);
   int64_t income[kMonths] = {0};
   int64_t expenses[kMonths] = {0};

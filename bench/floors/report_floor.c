@@ -56,10 +56,7 @@ int main(int argc, char** argv) {
   struct floor_book book;
   if (floor_open_book(&book) != 0) return 1;
   const size_t n = book.categories.size / kCategorySize;
-  uint16_t* slot = calloc(kCodes, sizeof *slot);
-  for (size_t k = 0; k < n; ++k) {
-    slot[floor_code_index(book.categories.data + k * kCategorySize)] = (uint16_t)(k + 1);
-  }
+  uint16_t* slot = floor_category_slots(&book);
   int64_t* out_sums = calloc(n + 1, sizeof *out_sums);
   int64_t* in_sums = calloc(n + 1, sizeof *in_sums);
   uint32_t* first = calloc(n + 2, sizeof *first);
