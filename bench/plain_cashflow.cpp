@@ -15,27 +15,6 @@ constexpr std::size_t kDateWidth = 8;
 constexpr int kBarWidth = 33;
 const std::string kRule(78, '-');
 
-// The amount in currency units with thousands commas, right-aligned in `width`.
-void AppendGrouped(std::string& out, std::int64_t raw, int width) {
-  char digits[40];
-  char* end = digits + sizeof digits;
-  char* at = end;
-  const bool negative = raw < 0;
-  std::uint64_t cents =
-      (negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw)) /
-      (kPlainScale / 100);
-  for (int place = 0; place < 3 || cents != 0; ++place) {
-    if (place == 2) *--at = '.';
-    if (place > 2 && (place - 2) % 3 == 0) *--at = ',';
-    *--at = static_cast<char>('0' + cents % 10);
-    cents /= 10;
-  }
-  if (negative) *--at = '-';
-  const auto length = static_cast<int>(end - at);
-  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(at, end);
-}
-
 struct Sums {
   std::vector<std::int64_t> out;
   std::vector<std::int64_t> in;
@@ -53,7 +32,7 @@ void AppendSummary(std::string& text, std::string_view categories,
   for (std::size_t k = 0; k < sums.size(); ++k) {
     text.append(categories.substr(k * kCategorySize + 2, 16));
     text += "$ ";
-    AppendGrouped(text, sums[k], 14);
+    AppendGroupedAmount(text, sums[k], 14);
     const double part =
         total == 0 ? 0.0 : 100.0 * static_cast<double>(sums[k]) / static_cast<double>(total);
     std::snprintf(share, sizeof share, " (%6.2f %%) ", part);
@@ -64,7 +43,7 @@ void AppendSummary(std::string& text, std::string_view categories,
   text += "\n Total Money ";
   text += totalCaption;
   text += " $ ";
-  AppendGrouped(text, total, 0);
+  AppendGroupedAmount(text, total, 0);
   text += "\n\n";
 }
 
@@ -72,7 +51,7 @@ void AppendEntry(std::string& text, const char* record, std::int64_t amount) {
   text += ' ';
   text.append(record, kDateWidth);
   text += "  $ ";
-  AppendGrouped(text, amount, 14);
+  AppendGroupedAmount(text, amount, 14);
   text += "  ";
   text.append(record + kPlainNoteOffset, kPlainNoteWidth);
   text += '\n';

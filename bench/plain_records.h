@@ -34,9 +34,10 @@ inline std::size_t PlainCodeIndex(const char* code) {
   return static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1]);
 }
 
-// Appends the raw amount in currency units with two decimals, "-1234.56".
-inline void AppendPlainAmount(std::string& out, std::int64_t raw) {
-  char digits[24];
+// Appends the raw amount in currency units with two decimals, "-1234.56", with thousands
+// commas when `grouped`, right-aligned in `width`.
+inline void AppendPlainDigits(std::string& out, std::int64_t raw, bool grouped, int width) {
+  char digits[40];
   char* end = digits + sizeof digits;
   char* at = end;
   const bool negative = raw < 0;
@@ -45,11 +46,23 @@ inline void AppendPlainAmount(std::string& out, std::int64_t raw) {
       (kPlainScale / 100);
   for (int place = 0; place < 3 || cents != 0; ++place) {
     if (place == 2) *--at = '.';
+    if (grouped && place > 2 && (place - 2) % 3 == 0) *--at = ',';
     *--at = static_cast<char>('0' + cents % 10);
     cents /= 10;
   }
   if (negative) *--at = '-';
+  const auto length = static_cast<int>(end - at);
+  if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
   out.append(at, end);
+}
+
+inline void AppendPlainAmount(std::string& out, std::int64_t raw) {
+  AppendPlainDigits(out, raw, false, 0);
+}
+
+// With thousands commas, right-aligned in `width`.
+inline void AppendGroupedAmount(std::string& out, std::int64_t raw, int width) {
+  AppendPlainDigits(out, raw, true, width);
 }
 
 }  // namespace lw
