@@ -24,16 +24,6 @@ bool TextLines::Next(std::string_view& line) {
   return true;
 }
 
-std::string ReadTextFile(const FileSystem& files, std::string_view name) {
-  const std::filesystem::path path = files.Resolve(name);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw Failure(failures::kPathFileAccessError, path);
-  const std::filesystem::path folder = path.parent_path();
-  if (!folder.empty() && !std::filesystem::exists(folder, ec))
-    throw Failure(failures::kPathNotFound, path);
-  return files.ReadWhole(name);
-}
-
 namespace {
 
 bool IsAsciiByte(char c) {
@@ -53,7 +43,27 @@ std::size_t AsciiRunEnd(std::string_view bytes, std::size_t pos) {
   return pos;
 }
 
+// A folder fails with 75 and a name in a missing folder with 76 before the file is opened.
+void CheckTextFilePath(const FileSystem& files, std::string_view name) {
+  const std::filesystem::path path = files.Resolve(name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw Failure(failures::kPathFileAccessError, path);
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty() && !std::filesystem::exists(folder, ec))
+    throw Failure(failures::kPathNotFound, path);
+}
+
 }  // namespace
+
+std::string ReadTextFile(const FileSystem& files, std::string_view name) {
+  CheckTextFilePath(files, name);
+  return files.ReadWhole(name);
+}
+
+FileMapping MapTextFile(const FileSystem& files, std::string_view name) {
+  CheckTextFilePath(files, name);
+  return files.OpenToRead(name, 1).MapAll();
+}
 
 // In valid UTF-8 a byte below 128 is never part of a longer character, so a text splits
 // into runs of single bytes and runs of longer characters, and only the latter need the

@@ -24,6 +24,9 @@ class TextLines {
 // The whole file, read at once. A folder fails with 75 and a name in a folder that does
 // not exist with 76, so neither passes for a missing or empty file.
 std::string ReadTextFile(const FileSystem& files, std::string_view name);
+// The same bytes mapped for reading, with the same failures, for a reader that walks a
+// long file once: the file's cache is read where it lies, with no copy to fill first.
+FileMapping MapTextFile(const FileSystem& files, std::string_view name);
 
 // How a text file's bytes are taken: all below 128, valid UTF-8, or code page 437.
 enum class TextEncoding { kAscii, kUtf8, kCp437 };

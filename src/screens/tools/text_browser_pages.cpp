@@ -1,4 +1,5 @@
-// Loading a text file into the browser's work file in one read and one write.
+// Loading a text file into the browser's work file: the file read where it lies, its lines
+// written in large pieces.
 #include "screens/tools/text_browser_pages.h"
 
 #include <algorithm>
@@ -131,7 +132,8 @@ class RecordWriter {
 
 std::string BrowserPages::Load(const std::string& fileName) {
   Close();
-  const std::string bytes = ReadTextFile(files_, fileName);
+  const FileMapping mapping = MapTextFile(files_, fileName);
+  const std::string_view bytes = mapping.Bytes();
   if (bytes.empty()) throw Failure(failures::kInputPastEnd, files_.Resolve(fileName));
   FileEncoding encoding(bytes);
 
