@@ -1,5 +1,5 @@
-// The text file browser loading a long text file: one read, the lines split and the work
-// file written, the first page shown, then Esc; beside its floor.
+// The text file browser loading a long text file: the file mapped, the lines split and
+// the work file written, the first page shown, then Esc; beside its floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>

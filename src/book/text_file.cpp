@@ -10,20 +10,6 @@
 
 namespace lw {
 
-bool TextLines::Next(std::string_view& line) {
-  if (rest_.empty()) return false;
-  const std::size_t end = rest_.find('\n');
-  if (end == std::string_view::npos) {
-    line = rest_;
-    rest_ = {};
-  } else {
-    line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-  }
-  if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
-  return true;
-}
-
 namespace {
 
 bool IsAsciiByte(char c) {

@@ -21,6 +21,21 @@ class TextLines {
   std::string_view rest_;
 };
 
+// Inline, for the loops that take a long file's lines one by one.
+inline bool TextLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const std::size_t end = rest_.find('\n');
+  if (end == std::string_view::npos) {
+    line = rest_;
+    rest_ = {};
+  } else {
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+  }
+  if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
+  return true;
+}
+
 // The whole file, read at once. A folder fails with 75 and a name in a folder that does
 // not exist with 76, so neither passes for a missing or empty file.
 std::string ReadTextFile(const FileSystem& files, std::string_view name);

@@ -53,7 +53,7 @@ class FileEncoding {
 
 // Writes a record: the first 80 bytes of `text`, blank-filled, and perhaps up to 80 bytes
 // after it too. `textEnd` ends the bytes that may be read after the text.
-void CopyPadded(char* record, std::string_view text, const char* textEnd) {
+inline void CopyPadded(char* record, std::string_view text, const char* textEnd) {
   const std::size_t size = std::min<std::size_t>(text.size(), kBrowserLineWidth);
   // Copies of a fixed length compile to a few wide moves: the text with what follows it,
   // then the blanks over everything past the text.
