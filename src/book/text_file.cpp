@@ -46,9 +46,22 @@ std::string ReadTextFile(const FileSystem& files, std::string_view name) {
   return files.ReadWhole(name);
 }
 
-FileMapping MapTextFile(const FileSystem& files, std::string_view name) {
+// Below this a copy costs no more than the mapping's calls, and a short special file that
+// reads but cannot be mapped still reads.
+constexpr std::uintmax_t kTextMappedFrom = 64 * 1024;
+
+TextFileBytes::TextFileBytes(const RecordFile& file) {
+  if (file.Length() >= kTextMappedFrom) {
+    mapping_ = file.MapAll();
+    mapped_ = true;
+  } else {
+    copy_ = file.ReadAll();
+  }
+}
+
+TextFileBytes ReadTextFileInPlace(const FileSystem& files, std::string_view name) {
   CheckTextFilePath(files, name);
-  return files.OpenToRead(name, 1).MapAll();
+  return TextFileBytes(files.OpenToRead(name, 1));
 }
 
 // In valid UTF-8 a byte below 128 is never part of a longer character, so a text splits

@@ -1,5 +1,6 @@
-// Text files as the browser and the import read them: the whole file in one read, its
-// lines split at LF with a CR before the LF left out, and the lines as screen text.
+// Text files as the browser and the import read them: the whole file at once (a long one
+// in place), its lines split at LF with a CR before the LF left out, and the lines as
+// screen text.
 #pragma once
 
 #include <string>
@@ -39,9 +40,21 @@ inline bool TextLines::Next(std::string_view& line) {
 // The whole file, read at once. A folder fails with 75 and a name in a folder that does
 // not exist with 76, so neither passes for a missing or empty file.
 std::string ReadTextFile(const FileSystem& files, std::string_view name);
-// The same bytes mapped for reading, with the same failures, for a reader that walks a
-// long file once: the file's cache is read where it lies, with no copy to fill first.
-FileMapping MapTextFile(const FileSystem& files, std::string_view name);
+// A text file's bytes for a reader that walks them once: a long file mapped, its cache read
+// where it lies with no copy to fill first; a short one copied, as ReadTextFile does.
+class TextFileBytes {
+ public:
+  explicit TextFileBytes(const RecordFile& file);
+  std::string_view View() const { return mapped_ ? mapping_.Bytes() : std::string_view(copy_); }
+
+ private:
+  bool mapped_ = false;
+  FileMapping mapping_;
+  std::string copy_;
+};
+
+// The whole file in place, with ReadTextFile's failures.
+TextFileBytes ReadTextFileInPlace(const FileSystem& files, std::string_view name);
 
 // How a text file's bytes are taken: all below 128, valid UTF-8, or code page 437.
 enum class TextEncoding { kAscii, kUtf8, kCp437 };

@@ -132,8 +132,8 @@ class RecordWriter {
 
 std::string BrowserPages::Load(const std::string& fileName) {
   Close();
-  const FileMapping mapping = MapTextFile(files_, fileName);
-  const std::string_view bytes = mapping.Bytes();
+  const TextFileBytes file = ReadTextFileInPlace(files_, fileName);
+  const std::string_view bytes = file.View();
   if (bytes.empty()) throw Failure(failures::kInputPastEnd, files_.Resolve(fileName));
   FileEncoding encoding(bytes);
 

@@ -17,7 +17,7 @@ class BrowserPages {
  public:
   explicit BrowserPages(const FileSystem& files) : files_(files) {}
 
-  // Maps `fileName` whole and writes its lines after the first to a new work file;
+  // Reads `fileName` whole and writes its lines after the first to a new work file;
   // returns the first line as screen text. An empty file fails with 62.
   std::string Load(const std::string& fileName);
   // Line `line` (from 1) as 80 screen characters; past the end, 80 codes 0.
