@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "book/decimal_digits.h"
 #include "book/number_pattern.h"
@@ -85,15 +86,48 @@ constexpr std::size_t kPrefetchAhead = 16;
   __builtin_prefetch(record + EntryRecord::kSize - 1);
 }
 
-// The room a line needs beyond its amount: each code page 437 character may take three
-// bytes in UTF-8.
+// The most an amount's text takes: the field, or " %" and every digit of a value too wide
+// for it, with its commas.
+constexpr std::size_t kAmountRoom = 32;
+
+// An amount as the report prints it, written in place.
+char* PutAmount(char* to, Money amount) {
+  return PutPlain(to, FormatAmount(amount));
+}
+
+// A few bytes of plain text (a line end, the blanks and symbol before an amount) kept
+// padded, so that each line copies them in one fixed move.
+struct ShortText {
+  static constexpr std::size_t kRoom = 8;
+  std::array<char, kRoom> bytes{};
+  std::size_t length = 0;
+};
+
+ShortText ShortTextOf(std::string_view utf8) {
+  ShortText text;
+  if (utf8.size() > ShortText::kRoom) throw std::length_error("a short text is too long");
+  utf8.copy(text.bytes.data(), ShortText::kRoom);
+  text.length = utf8.size();
+  return text;
+}
+
+inline char* PutShort(char* to, const ShortText& text) {
+  std::memcpy(to, text.bytes.data(), ShortText::kRoom);
+  return to + text.length;
+}
+
+// The room a line needs: each code page 437 character may take three bytes in UTF-8,
+// and a short text is copied with its padding.
 constexpr std::size_t kDateField = 8;
 constexpr std::size_t kCodeField = 2;
 constexpr std::size_t kNoteField = 40;
-constexpr std::size_t kItemRoom =
-    1 + kDateField * kUtf8PerCode + 2 + kUtf8PerCode + 2 + kNoteField * kUtf8PerCode;
+constexpr std::size_t kItemRoom = 1 + kDateField * kUtf8PerCode + ShortText::kRoom + kAmountRoom +
+                                  2 + kNoteField * kUtf8PerCode + ShortText::kRoom;
 constexpr std::size_t kOpenItemRoom =
     1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
+
+// The bar of a walk over many items moves once per this many.
+constexpr int kProgressStride = 1024;
 
 class LineWriter {
  public:
@@ -180,19 +214,25 @@ class LineWriter {
     Add("");
     Add(" Date         Cat   Note");
     Add("");
+    const std::string caption = "writing open items...";
     int position = 0;
     for (const CashflowGroup& items : selection_.openItems) {
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem item = items[i];
-        activity_.Progress("writing open items...", ++position, count);
+        const EntryView entry = items.EntryAt(i);
+        ++position;
+        // The bar is drawn a stride of items at a time: no terminal refresh shows the
+        // steps between, and the first and last stand as before.
+        if (position % kProgressStride == 1 || position == count) {
+          activity_.Progress(caption, position, count);
+        }
         char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
         *to++ = ' ';
-        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
+        to = PutFieldAsUtf8<kDateField>(to, entry.Date());
         to = PutPlain(to, "     ");
-        to = PutFieldAsUtf8<kCodeField>(to, item.entry.Code());
+        to = PutFieldAsUtf8<kCodeField>(to, entry.Code());
         to = PutPlain(to, "    ");
-        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
+        to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
         text_.Commit(PutPlain(to, lineEnd_));
       }
     }
@@ -204,8 +244,12 @@ class LineWriter {
     Add(text.itemsTitle);
     Add(kRule);
     const int n = static_cast<int>(groups.size());
-    std::string symbol;
-    AppendAsUtf8(symbol, std::string_view(&heading_.currencySymbol, 1));
+    // What stands between the date and the amount, and after the note, each copied in one
+    // move of its padded bytes.
+    std::string blanksAndSymbol = "  ";
+    AppendAsUtf8(blanksAndSymbol, std::string_view(&heading_.currencySymbol, 1));
+    const ShortText lead = ShortTextOf(blanksAndSymbol);
+    const ShortText end = ShortTextOf(lineEnd_);
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
       const CashflowGroup& items = groups[static_cast<std::size_t>(k)];
@@ -215,18 +259,17 @@ class LineWriter {
       Add("");
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem item = items[i];
+        const EntryView entry = items.EntryAt(i);
         // Written in place: line items make the most of a report.
-        const std::string amount = FormatAmount(item.amount);
-        char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
+        char* to = text_.Room(kItemRoom);
         *to++ = ' ';
-        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
-        to = PutPlain(to, "  ");
-        to = PutPlain(to, symbol);
-        to = PutPlain(to, amount);
-        to = PutPlain(to, "  ");
-        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
-        text_.Commit(PutPlain(to, lineEnd_));
+        to = PutFieldAsUtf8<kDateField>(to, entry.Date());
+        to = PutShort(to, lead);
+        to = PutAmount(to, SectionAmount(entry.Amount()));
+        *to++ = ' ';
+        *to++ = ' ';
+        to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
+        text_.Commit(PutShort(to, end));
       }
     }
   }

@@ -71,6 +71,9 @@ class CashflowGroup {
   bool empty() const { return records_.empty(); }
   // The record of item k, where it lies in the year.
   const char* RecordAt(std::size_t k) const { return records_[k]; }
+  EntryView EntryAt(std::size_t k) const {
+    return EntryView{std::string_view(records_[k], EntryRecord::kSize)};
+  }
   CashflowItem operator[](std::size_t k) const {
     const EntryView entry{std::string_view(records_[k], EntryRecord::kSize)};
     return {entry, SectionAmount(entry.Amount())};
