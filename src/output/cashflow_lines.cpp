@@ -310,6 +310,21 @@ Section SectionOf(Money amount) {
   return amount.raw < 0 ? kExpense : kOpenItem;
 }
 
+// A printed entry's section and bucket in one word: the section in the top bits, the
+// bucket (from 1, as the codes number at most 65,536) below. No mark is 0.
+constexpr unsigned kMarkSectionShift = 30;
+constexpr std::uint32_t kMarkBucket = (1U << kMarkSectionShift) - 1;
+
+std::uint32_t Mark(Section section, std::uint32_t bucket) {
+  return (static_cast<std::uint32_t>(section) << kMarkSectionShift) | bucket;
+}
+std::size_t MarkSection(std::uint32_t mark) {
+  return mark >> kMarkSectionShift;
+}
+std::uint32_t MarkBucket(std::uint32_t mark) {
+  return mark & kMarkBucket;
+}
+
 template <typename Entries>
 CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
                                  MonthRange months, char dateOrder, const ReportActivity& activity,
@@ -328,25 +343,28 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
 
   // One walk over the year sums each section's buckets, and marks and counts the entries
   // whose lines are printed: all of them in the full form, the open items alone in the
-  // summary, which prints no line items.
+  // summary, which prints no line items. An entry's mark is its section and bucket, so
+  // that placing it needs neither its record nor the code table again.
   const bool lineItems = form == ReportForm::kFull;
-  std::array<std::vector<std::size_t>, kSections> counts;
-  for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
-  std::array<std::vector<ExactSum>, kSections> subtotals;
-  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
-  std::vector<bool> taken(entries.size());
+  struct Tally {
+    std::array<ExactSum, kSections> subtotal{};
+    std::array<std::size_t, kSections> count{};
+  };
+  std::vector<Tally> tallies(buckets);
+  std::vector<std::uint32_t> markOf(entries.size(), 0);
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t k) {
                         const std::uint32_t bucket = bucketOf[entry.Code()];
                         if (bucket == 0) return;
                         const Money amount = entry.Amount();
                         const Section section = SectionOf(amount);
+                        Tally& tally = tallies[bucket];
                         // Every amount a section holds is positive but for the most
                         // negative one, kept as stored: its magnitude is what counts.
-                        subtotals[section][bucket] += Magnitude(amount.raw);
+                        tally.subtotal[section] += Magnitude(amount.raw);
                         if (!lineItems && section != kOpenItem) return;
-                        taken[k] = true;
-                        ++counts[section][bucket];
+                        ++tally.count[section];
+                        markOf[k] = Mark(section, bucket);
                       });
 
   // Each section's records lie bucket after bucket, in year-file order within one; then
@@ -357,17 +375,16 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
     std::vector<std::size_t>& start = starts[section];
     start.assign(buckets + 1, 0);
     for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
-      start[bucket + 1] = start[bucket] + counts[section][bucket];
+      start[bucket + 1] = start[bucket] + tallies[bucket].count[section];
     }
     records[section].resize(start[buckets]);
   }
   std::array<std::vector<std::size_t>, kSections> next = starts;
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    if (!taken[k]) continue;
-    const EntryView entry = entries[k];
-    const Section section = SectionOf(entry.Amount());
-    const std::uint32_t bucket = bucketOf[entry.Code()];
-    records[section][next[section][bucket]++] = entry.bytes.data();
+  for (std::size_t k = 0; k < markOf.size(); ++k) {
+    const std::uint32_t mark = markOf[k];
+    if (mark == 0) continue;
+    const std::size_t section = MarkSection(mark);
+    records[section][next[section][MarkBucket(mark)]++] = entries[k].bytes.data();
   }
 
   CashflowSelection selection;
@@ -381,7 +398,7 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
       const std::size_t start = starts[section][bucket];
       groups.emplace_back(std::span<const char* const>(records[section].data() + start,
                                                        starts[section][bucket + 1] - start),
-                          subtotals[section][bucket]);
+                          tallies[bucket].subtotal[section]);
     }
     return CashflowGroups(std::move(records[section]), std::move(groups));
   };
