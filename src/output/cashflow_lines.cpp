@@ -428,9 +428,8 @@ CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
 }
 
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {
-  constexpr std::size_t kRecordsAPiece = 1024;
   constexpr std::size_t kRecord = EntryRecord::kSize;
-  std::string piece(kRecordsAPiece * kRecord, '\0');
+  std::string piece(kSectionRecordsAPiece * kRecord, '\0');
   std::size_t used = 0;
   for (const CashflowGroup& items : groups) {
     for (std::size_t k = 0; k < items.size(); ++k) {
