@@ -1,9 +1,9 @@
 // The cash-flow report's selection and lines.
 #include "output/cashflow_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
 #include "book/decimal_digits.h"
 #include "book/number_pattern.h"
@@ -96,33 +96,33 @@ char* PutAmount(char* to, Money amount) {
 }
 
 // A few bytes of plain text (a line end, the blanks and symbol before an amount) kept
-// padded, so that each line copies them in one fixed move.
-struct ShortText {
+// padded, so that each line copies them in one fixed move; a longer one is copied as it is.
+class ShortText {
+ public:
+  explicit ShortText(std::string utf8) : text_(std::move(utf8)) {
+    text_.copy(padded_.data(), kRoom);
+  }
+  // The room it takes where it is put.
+  std::size_t Room() const { return std::max(text_.size(), kRoom); }
+  char* Put(char* to) const {
+    if (text_.size() > kRoom) return PutPlain(to, text_);
+    std::memcpy(to, padded_.data(), kRoom);
+    return to + text_.size();
+  }
+
+ private:
   static constexpr std::size_t kRoom = 8;
-  std::array<char, kRoom> bytes{};
-  std::size_t length = 0;
+  std::string text_;
+  std::array<char, kRoom> padded_{};
 };
 
-ShortText ShortTextOf(std::string_view utf8) {
-  ShortText text;
-  if (utf8.size() > ShortText::kRoom) throw std::length_error("a short text is too long");
-  utf8.copy(text.bytes.data(), ShortText::kRoom);
-  text.length = utf8.size();
-  return text;
-}
-
-inline char* PutShort(char* to, const ShortText& text) {
-  std::memcpy(to, text.bytes.data(), ShortText::kRoom);
-  return to + text.length;
-}
-
-// The room a line needs: each code page 437 character may take three bytes in UTF-8,
-// and a short text is copied with its padding.
+// The room a line needs beyond its short texts: each code page 437 character may take
+// three bytes in UTF-8.
 constexpr std::size_t kDateField = 8;
 constexpr std::size_t kCodeField = 2;
 constexpr std::size_t kNoteField = 40;
-constexpr std::size_t kItemRoom = 1 + kDateField * kUtf8PerCode + ShortText::kRoom + kAmountRoom +
-                                  2 + kNoteField * kUtf8PerCode + ShortText::kRoom;
+constexpr std::size_t kItemRoom =
+    1 + kDateField * kUtf8PerCode + kAmountRoom + 2 + kNoteField * kUtf8PerCode;
 constexpr std::size_t kOpenItemRoom =
     1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
 
@@ -248,8 +248,9 @@ class LineWriter {
     // move of its padded bytes.
     std::string blanksAndSymbol = "  ";
     AppendAsUtf8(blanksAndSymbol, std::string_view(&heading_.currencySymbol, 1));
-    const ShortText lead = ShortTextOf(blanksAndSymbol);
-    const ShortText end = ShortTextOf(lineEnd_);
+    const ShortText lead(blanksAndSymbol);
+    const ShortText end{std::string(lineEnd_)};
+    const std::size_t room = kItemRoom + lead.Room() + end.Room();
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
       const CashflowGroup& items = groups[static_cast<std::size_t>(k)];
@@ -261,15 +262,15 @@ class LineWriter {
         PrefetchRecord(items, i + kPrefetchAhead);
         const EntryView entry = items.EntryAt(i);
         // Written in place: line items make the most of a report.
-        char* to = text_.Room(kItemRoom);
+        char* to = text_.Room(room);
         *to++ = ' ';
         to = PutFieldAsUtf8<kDateField>(to, entry.Date());
-        to = PutShort(to, lead);
+        to = lead.Put(to);
         to = PutAmount(to, SectionAmount(entry.Amount()));
         *to++ = ' ';
         *to++ = ' ';
         to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
-        text_.Commit(PutShort(to, end));
+        text_.Commit(end.Put(to));
       }
     }
   }

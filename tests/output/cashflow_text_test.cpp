@@ -120,6 +120,8 @@ TEST(CashflowTextTest, ALineItemIsItsFieldsAfterTheSymbolAndBeforeTheLineEnd) {
        " 03-01-26  \xC2\xA3          1.00  pay" + note.substr(3) + "\r\n"},
       {"glyphs in the note", '#', "\n", -12345678900, "caf\x82 \xB0",
        " 03-01-26  #  1,234,567.89  caf\xC3\xA9 \xE2\x96\x91" + note.substr(6) + "\n"},
+      {"a line end past the padding", '$', " <br />\r\n", 500, "x",
+       " 03-01-26  $          0.05  x" + note.substr(1) + " <br />\r\n"},
       {"too wide for the field", '$', "\n", std::numeric_limits<std::int64_t>::max(), "big",
        " 03-01-26  $ %922,337,203,685,477.58  big" + note.substr(3) + "\n"},
   };
