@@ -138,10 +138,12 @@ CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         char dateOrder, const ReportActivity& activity,
                                         ReportForm form);
 
+// The records a piece of a section's scratch file holds: few writes, and a piece that
+// stays in the cache.
+inline constexpr std::size_t kSectionRecordsAPiece = 4096;
+
 // The records of a section's scratch file, amounts as the section holds them, handed to
 // `sink` a whole number of records at a time.
-// A piece holds this many: few writes, and a piece that stays in the cache.
-inline constexpr std::size_t kSectionRecordsAPiece = 4096;
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink);
 
 struct CashflowHeading {
