@@ -1,6 +1,7 @@
 // The cash-flow report's selection and lines.
 #include "output/cashflow_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -85,15 +86,48 @@ constexpr std::size_t kPrefetchAhead = 16;
   __builtin_prefetch(record + EntryRecord::kSize - 1);
 }
 
-// The room a line needs beyond its amount: each code page 437 character may take three
-// bytes in UTF-8.
+// The most an amount's text takes: the field, or " %" and every digit of a value too wide
+// for it, with its commas.
+constexpr std::size_t kAmountRoom = 32;
+
+// An amount as the report prints it, written in place.
+char* PutAmount(char* to, Money amount) {
+  return PutPlain(to, FormatAmount(amount));
+}
+
+// A few bytes of plain text (a line end, the blanks and symbol before an amount) kept
+// padded, so that each line copies them in one fixed move; a longer one is copied as it is.
+class ShortText {
+ public:
+  explicit ShortText(std::string utf8) : text_(std::move(utf8)) {
+    text_.copy(padded_.data(), kRoom);
+  }
+  // The room it takes where it is put.
+  std::size_t Room() const { return std::max(text_.size(), kRoom); }
+  char* Put(char* to) const {
+    if (text_.size() > kRoom) return PutPlain(to, text_);
+    std::memcpy(to, padded_.data(), kRoom);
+    return to + text_.size();
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 8;
+  std::string text_;
+  std::array<char, kRoom> padded_{};
+};
+
+// The room a line needs beyond its short texts: each code page 437 character may take
+// three bytes in UTF-8.
 constexpr std::size_t kDateField = 8;
 constexpr std::size_t kCodeField = 2;
 constexpr std::size_t kNoteField = 40;
 constexpr std::size_t kItemRoom =
-    1 + kDateField * kUtf8PerCode + 2 + kUtf8PerCode + 2 + kNoteField * kUtf8PerCode;
+    1 + kDateField * kUtf8PerCode + kAmountRoom + 2 + kNoteField * kUtf8PerCode;
 constexpr std::size_t kOpenItemRoom =
     1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
+
+// The bar of a walk over many items moves once per this many.
+constexpr int kProgressStride = 1024;
 
 class LineWriter {
  public:
@@ -180,19 +214,25 @@ class LineWriter {
     Add("");
     Add(" Date         Cat   Note");
     Add("");
+    const std::string caption = "writing open items...";
     int position = 0;
     for (const CashflowGroup& items : selection_.openItems) {
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem item = items[i];
-        activity_.Progress("writing open items...", ++position, count);
+        const EntryView entry = items.EntryAt(i);
+        ++position;
+        // The bar is drawn a stride of items at a time: no terminal refresh shows the
+        // steps between, and the first and last stand as before.
+        if (position % kProgressStride == 1 || position == count) {
+          activity_.Progress(caption, position, count);
+        }
         char* to = text_.Room(kOpenItemRoom + lineEnd_.size());
         *to++ = ' ';
-        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
+        to = PutFieldAsUtf8<kDateField>(to, entry.Date());
         to = PutPlain(to, "     ");
-        to = PutFieldAsUtf8<kCodeField>(to, item.entry.Code());
+        to = PutFieldAsUtf8<kCodeField>(to, entry.Code());
         to = PutPlain(to, "    ");
-        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
+        to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
         text_.Commit(PutPlain(to, lineEnd_));
       }
     }
@@ -204,8 +244,13 @@ class LineWriter {
     Add(text.itemsTitle);
     Add(kRule);
     const int n = static_cast<int>(groups.size());
-    std::string symbol;
-    AppendAsUtf8(symbol, std::string_view(&heading_.currencySymbol, 1));
+    // What stands between the date and the amount, and after the note, each copied in one
+    // move of its padded bytes.
+    std::string blanksAndSymbol = "  ";
+    AppendAsUtf8(blanksAndSymbol, std::string_view(&heading_.currencySymbol, 1));
+    const ShortText lead(blanksAndSymbol);
+    const ShortText end{std::string(lineEnd_)};
+    const std::size_t room = kItemRoom + lead.Room() + end.Room();
     for (int k = 0; k < n; ++k) {
       activity_.Progress(text.itemsCaption, k + 1, n);
       const CashflowGroup& items = groups[static_cast<std::size_t>(k)];
@@ -215,18 +260,17 @@ class LineWriter {
       Add("");
       for (std::size_t i = 0; i < items.size(); ++i) {
         PrefetchRecord(items, i + kPrefetchAhead);
-        const CashflowItem item = items[i];
+        const EntryView entry = items.EntryAt(i);
         // Written in place: line items make the most of a report.
-        const std::string amount = FormatAmount(item.amount);
-        char* to = text_.Room(kItemRoom + amount.size() + lineEnd_.size());
+        char* to = text_.Room(room);
         *to++ = ' ';
-        to = PutFieldAsUtf8<kDateField>(to, item.entry.Date());
-        to = PutPlain(to, "  ");
-        to = PutPlain(to, symbol);
-        to = PutPlain(to, amount);
-        to = PutPlain(to, "  ");
-        to = PutFieldAsUtf8<kNoteField>(to, item.entry.Note());
-        text_.Commit(PutPlain(to, lineEnd_));
+        to = PutFieldAsUtf8<kDateField>(to, entry.Date());
+        to = lead.Put(to);
+        to = PutAmount(to, SectionAmount(entry.Amount()));
+        *to++ = ' ';
+        *to++ = ' ';
+        to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
+        text_.Commit(end.Put(to));
       }
     }
   }
@@ -267,6 +311,21 @@ Section SectionOf(Money amount) {
   return amount.raw < 0 ? kExpense : kOpenItem;
 }
 
+// A printed entry's section and bucket in one word: the section in the top bits, the
+// bucket (from 1, as the codes number at most 65,536) below. No mark is 0.
+constexpr unsigned kMarkSectionShift = 30;
+constexpr std::uint32_t kMarkBucket = (1U << kMarkSectionShift) - 1;
+
+std::uint32_t Mark(Section section, std::uint32_t bucket) {
+  return (static_cast<std::uint32_t>(section) << kMarkSectionShift) | bucket;
+}
+std::size_t MarkSection(std::uint32_t mark) {
+  return mark >> kMarkSectionShift;
+}
+std::uint32_t MarkBucket(std::uint32_t mark) {
+  return mark & kMarkBucket;
+}
+
 template <typename Entries>
 CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
                                  MonthRange months, char dateOrder, const ReportActivity& activity,
@@ -285,25 +344,28 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
 
   // One walk over the year sums each section's buckets, and marks and counts the entries
   // whose lines are printed: all of them in the full form, the open items alone in the
-  // summary, which prints no line items.
+  // summary, which prints no line items. An entry's mark is its section and bucket, so
+  // that placing it needs neither its record nor the code table again.
   const bool lineItems = form == ReportForm::kFull;
-  std::array<std::vector<std::size_t>, kSections> counts;
-  for (std::vector<std::size_t>& count : counts) count.assign(buckets, 0);
-  std::array<std::vector<ExactSum>, kSections> subtotals;
-  for (std::vector<ExactSum>& subtotal : subtotals) subtotal.assign(buckets, 0);
-  std::vector<bool> taken(entries.size());
+  struct Tally {
+    std::array<ExactSum, kSections> subtotal{};
+    std::array<std::size_t, kSections> count{};
+  };
+  std::vector<Tally> tallies(buckets);
+  std::vector<std::uint32_t> markOf(entries.size(), 0);
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t k) {
                         const std::uint32_t bucket = bucketOf[entry.Code()];
                         if (bucket == 0) return;
                         const Money amount = entry.Amount();
                         const Section section = SectionOf(amount);
+                        Tally& tally = tallies[bucket];
                         // Every amount a section holds is positive but for the most
                         // negative one, kept as stored: its magnitude is what counts.
-                        subtotals[section][bucket] += Magnitude(amount.raw);
+                        tally.subtotal[section] += Magnitude(amount.raw);
                         if (!lineItems && section != kOpenItem) return;
-                        taken[k] = true;
-                        ++counts[section][bucket];
+                        ++tally.count[section];
+                        markOf[k] = Mark(section, bucket);
                       });
 
   // Each section's records lie bucket after bucket, in year-file order within one; then
@@ -314,17 +376,16 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
     std::vector<std::size_t>& start = starts[section];
     start.assign(buckets + 1, 0);
     for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
-      start[bucket + 1] = start[bucket] + counts[section][bucket];
+      start[bucket + 1] = start[bucket] + tallies[bucket].count[section];
     }
     records[section].resize(start[buckets]);
   }
   std::array<std::vector<std::size_t>, kSections> next = starts;
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    if (!taken[k]) continue;
-    const EntryView entry = entries[k];
-    const Section section = SectionOf(entry.Amount());
-    const std::uint32_t bucket = bucketOf[entry.Code()];
-    records[section][next[section][bucket]++] = entry.bytes.data();
+  for (std::size_t k = 0; k < markOf.size(); ++k) {
+    const std::uint32_t mark = markOf[k];
+    if (mark == 0) continue;
+    const std::size_t section = MarkSection(mark);
+    records[section][next[section][MarkBucket(mark)]++] = entries[k].bytes.data();
   }
 
   CashflowSelection selection;
@@ -338,7 +399,7 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
       const std::size_t start = starts[section][bucket];
       groups.emplace_back(std::span<const char* const>(records[section].data() + start,
                                                        starts[section][bucket + 1] - start),
-                          subtotals[section][bucket]);
+                          tallies[bucket].subtotal[section]);
     }
     return CashflowGroups(std::move(records[section]), std::move(groups));
   };
@@ -368,9 +429,8 @@ CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
 }
 
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {
-  constexpr std::size_t kRecordsAPiece = 1024;
   constexpr std::size_t kRecord = EntryRecord::kSize;
-  std::string piece(kRecordsAPiece * kRecord, '\0');
+  std::string piece(kSectionRecordsAPiece * kRecord, '\0');
   std::size_t used = 0;
   for (const CashflowGroup& items : groups) {
     for (std::size_t k = 0; k < items.size(); ++k) {

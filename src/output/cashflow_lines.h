@@ -71,6 +71,9 @@ class CashflowGroup {
   bool empty() const { return records_.empty(); }
   // The record of item k, where it lies in the year.
   const char* RecordAt(std::size_t k) const { return records_[k]; }
+  EntryView EntryAt(std::size_t k) const {
+    return EntryView{std::string_view(records_[k], EntryRecord::kSize)};
+  }
   CashflowItem operator[](std::size_t k) const {
     const EntryView entry{std::string_view(records_[k], EntryRecord::kSize)};
     return {entry, SectionAmount(entry.Amount())};
@@ -134,6 +137,10 @@ CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity,
                                         ReportForm form);
+
+// The records a piece of a section's scratch file holds: few writes, and a piece that
+// stays in the cache.
+inline constexpr std::size_t kSectionRecordsAPiece = 4096;
 
 // The records of a section's scratch file, amounts as the section holds them, handed to
 // `sink` a whole number of records at a time.

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "book/ascii_digit.h"
 #include "book/number_reading.h"
 #include "book/number_text.h"
 
@@ -29,18 +28,7 @@ std::string MonthText(int month) {
   return (month < 10 ? "0" : "") + std::to_string(month);
 }
 
-int EntryMonth(std::string_view entryDate, char dateOrder) {
-  std::size_t at = 0;
-  if (dateOrder == 'E') {
-    at = 3;
-  } else if (dateOrder != 'A') {
-    return 0;
-  }
-  const std::string_view field = entryDate.substr(at, 2);
-  // Two digits are the rule; anything else is read as the number literal it starts with.
-  if (field.size() == 2 && IsDigit(field[0]) && IsDigit(field[1])) {
-    return (field[0] - '0') * 10 + (field[1] - '0');
-  }
+int MonthOfNumberLiteral(std::string_view field) {
   const Money value = ReadNumberLiteral(field);
   // A fraction of a month lies between two whole months and so in no range of them.
   return value.raw % kWhole == 0 ? static_cast<int>(value.raw / kWhole) : 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/ascii_digit.h"
 #include "book/money.h"
 #include "book/records.h"
 #include "output/report_activity.h"
@@ -26,9 +27,27 @@ int MonthNumber(std::string_view text);
 // A month as the reports print it: "03", "12".
 std::string MonthText(int month);
 
+// The month of a date field that is not two digits, read as the number literal it starts
+// with; 0 when that is not a whole number.
+int MonthOfNumberLiteral(std::string_view field);
+
 // The numeric value of the month in an entry date: characters 1-2 in order 'A',
 // characters 4-5 in order 'E'; 0 in any other order or when they are not a number.
-int EntryMonth(std::string_view entryDate, char dateOrder);
+// Inline, since walks ask it of every entry of a year.
+inline int EntryMonth(std::string_view entryDate, char dateOrder) {
+  std::size_t at = 0;
+  if (dateOrder == 'E') {
+    at = 3;
+  } else if (dateOrder != 'A') {
+    return 0;
+  }
+  const std::string_view field = entryDate.substr(at, 2);
+  // Two digits are the rule; anything else is read as the number literal it starts with.
+  if (field.size() == 2 && IsDigit(field[0]) && IsDigit(field[1])) [[likely]] {
+    return (field[0] - '0') * 10 + (field[1] - '0');
+  }
+  return MonthOfNumberLiteral(field);
+}
 
 // The fields of one 58-byte entry read where the record lies, for walks over a whole year.
 struct EntryView {

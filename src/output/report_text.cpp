@@ -79,7 +79,7 @@ TextBlock::TextBlock(const TextSink* sink, std::size_t wholeSize)
   if (sink_ == nullptr) whole_.reserve(wholeSize);
 }
 
-char* TextBlock::Room(std::size_t most) {
+char* TextBlock::RoomPastPiece(std::size_t most) {
   if (used_ > 0 && used_ + most > kPieceSize) Spill();
   // Only a line longer than a piece makes the block grow.
   if (used_ + most > block_.size()) block_.resize(used_ + most);

@@ -76,7 +76,10 @@ class TextBlock {
 
   // Room for `most` bytes at the end of the text: write them from the pointer, then give
   // their end to Commit.
-  char* Room(std::size_t most);
+  char* Room(std::size_t most) {
+    if (used_ + most > kPieceSize) return RoomPastPiece(most);
+    return block_.data() + used_;
+  }
   void Commit(const char* end) { used_ = static_cast<std::size_t>(end - block_.data()); }
 
   // A line of code page 437 text and its end.
@@ -86,6 +89,7 @@ class TextBlock {
   std::string Finish() &&;
 
  private:
+  char* RoomPastPiece(std::size_t most);
   void Spill();
 
   const TextSink* sink_;

@@ -1,6 +1,9 @@
 // The report streamed a piece at a time is the report made whole; the summary's selection;
-// the bars of the summary's graph.
+// the bars of the summary's graph; a line item as its symbol and line end make it; the bar
+// of the open items.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "output/cashflow_lines.h"
 #include "support/category_fixture.h"
@@ -93,6 +96,72 @@ TEST(CashflowTextTest, ABarOfAHalfRoundsToEven) {
       const std::size_t bar = text.find_last_not_of('|', end - 1);
       EXPECT_EQ(end - 1 - bar, c.bars[k]) << text.substr(line + 1, end - line - 1);
     }
+  }
+}
+
+struct ItemLineCase {
+  const char* what;
+  char symbol;
+  const char* lineEnd;
+  std::int64_t raw;
+  const char* note;
+  std::string line;
+};
+
+// A line item is the date, two blanks, the symbol as UTF-8, the amount's field, two blanks
+// and the note's 40 characters, then the line end, whatever the symbol's and the line
+// end's lengths.
+TEST(CashflowTextTest, ALineItemIsItsFieldsAfterTheSymbolAndBeforeTheLineEnd) {
+  const std::string note(40, ' ');
+  const std::vector<ItemLineCase> cases = {
+      {"dollar, LF", '$', "\n", -123450, "milk",
+       " 03-01-26  $         12.34  milk" + note.substr(4) + "\n"},
+      {"pound, CR LF", '\x9C', "\r\n", 10000, "pay",
+       " 03-01-26  \xC2\xA3          1.00  pay" + note.substr(3) + "\r\n"},
+      {"glyphs in the note", '#', "\n", -12345678900, "caf\x82 \xB0",
+       " 03-01-26  #  1,234,567.89  caf\xC3\xA9 \xE2\x96\x91" + note.substr(6) + "\n"},
+      {"a line end past the padding", '$', " <br />\r\n", 500, "x",
+       " 03-01-26  $          0.05  x" + note.substr(1) + " <br />\r\n"},
+      {"too wide for the field", '$', "\n", std::numeric_limits<std::int64_t>::max(), "big",
+       " 03-01-26  $ %922,337,203,685,477.58  big" + note.substr(3) + "\n"},
+  };
+  for (const ItemLineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string year = EncodeEntry(MakeEntry("03-01-26", "FO", c.raw, c.note));
+    const CashflowSelection selection =
+        SelectCashflowEntries(ViewEntries(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
+    CashflowHeading heading;
+    heading.currencySymbol = c.symbol;
+    const std::string text = CashflowText(selection, heading, ReportForm::kFull, c.lineEnd, {});
+    const std::string category =
+        std::string(" Category: Food") + std::string(12, ' ') + c.lineEnd + c.lineEnd;
+    const std::size_t at = text.find(category);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at + category.size(), c.line.size()), c.line);
+  }
+}
+
+// The open items move the bar a stride of them at a time: it starts at the first, ends at
+// the last and is drawn a few times, not once an item.
+TEST(CashflowTextTest, TheOpenItemsBarStartsAtTheFirstAndEndsAtTheLast) {
+  for (const int count : {1, 1024, 1025, 3000}) {
+    SCOPED_TRACE(count);
+    std::string year;
+    for (int k = 0; k < count; ++k) year += EncodeEntry(MakeEntry("03-01-26", "FO", 0, ""));
+    const CashflowSelection selection =
+        SelectCashflowEntries(ViewEntries(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
+    std::vector<int> steps;
+    ReportActivity activity;
+    activity.progress = [&](const std::string& caption, int current, int total) {
+      if (caption != "writing open items...") return;
+      EXPECT_EQ(total, count);
+      steps.push_back(current);
+    };
+    (void)CashflowText(selection, {}, ReportForm::kSummary, "\n", activity);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), 1);
+    EXPECT_EQ(steps.back(), count);
+    EXPECT_LE(steps.size(), static_cast<std::size_t>(count / 1024 + 2));
   }
 }
 

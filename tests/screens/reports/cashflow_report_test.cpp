@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "output/cashflow_lines.h"
 #include "platform/failure.h"
 #include "screens/reports/report_parameters.h"
 #include "support/report_golden.h"
@@ -111,7 +112,7 @@ TEST_F(CashflowReportTest, LongSectionsAreWrittenWholeInYearOrder) {
   std::vector<std::string> pay;
   std::vector<std::string> openFood;
   std::vector<std::string> openPay;
-  for (int k = 0; k < 2600; ++k) {
+  for (int k = 0; k < 12000; ++k) {
     const std::string date = std::to_string(10 + k % 18) + (k % 3 == 0 ? "-04-26" : "-05-26");
     const std::string code = k % 5 == 0 ? "PA" : k % 7 == 0 ? "CA" : "FO";
     const std::int64_t magnitude = k % 11 == 0 ? 0 : 10000 + k;
@@ -140,7 +141,7 @@ TEST_F(CashflowReportTest, LongSectionsAreWrittenWholeInYearOrder) {
     return lines;
   };
   ASSERT_EQ(sections.size(), 3U);
-  EXPECT_GT(food.size(), 1024U);
+  EXPECT_GT(food.size(), kSectionRecordsAPiece);
   EXPECT_EQ(sections[0], pay);
   EXPECT_EQ(sections[1], joined({&food, &food}));
   EXPECT_EQ(sections[2], joined({&openFood, &openPay, &openFood}));
