@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -37,16 +38,21 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
 }
 
 // The entry's date field, "mm-dd-yy" or "dd-mm-yy"; in an array, as a string made for every
-// row would cost more than the rest of the date.
+// row would cost more than the rest of the date. Built in one word: bytes stored one at a
+// time and read back as a word wait for each other.
 std::array<char, 8> EntryDateOf(const CivilDate& date, char dateOrder) {
-  std::array<char, 8> text = {'0', '0', '-', '0', '0', '-', '0', '0'};
-  auto put = [&text](std::size_t at, int value) {
-    text[at] = static_cast<char>('0' + value / 10 % 10);
-    text[at + 1] = static_cast<char>('0' + value % 10);
+  auto digits = [](int value, int at) {
+    const auto tens = static_cast<std::uint64_t>('0' + value / 10 % 10);
+    const auto ones = static_cast<std::uint64_t>('0' + value % 10);
+    return tens << (8 * at) | ones << (8 * (at + 1));
   };
-  put(dateOrder == 'E' ? 3 : 0, date.month);
-  put(dateOrder == 'E' ? 0 : 3, date.day);
-  put(6, date.year);
+  const int first = dateOrder == 'E' ? date.day : date.month;
+  const int second = dateOrder == 'E' ? date.month : date.day;
+  std::uint64_t word = digits(first, 0) | std::uint64_t{'-'} << 16 | digits(second, 3) |
+                       std::uint64_t{'-'} << 40 | digits(date.year, 6);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::array<char, 8> text{};
+  std::memcpy(text.data(), &word, sizeof word);
   return text;
 }
 
