@@ -66,7 +66,7 @@ class SameEntries {
   explicit SameEntries(std::string_view records) : records_(records) {
     const std::size_t count = records.size() / EntryRecord::kSize;
     std::size_t size = 16;
-    while (size < count + count / 4) size *= 2;
+    while (size < 2 * count) size *= 2;
     slots_.assign(size, Slot{0, kEmpty});
     // The hashes first, each slot asked of memory as its hash is known, then the slots: the
     // slots' loop then finds most of them at hand instead of waiting on each.
@@ -113,7 +113,8 @@ class SameEntries {
   static constexpr std::size_t kCodeAt = kEntryCodeAt;
   static constexpr std::size_t kAmountAt = 10;
 
-  // Open addressing, linear probing. The tag, the hash's upper half, spares most
+  // Open addressing, linear probing, the table at most half full so that a probe seldom
+  // runs past a few slots. The tag, the hash's upper half, spares most
   // comparisons of records that only share a slot.
   struct Slot {
     std::uint32_t tag;
