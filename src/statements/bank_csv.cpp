@@ -63,7 +63,8 @@ void TakeField(void* data, std::size_t size, void* context) {
   const std::string_view field =
       WithoutFormula(data == nullptr ? std::string_view()
                                      : std::string_view(static_cast<const char*>(data), size));
-  collector.table.fields.emplace_back(bytes.size(), field.size());
+  collector.table.fields.emplace_back(static_cast<std::uint32_t>(bytes.size()),
+                                      static_cast<std::uint32_t>(field.size()));
   bytes.append(field);
 }
 
