@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -103,24 +104,27 @@ std::vector<double> RecordSortKeys(const Book& book, std::string_view records) {
 
 // Equal keys keep their order, as the neighbour exchanges of a bubble sort never swap them.
 // Keys are whole numbers of at most twelve digits (below 2^40), so a stable radix sort of
-// four 10-bit digits orders them, several times faster than a comparison sort on a full
-// year; digits that small keep the buckets, cleared and summed at every pass, fewer than
-// the keys of an import.
+// 12-bit digits orders them, several times faster than a comparison sort on a full year.
+// Only the digits of the keys' spread are sorted: a year's keys share their year, so two
+// passes order them.
 std::vector<std::size_t> OrderByKey(const std::vector<double>& sortKeys) {
-  constexpr int kDigitBits = 10;
-  constexpr int kPasses = 4;
+  constexpr int kDigitBits = 12;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-  constexpr std::uint64_t kTop = (std::uint64_t{1} << (kPasses * kDigitBits)) - 1;
-  // Descending order is ascending order of the complement.
+  if (sortKeys.empty()) return {};
+  // Descending order is ascending order of the distance below the highest key.
+  const double highest = *std::max_element(sortKeys.begin(), sortKeys.end());
   std::vector<std::uint64_t> rank(sortKeys.size());
+  std::uint64_t spread = 0;
   for (std::size_t i = 0; i < rank.size(); ++i) {
-    rank[i] = kTop - static_cast<std::uint64_t>(sortKeys[i]);
+    rank[i] = static_cast<std::uint64_t>(highest - sortKeys[i]);
+    spread = std::max(spread, rank[i]);
   }
+  const int passes = (static_cast<int>(std::bit_width(spread)) + kDigitBits - 1) / kDigitBits;
   std::vector<std::size_t> order(sortKeys.size());
   std::vector<std::size_t> next(sortKeys.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::vector<std::uint32_t> start(kBuckets);  // a year holds far fewer than 2^32 records
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     const int shift = pass * kDigitBits;
     const auto digit = [&](std::size_t at) { return (rank[at] >> shift) & (kBuckets - 1); };
     std::fill(start.begin(), start.end(), 0);

@@ -45,7 +45,7 @@ class FieldCounts {
 struct RowCollector {
   CsvTable table;
   std::size_t rowFirst = 0;  // the first field of the row being read
-  int line = 1;              // the line the next row begins on
+  int line = 1;  // the line the next row begins on, line ends inside quoted fields left out
 };
 
 // A field in spreadsheet-formula quoting, ="01.07.2023", which keeps a spreadsheet from
@@ -63,26 +63,38 @@ void TakeField(void* data, std::size_t size, void* context) {
   const std::string_view field =
       WithoutFormula(data == nullptr ? std::string_view()
                                      : std::string_view(static_cast<const char*>(data), size));
-  collector.table.fields.emplace_back(bytes.size(), field.size());
+  collector.table.fields.emplace_back(static_cast<std::uint32_t>(bytes.size()),
+                                      static_cast<std::uint32_t>(field.size()));
   bytes.append(field);
 }
 
-// Called for every line end outside quotes, so empty rows come too and are left out.
+// Called for every line end outside quotes, so empty rows come too and are left out. The
+// line ends inside quoted fields are counted once the table is read (CountLinesInFields).
 void TakeRow(int end, void* context) {
   auto& collector = *static_cast<RowCollector*>(context);
   CsvTable& table = collector.table;
   if (table.fields.size() > collector.rowFirst) {
     table.rows.push_back(
         {collector.line, collector.rowFirst, table.fields.size() - collector.rowFirst});
-    // Its fields' bytes are the last ones taken: the line ends in its quoted fields.
-    const std::string_view rowBytes =
-        std::string_view(*table.bytes).substr(table.fields[collector.rowFirst].first);
-    if (rowBytes.find('\n') != std::string_view::npos) {
-      collector.line += static_cast<int>(std::count(rowBytes.begin(), rowBytes.end(), '\n'));
-    }
     collector.rowFirst = table.fields.size();
   }
   if (end == '\n') ++collector.line;
+}
+
+// The line ends that quoted fields hold, `bytes` of them read, counted into the lines of
+// the rows after them; none in most statements, found so in one search.
+int CountLinesInFields(CsvTable& table, std::size_t bytes) {
+  const std::string_view read = std::string_view(*table.bytes).substr(0, bytes);
+  if (read.find('\n') == std::string_view::npos) return 0;
+  int inFields = 0;
+  for (CsvRow& row : table.rows) {
+    row.line += inFields;
+    const std::size_t from = table.fields[row.first].first;
+    const auto& [lastAt, lastSize] = table.fields[row.first + row.count - 1];
+    const std::string_view rowBytes = read.substr(from, lastAt + lastSize - from);
+    inFields += static_cast<int>(std::count(rowBytes.begin(), rowBytes.end(), '\n'));
+  }
+  return inFields;
 }
 
 class CsvParser {
@@ -111,7 +123,14 @@ class CsvParser {
     // taken to hold the rest of the file; it is in the row that began after the last line
     // end.
     csv_set_opts(&parser_, CSV_REPALL_NL | CSV_STRICT | CSV_STRICT_FINI);
-    if (csv_fini(&parser_, TakeField, TakeRow, &collector) != 0) Refuse(collector.line);
+    if (csv_fini(&parser_, TakeField, TakeRow, &collector) != 0) {
+      CsvTable& table = collector.table;
+      const std::size_t rowsBytes = collector.rowFirst < table.fields.size()
+                                        ? table.fields[collector.rowFirst].first
+                                        : table.bytes->size();
+      Refuse(collector.line + CountLinesInFields(table, rowsBytes));
+    }
+    CountLinesInFields(collector.table, collector.table.bytes->size());
   }
 
  private:

@@ -2,6 +2,7 @@
 // on, the delimiter found.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ struct CsvTable {
   // The fields' bytes, UTF-8, blanks around unquoted ones dropped; shared with what keeps
   // views into them, and not changed once the table is read.
   std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
-  std::vector<std::pair<std::size_t, std::size_t>> fields;  // where each is in `bytes`
+  // Where each is in `bytes`, its offset and size: a statement's bytes, within 64 MB before
+  // they are made UTF-8, need no more than 32 bits.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> fields;
 
   // Field `column` (from 0) of `row`; empty when the row has fewer. Here, to be inlined:
   // it runs several times for every row of a statement.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -37,16 +38,21 @@ std::string_view NoteOf(std::string_view description, std::string& converted) {
 }
 
 // The entry's date field, "mm-dd-yy" or "dd-mm-yy"; in an array, as a string made for every
-// row would cost more than the rest of the date.
+// row would cost more than the rest of the date. Built in one word: bytes stored one at a
+// time and read back as a word wait for each other.
 std::array<char, 8> EntryDateOf(const CivilDate& date, char dateOrder) {
-  std::array<char, 8> text = {'0', '0', '-', '0', '0', '-', '0', '0'};
-  auto put = [&text](std::size_t at, int value) {
-    text[at] = static_cast<char>('0' + value / 10 % 10);
-    text[at + 1] = static_cast<char>('0' + value % 10);
+  auto digits = [](int value, int at) {
+    const auto tens = static_cast<std::uint64_t>('0' + value / 10 % 10);
+    const auto ones = static_cast<std::uint64_t>('0' + value % 10);
+    return tens << (8 * at) | ones << (8 * (at + 1));
   };
-  put(dateOrder == 'E' ? 3 : 0, date.month);
-  put(dateOrder == 'E' ? 0 : 3, date.day);
-  put(6, date.year);
+  const int first = dateOrder == 'E' ? date.day : date.month;
+  const int second = dateOrder == 'E' ? date.month : date.day;
+  std::uint64_t word = digits(first, 0) | std::uint64_t{'-'} << 16 | digits(second, 3) |
+                       std::uint64_t{'-'} << 40 | digits(date.year, 6);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::array<char, 8> text{};
+  std::memcpy(text.data(), &word, sizeof word);
   return text;
 }
 
@@ -60,7 +66,7 @@ class SameEntries {
   explicit SameEntries(std::string_view records) : records_(records) {
     const std::size_t count = records.size() / EntryRecord::kSize;
     std::size_t size = 16;
-    while (size < count + count / 4) size *= 2;
+    while (size < 2 * count) size *= 2;
     slots_.assign(size, Slot{0, kEmpty});
     // The hashes first, each slot asked of memory as its hash is known, then the slots: the
     // slots' loop then finds most of them at hand instead of waiting on each.
@@ -107,7 +113,8 @@ class SameEntries {
   static constexpr std::size_t kCodeAt = kEntryCodeAt;
   static constexpr std::size_t kAmountAt = 10;
 
-  // Open addressing, linear probing. The tag, the hash's upper half, spares most
+  // Open addressing, linear probing, the table at most half full so that a probe seldom
+  // runs past a few slots. The tag, the hash's upper half, spares most
   // comparisons of records that only share a slot.
   struct Slot {
     std::uint32_t tag;

@@ -116,25 +116,39 @@ ImportRuleMatcher::ImportRuleMatcher(const std::vector<ImportRule>& rules) : rul
     if (rules[i].folded.empty()) continue;
     const auto byte = static_cast<unsigned char>(rules[i].folded.front());
     startingWith_[byte].push_back(i);
-    startsSome_[byte] = true;
+  }
+  // A byte starts some rule as a capital too, so that a description is scanned unfolded.
+  for (std::size_t byte = 0; byte < startsSome_.size(); ++byte) {
+    startsSome_[byte] = !startingWith_[static_cast<unsigned char>(kAsciiFolded[byte])].empty();
   }
 }
 
 const ImportRule* ImportRuleMatcher::Match(std::string_view description) {
-  FoldCase(description, folded_);
-  const std::string_view text = folded_;
+  // The capital of a Latin-1 letter folds only after its lead byte, so a description with
+  // one is folded whole first; the others, most of them, are folded byte by byte as they
+  // are compared, with no copy made.
+  if (description.find('\xC3') != std::string_view::npos) {
+    FoldCase(description, folded_);
+    description = folded_;
+  }
+  auto fold = [](char c) { return kAsciiFolded[static_cast<unsigned char>(c)]; };
   std::size_t first = rules_.size();
-  for (std::size_t at = 0; at < text.size() && first > 0; ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
+  for (std::size_t at = 0; at < description.size() && first > 0; ++at) {
+    const auto byte = static_cast<unsigned char>(description[at]);
     if (!startsSome_[byte]) continue;
-    const std::string_view rest = text.substr(at);
-    for (const std::size_t i : startingWith_[byte]) {
+    const std::string_view rest = description.substr(at);
+    for (const std::size_t i : startingWith_[static_cast<unsigned char>(fold(description[at]))]) {
       if (i >= first) break;
       // The second byte first: most places where a pattern's first byte stands go on
-      // otherwise, and are told so without a call to compare the rest.
+      // otherwise, and are told so without comparing the rest.
       const std::string_view pattern = rules_[i].folded;
-      if (pattern.size() > rest.size() || (pattern.size() > 1 && pattern[1] != rest[1])) continue;
-      if (rest.starts_with(pattern)) first = i;
+      if (pattern.size() > rest.size() || (pattern.size() > 1 && pattern[1] != fold(rest[1]))) {
+        continue;
+      }
+      if (std::equal(pattern.begin(), pattern.end(), rest.begin(),
+                     [&fold](char p, char c) { return p == fold(c); })) {
+        first = i;
+      }
     }
   }
   return first < rules_.size() ? &rules_[first] : nullptr;

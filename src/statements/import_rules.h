@@ -36,8 +36,9 @@ class ImportRuleMatcher {
   // By its first byte, the rules whose patterns begin with it, in their order: one pass
   // over a description tries every rule where it can begin.
   std::array<std::vector<std::size_t>, 256> startingWith_;
-  std::array<bool, 256> startsSome_{};  // whether the byte's list has a rule
-  std::string folded_;  // the description being matched, kept for the next one's bytes
+  // Whether the byte, or the small letter of an ASCII capital, starts a rule.
+  std::array<bool, 256> startsSome_{};
+  std::string folded_;  // a description folded whole, kept for the next one's bytes
 };
 
 // ASCII and the Latin-1 letters of UTF-8 text in small letters, in `out`.

@@ -40,8 +40,28 @@ std::size_t CountLineEnds(std::string_view text) {
 }
 
 void UnifyLineEnds(std::string& text) {
-  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
+  // A lone CR is one that no LF follows; a CR LF stays. In blocks of a fixed size, looked
+  // at as vector instructions do and written only when they hold a lone CR, which most
+  // statements lack: one search for every CR of CR LF lines would cost more.
+  constexpr std::size_t kBlock = 16;
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
+  auto lone = [bytes](std::size_t at) {
+    return static_cast<std::uint8_t>((bytes[at] == '\r') & (bytes[at + 1] != '\n'));
+  };
+  std::size_t i = 0;
+  // Each block looks one byte past its end, so the last byte of the text is left for the
+  // tail.
+  for (; i + kBlock < size; i += kBlock) {
+    std::uint8_t any = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) any |= lone(i + k);
+    if (any == 0) continue;
+    for (std::size_t k = 0; k < kBlock; ++k) {
+      if (lone(i + k) != 0) bytes[i + k] = '\n';
+    }
+  }
+  for (; i < size; ++i) {
+    if (bytes[i] == '\r' && (i + 1 == size || bytes[i + 1] != '\n')) bytes[i] = '\n';
   }
 }
 

@@ -33,11 +33,15 @@ std::vector<int> PassOverNonRows(const CsvTable& table, std::vector<CsvRow>& row
   std::vector<int> passed;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bool outside = anyDated && (i < firstDated || i >= afterLastDated);
-    const bool narrow = rows[i].count < layout.fieldsNeeded;
-    const bool header = !layout.headerDate.empty() &&
-                        Trimmed(table.Field(rows[i], layout.dateColumn)) == layout.headerDate;
-    if (dated[i] == 0 && (outside || narrow || header)) {
+    // Only a row without a digit in its date is asked what else it is.
+    auto passedOver = [&] {
+      const bool outside = anyDated && (i < firstDated || i >= afterLastDated);
+      const bool narrow = rows[i].count < layout.fieldsNeeded;
+      return outside || narrow ||
+             (!layout.headerDate.empty() &&
+              Trimmed(table.Field(rows[i], layout.dateColumn)) == layout.headerDate);
+    };
+    if (dated[i] == 0 && passedOver()) {
       passed.push_back(rows[i].line);
     } else {
       rows[kept++] = rows[i];

@@ -69,6 +69,8 @@ TEST(ImportRuleMatcher, TheFirstMatchingRuleWinsOverEveryLaterOne) {
       {"FirstOverAll", "coffee bar rent", "R1"},
       {"SecondOverLater", "bar salary co", "S2"},
       {"FoldedLatin1", "CAF\xC3\x89 Central", "K7"},
+      {"CapitalsBesideOtherUtf8", "\xE2\x82\xAC SALARY", "S2"},
+      {"CapitalsBesideLatin1", "\xC3\x89T\xC3\x89 RENT", "R1"},
       {"NoneMatches", "Cinema", nullptr},
   };
   ImportRuleMatcher matcher(rules);

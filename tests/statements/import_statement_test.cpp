@@ -173,5 +173,30 @@ TEST(SplitCsvRows, EveryRowKnowsTheLineItBeginsOn) {
   EXPECT_EQ(table.Fields(rows[2]), (std::vector<std::string>{"last", "row"}));
 }
 
+struct UnendedQuoteCase {
+  const char* name;
+  const char* text;
+  int line;  // where the row with the open quote begins
+};
+
+// The line of a quote left open counts the line ends of the quoted fields before it, in
+// earlier rows, but not those in its own row's earlier fields.
+TEST(SplitCsvRows, AQuoteLeftOpenIsRefusedAtTheLineItsRowBeginsOn) {
+  const UnendedQuoteCase cases[] = {
+      {"FirstRow", "a,\"open\nmore\n", 1},
+      {"AfterPlainRows", "a,b\n\nc,d\ne,\"open\n", 4},
+      {"AfterATwoLineField", "a,\"two\nlines\"\nb,\"three\nmore\nlines\"\nc,\"open\n", 6},
+      {"AfterATwoLineFieldInItsRow", "a,b\n\"two\nlines\",\"open\n", 2},
+  };
+  for (const UnendedQuoteCase& c : cases) {
+    try {
+      SplitCsvRows(c.text, ',');
+      ADD_FAILURE() << c.name << ": no refusal";
+    } catch (const ImportRefusal& refusal) {
+      EXPECT_EQ(refusal.line, c.line) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lw

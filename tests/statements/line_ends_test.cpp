@@ -51,5 +51,35 @@ TEST(LineCounter, GivesTheLineOfEveryOffsetInEitherOrder) {
   }
 }
 
+struct UnifyCase {
+  const char* name;
+  std::string text;
+  std::string unified;
+};
+
+// A lone CR becomes an LF and a CR LF stays, at either side of a block's end, as the last
+// byte, and in runs of CRs.
+TEST(UnifyLineEnds, MakesEveryLoneCrAnLfAndLeavesCrLf) {
+  const std::string filler(15, 'x');
+  const UnifyCase cases[] = {
+      {"Empty", "", ""},
+      {"LoneCrAlone", "\r", "\n"},
+      {"EveryKind", "a\nb\r\nc\rd", "a\nb\r\nc\nd"},
+      {"CrLastOfABlock", filler + "\rx" + filler, filler + "\nx" + filler},
+      {"CrLfAcrossABlock", filler + "\r\n" + filler, filler + "\r\n" + filler},
+      {"CrFirstOfABlock", filler + "x\ry" + filler, filler + "x\ny" + filler},
+      {"LoneCrLastOfALongText", filler + filler + "xx\r", filler + filler + "xx\n"},
+      {"CrLfLastOfALongText", filler + filler + "x\r\n", filler + filler + "x\r\n"},
+      {"RunOfCrs", filler + "\r\r\r\n" + filler, filler + "\n\n\r\n" + filler},
+      {"CrLfLinesWithOneLoneCr", filler + "\r\n" + filler + "\r" + filler + "\r\n",
+       filler + "\r\n" + filler + "\n" + filler + "\r\n"},
+  };
+  for (const UnifyCase& c : cases) {
+    std::string text = c.text;
+    UnifyLineEnds(text);
+    EXPECT_EQ(text, c.unified) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace lw
