@@ -2,7 +2,10 @@
 // a value, so that no amount ever passes through floating point on its way to the screen.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,34 @@ std::uint64_t QuotientHalfEven(std::uint64_t numerator, std::uint64_t divisor);
 std::uint64_t PowerOfTen(int exponent);
 
 std::string DigitsOf(std::uint64_t value);
+
+// How many decimal digits `value` has (1 for 0).
+constexpr int DigitCount(std::uint64_t value) {
+  int count = 1;
+  for (std::uint64_t power = 10; count < 20 && value >= power; power *= 10) ++count;
+  return count;
+}
+
+// "00" to "99" one after the other, for writing two digits in one move.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last `count` digits of `value`, with leading zeros, so that they end just
+// before `end`: two at a time, for the texts written for every entry of a year.
+inline void PutDigitsBefore(char* end, std::uint64_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + value % 10);
+}
 // `value` in exactly `width` digits, with leading zeros.
 std::string ZeroPadded(std::uint64_t value, int width);
 // "1234567" -> "1,234,567".

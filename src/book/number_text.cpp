@@ -2,6 +2,7 @@
 #include "book/number_text.h"
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "book/decimal_digits.h"
@@ -31,30 +32,39 @@ std::int64_t RoundHalfEven(double value) {
   return static_cast<std::int64_t>(rounded);
 }
 
-std::string FormatAmount(Money value) {
+char* PutFormattedAmount(char* to, Money value) {
   // The sign is shown by colour; the magnitude is taken unsigned, so that a damaged record
-  // holding the most negative value still shows. Reports format every entry of a year, so
-  // the digits are written from the right into one buffer: no text of its own per piece.
-  std::uint64_t rest = QuotientHalfEven(Magnitude(value.raw), 100);
-  char buffer[32];
-  char* const end = buffer + sizeof buffer;
-  char* at = end;
-  const auto putDigit = [&] {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  };
-  putDigit();
-  putDigit();
-  *--at = '.';
-  for (int digits = 0; digits == 0 || rest > 0; ++digits) {
-    if (digits > 0 && digits % 3 == 0) *--at = ',';
-    putDigit();
+  // holding the most negative value still shows.
+  const std::uint64_t cents = QuotientHalfEven(Magnitude(value.raw), 100);
+  std::uint64_t whole = cents / 100;
+  const int digits = DigitCount(whole);
+  const auto length = static_cast<std::size_t>(digits + (digits - 1) / 3) + 3;
+  if (length > kAmountField) {
+    to[0] = ' ';
+    to[1] = '%';
+    to += 2;
+  } else {
+    std::memset(to, ' ', kAmountWidth - length);
+    to += kAmountWidth - length;
   }
-  const auto length = static_cast<std::size_t>(end - at);
-  std::string out =
-      length > kAmountField ? std::string(" %") : std::string(kAmountField + 1 - length, ' ');
-  out.append(at, length);
-  return out;
+  char* const end = to + length;
+  char* at = end - 2;
+  PutDigitsBefore(end, cents % 100, 2);
+  *--at = '.';
+  // Groups of three from the right, the last one as long as it is.
+  for (int left = digits; left > 3; left -= 3) {
+    at -= 3;
+    PutDigitsBefore(at + 3, whole % 1000, 3);
+    whole /= 1000;
+    *--at = ',';
+  }
+  PutDigitsBefore(at, whole, static_cast<int>(at - to));
+  return end;
+}
+
+std::string FormatAmount(Money value) {
+  char buffer[kFormattedAmountRoom];
+  return {buffer, PutFormattedAmount(buffer, value)};
 }
 
 std::string FormatTotal(std::optional<Money> total) {
@@ -72,38 +82,39 @@ std::string NumberString(std::int64_t value) {
 
 namespace {
 
-// An amount's plain text, with a trailing blank when `trailing`. Exports print every
-// entry of a year, so the text is written from the right into one buffer.
-std::string AmountText(Money value, bool trailing) {
+// An amount's plain text without the trailing blank, written from `to` with room for
+// kPrintedNumberRoom bytes.
+char* PutNumberText(char* to, Money value) {
   const auto scale = static_cast<std::uint64_t>(Money::kScale);
   const std::uint64_t magnitude = Magnitude(value.raw);
-  std::uint64_t whole = magnitude / scale;
-  std::uint64_t part = magnitude % scale;
-  char buffer[32];
-  char* const end = buffer + sizeof buffer;
-  char* at = end;
-  if (trailing) *--at = ' ';
-  if (part > 0) {
-    // Up to four decimals, the zeros that end them left out.
-    int decimals = 4;
-    for (; part % 10 == 0; part /= 10) --decimals;
-    for (; decimals > 0; --decimals, part /= 10) *--at = static_cast<char>('0' + part % 10);
-    *--at = '.';
+  const std::uint64_t whole = magnitude / scale;
+  const std::uint64_t part = magnitude % scale;
+  *to++ = value.raw < 0 ? '-' : ' ';
+  if (whole > 0 || part == 0) {
+    const int digits = DigitCount(whole);
+    to += digits;
+    PutDigitsBefore(to, whole, digits);
   }
-  if (whole > 0 || magnitude % scale == 0) {
-    do {
-      *--at = static_cast<char>('0' + whole % 10);
-      whole /= 10;
-    } while (whole > 0);
-  }
-  *--at = value.raw < 0 ? '-' : ' ';
-  return {at, end};
+  if (part == 0) return to;
+  // Up to four decimals, the zeros that end them left out: all four are written, and the
+  // end is put after the last that is not a zero.
+  *to++ = '.';
+  PutDigitsBefore(to + 4, part, 4);
+  if (part % 100 != 0) return to + (part % 10 != 0 ? 4 : 3);
+  return to + (part % 1000 != 0 ? 2 : 1);
 }
 
 }  // namespace
 
+char* PutPrintedNumber(char* to, Money value) {
+  to = PutNumberText(to, value);
+  *to++ = ' ';
+  return to;
+}
+
 std::string NumberString(Money value) {
-  return AmountText(value, false);
+  char buffer[kPrintedNumberRoom];
+  return {buffer, PutNumberText(buffer, value)};
 }
 
 std::string PrintedNumber(std::int64_t value) {
@@ -111,7 +122,8 @@ std::string PrintedNumber(std::int64_t value) {
 }
 
 std::string PrintedNumber(Money value) {
-  return AmountText(value, true);
+  char buffer[kPrintedNumberRoom];
+  return {buffer, PutPrintedNumber(buffer, value)};
 }
 
 }  // namespace lw

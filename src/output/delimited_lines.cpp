@@ -2,6 +2,8 @@
 #include "output/delimited_lines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "book/number_text.h"
 #include "output/report_text.h"
@@ -15,28 +17,51 @@ constexpr std::string_view kLineEnd = "\"\r\n";
 constexpr std::size_t kDayAndMonth = 6;
 constexpr std::size_t kCode = 2;
 constexpr std::size_t kNote = 40;
-// The most a line takes but for its year and amount: each code may take three bytes.
+// The most a line takes but for its year: each code may take three bytes.
 constexpr std::size_t kLineRoom = 1 + kDayAndMonth * kUtf8PerCode + 3 * kBetween.size() +
-                                  kCode * kUtf8PerCode + kNote * kUtf8PerCode + kLineEnd.size();
+                                  kCode * kUtf8PerCode + kPrintedNumberRoom + kNote * kUtf8PerCode +
+                                  kLineEnd.size();
+
+// True when one of the eight bytes of `word` is a double quote: a byte equal to it is
+// zero after the exclusive or, and only a zero byte borrows into its high bit.
+bool HasQuote(std::uint64_t word) {
+  constexpr std::uint64_t kQuotes = 0x2222222222222222ULL;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t zeroIfQuote = word ^ kQuotes;
+  return ((zeroIfQuote - kOnes) & ~zeroIfQuote & kHigh) != 0;
+}
+
+// The note with its double quotes blanked, as UTF-8: a note of plain ASCII without a
+// quote, as most are, is copied whole.
+char* PutNote(char* to, std::string_view note) {
+  static_assert(kNote % 8 == 0);
+  bool plain = true;
+  for (std::size_t at = 0; at < kNote; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, note.data() + at, 8);
+    plain = plain && EightPlainAscii(word) && !HasQuote(word);
+  }
+  if (plain) {
+    std::memcpy(to, note.data(), kNote);
+    return to + kNote;
+  }
+  char blanked[kNote];
+  std::replace_copy(note.begin(), note.end(), blanked, '"', ' ');
+  return PutAsUtf8(to, std::string_view(blanked, kNote));
+}
 
 // Writes the line of one entry from `to`, which has room for it; gives its end.
-char* PutDelimitedLine(char* to, const EntryView& entry, std::string_view year,
-                       std::string_view amount) {
-  std::string_view note = entry.Note();
-  char blanked[kNote];
-  if (note.find('"') != std::string_view::npos) {
-    std::replace_copy(note.begin(), note.end(), blanked, '"', ' ');
-    note = std::string_view(blanked, kNote);
-  }
+char* PutDelimitedLine(char* to, const EntryView& entry, std::string_view year) {
   *to++ = '"';
   to = PutFieldAsUtf8<kDayAndMonth>(to, entry.Date().substr(0, kDayAndMonth));
   to = PutPlain(to, year);
   to = PutPlain(to, kBetween);
   to = PutFieldAsUtf8<kCode>(to, entry.Code());
   to = PutPlain(to, kBetween);
-  to = PutPlain(to, amount);
+  to = PutPrintedNumber(to, entry.Amount());
   to = PutPlain(to, kBetween);
-  to = PutFieldAsUtf8<kNote>(to, note);
+  to = PutNote(to, entry.Note());
   return PutPlain(to, kLineEnd);
 }
 
@@ -47,14 +72,11 @@ void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>
   // How often each code stands in the selection: the number of times its entries go out.
   CodeTable<int> picks;
   for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
+  const std::size_t room = kLineRoom + year.size();
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t) {
-                        const int times = picks[entry.Code()];
-                        if (times == 0) return;
-                        const std::string amount = PrintedNumber(entry.Amount());
-                        for (int i = 0; i < times; ++i) {
-                          char* const to = text.Room(kLineRoom + year.size() + amount.size());
-                          text.Commit(PutDelimitedLine(to, entry, year, amount));
+                        for (int i = picks[entry.Code()]; i > 0; --i) {
+                          text.Commit(PutDelimitedLine(text.Room(room), entry, year));
                         }
                       });
 }
