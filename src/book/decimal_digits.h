@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,11 +32,22 @@ std::uint64_t PowerOfTen(int exponent);
 
 std::string DigitsOf(std::uint64_t value);
 
-// How many decimal digits `value` has (1 for 0).
+// 10^0 to 10^19.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// How many decimal digits `value` has (1 for 0), without a branch: the bit width times
+// log10(2) (1233 / 4096) is the count or one more, which one compare tells.
 constexpr int DigitCount(std::uint64_t value) {
-  int count = 1;
-  for (std::uint64_t power = 10; count < 20 && value >= power; power *= 10) ++count;
-  return count;
+  const auto estimate = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);
+  return static_cast<int>(estimate) + 1 - ((value | 1) < kPowersOfTen[estimate] ? 1 : 0);
 }
 
 // "00" to "99" one after the other, for writing two digits in one move.

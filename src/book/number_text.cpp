@@ -1,6 +1,7 @@
 // Amounts in lists and plain number texts, and rounding to whole numbers.
 #include "book/number_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -82,26 +83,62 @@ std::string NumberString(std::int64_t value) {
 
 namespace {
 
+// Below this the whole part of an amount is written as one word of eight digits.
+constexpr std::uint64_t kEightDigitLimit = 100'000'000;
+
+// The two digits of `pair` (below 100) as they lie in memory.
+std::uint64_t DigitPair(std::uint64_t pair) {
+  std::uint16_t digits = 0;
+  std::memcpy(&digits, kDigitPairs.data() + 2 * pair, sizeof digits);
+  return digits;
+}
+
+// Writes the `count` last of the eight digits of `value` (below kEightDigitLimit) from `to`
+// in one store of eight bytes, so that no branch hangs on the number of digits; `to` has
+// room for eight. The word is made in registers: stored digits read back as a word would
+// wait for the stores.
+void PutShortWhole(char* to, std::uint64_t value, int count) {
+  const std::uint64_t high = value / 10000;
+  const std::uint64_t low = value % 10000;
+  const std::uint64_t first = DigitPair(high / 100);
+  const std::uint64_t second = DigitPair(high % 100);
+  const std::uint64_t third = DigitPair(low / 100);
+  const std::uint64_t fourth = DigitPair(low % 100);
+  // The leading zeros are shifted out, towards the end of the word that is stored first.
+  const auto shift = static_cast<unsigned>(8 * (8 - count));
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    word = (first | second << 16 | third << 32 | fourth << 48) >> shift;
+  } else {
+    word = (first << 48 | second << 32 | third << 16 | fourth) << shift;
+  }
+  std::memcpy(to, &word, sizeof word);
+}
+
 // An amount's plain text without the trailing blank, written from `to` with room for
-// kPrintedNumberRoom bytes.
+// kPrintedNumberRoom bytes. Exports print every entry of a year, and their amounts vary in
+// length at random, so the lengths are counted rather than branched on.
 char* PutNumberText(char* to, Money value) {
   const auto scale = static_cast<std::uint64_t>(Money::kScale);
   const std::uint64_t magnitude = Magnitude(value.raw);
   const std::uint64_t whole = magnitude / scale;
   const std::uint64_t part = magnitude % scale;
   *to++ = value.raw < 0 ? '-' : ' ';
-  if (whole > 0 || part == 0) {
-    const int digits = DigitCount(whole);
-    to += digits;
-    PutDigitsBefore(to, whole, digits);
+  const int digits = DigitCount(whole);
+  if (whole < kEightDigitLimit) {
+    PutShortWhole(to, whole, digits);
+  } else {
+    PutDigitsBefore(to + digits, whole, digits);
   }
-  if (part == 0) return to;
+  // A value below one shows no 0 before its point: the point is written over it.
+  to += whole > 0 || part == 0 ? digits : 0;
   // Up to four decimals, the zeros that end them left out: all four are written, and the
   // end is put after the last that is not a zero.
-  *to++ = '.';
-  PutDigitsBefore(to + 4, part, 4);
-  if (part % 100 != 0) return to + (part % 10 != 0 ? 4 : 3);
-  return to + (part % 1000 != 0 ? 2 : 1);
+  *to = '.';
+  PutDigitsBefore(to + 5, part, 4);
+  const int decimals =
+      (part % 10 != 0 ? 1 : 0) + (part % 100 != 0 ? 1 : 0) + (part % 1000 != 0 ? 1 : 0) + 1;
+  return to + (part != 0 ? 1 + decimals : 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kBetween = "\",\"";
 constexpr std::string_view kLineEnd = "\"\r\n";
+constexpr std::size_t kDate = 8;
 constexpr std::size_t kDayAndMonth = 6;
 constexpr std::size_t kCode = 2;
 constexpr std::size_t kNote = 40;
@@ -32,36 +33,55 @@ bool HasQuote(std::uint64_t word) {
   return ((zeroIfQuote - kOnes) & ~zeroIfQuote & kHigh) != 0;
 }
 
-// The note with its double quotes blanked, as UTF-8: a note of plain ASCII without a
-// quote, as most are, is copied whole.
-char* PutNote(char* to, std::string_view note) {
+// True when the entry's date and code are plain ASCII and its note also has no double
+// quote, as in most records: then the line is the fields copied as they stand. The date is
+// tested whole, its last two bytes too, which at worst sends a damaged one the long way.
+bool PlainFields(const EntryView& entry) {
   static_assert(kNote % 8 == 0);
-  bool plain = true;
+  std::uint64_t date = 0;
+  std::memcpy(&date, entry.Date().data(), sizeof date);
+  const std::string_view code = entry.Code();
+  bool plain = EightPlainAscii(date) & IsPlainAscii(code[0]) & IsPlainAscii(code[1]);
+  const std::string_view note = entry.Note();
   for (std::size_t at = 0; at < kNote; at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, note.data() + at, 8);
-    plain = plain && EightPlainAscii(word) && !HasQuote(word);
+    std::memcpy(&word, note.data() + at, sizeof word);
+    plain &= EightPlainAscii(word) & !HasQuote(word);
   }
-  if (plain) {
-    std::memcpy(to, note.data(), kNote);
-    return to + kNote;
-  }
-  char blanked[kNote];
-  std::replace_copy(note.begin(), note.end(), blanked, '"', ' ');
-  return PutAsUtf8(to, std::string_view(blanked, kNote));
+  return plain;
 }
 
 // Writes the line of one entry from `to`, which has room for it; gives its end.
 char* PutDelimitedLine(char* to, const EntryView& entry, std::string_view year) {
+  const bool plain = PlainFields(entry);
   *to++ = '"';
-  to = PutFieldAsUtf8<kDayAndMonth>(to, entry.Date().substr(0, kDayAndMonth));
+  if (plain) {
+    // The whole date field is moved and the year written over its last two bytes.
+    std::memcpy(to, entry.Date().data(), kDate);
+    to += kDayAndMonth;
+  } else {
+    to = PutFieldAsUtf8<kDayAndMonth>(to, entry.Date().substr(0, kDayAndMonth));
+  }
   to = PutPlain(to, year);
   to = PutPlain(to, kBetween);
-  to = PutFieldAsUtf8<kCode>(to, entry.Code());
+  if (plain) {
+    std::memcpy(to, entry.Code().data(), kCode);
+    to += kCode;
+  } else {
+    to = PutAsUtf8(to, entry.Code());
+  }
   to = PutPlain(to, kBetween);
   to = PutPrintedNumber(to, entry.Amount());
   to = PutPlain(to, kBetween);
-  to = PutNote(to, entry.Note());
+  if (plain) {
+    std::memcpy(to, entry.Note().data(), kNote);
+    to += kNote;
+  } else {
+    char blanked[kNote];
+    const std::string_view note = entry.Note();
+    std::replace_copy(note.begin(), note.end(), blanked, '"', ' ');
+    to = PutAsUtf8(to, std::string_view(blanked, kNote));
+  }
   return PutPlain(to, kLineEnd);
 }
 
