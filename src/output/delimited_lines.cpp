@@ -2,6 +2,7 @@
 #include "output/delimited_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -33,53 +34,78 @@ bool HasQuote(std::uint64_t word) {
   return ((zeroIfQuote - kOnes) & ~zeroIfQuote & kHigh) != 0;
 }
 
-// True when the entry's date and code are plain ASCII and its note also has no double
+// The entry's fields where its record holds them.
+constexpr std::size_t kCodeAt = 8;
+constexpr std::size_t kNoteAt = 18;
+
+// True when the record's date and code are plain ASCII and its note also has no double
 // quote, as in most records: then the line is the fields copied as they stand. The date is
 // tested whole, its last two bytes too, which at worst sends a damaged one the long way.
-bool PlainFields(const EntryView& entry) {
+bool PlainFields(const char* record) {
   static_assert(kNote % 8 == 0);
   std::uint64_t date = 0;
-  std::memcpy(&date, entry.Date().data(), sizeof date);
-  const std::string_view code = entry.Code();
-  bool plain = EightPlainAscii(date) & IsPlainAscii(code[0]) & IsPlainAscii(code[1]);
-  const std::string_view note = entry.Note();
-  for (std::size_t at = 0; at < kNote; at += 8) {
+  std::memcpy(&date, record, sizeof date);
+  bool plain =
+      EightPlainAscii(date) & IsPlainAscii(record[kCodeAt]) & IsPlainAscii(record[kCodeAt + 1]);
+  for (std::size_t at = kNoteAt; at < kNoteAt + kNote; at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, note.data() + at, sizeof word);
+    std::memcpy(&word, record + at, sizeof word);
     plain &= EightPlainAscii(word) & !HasQuote(word);
   }
   return plain;
 }
 
-// Writes the line of one entry from `to`, which has room for it; gives its end.
-char* PutDelimitedLine(char* to, const EntryView& entry, std::string_view year) {
-  const bool plain = PlainFields(entry);
+// The year and the field break after it, in a piece of fixed size that is moved whole and
+// then counted as long as it is; a year too long for it is put as it stands.
+struct YearPiece {
+  static constexpr std::size_t kRoom = 16;
+  std::array<char, kRoom> bytes{};
+  std::size_t size = 0;
+  std::string_view year;
+
+  explicit YearPiece(std::string_view digits)
+      : size(digits.size() + kBetween.size()), year(digits) {
+    if (size > kRoom) return;
+    std::memcpy(bytes.data(), digits.data(), digits.size());
+    std::memcpy(bytes.data() + digits.size(), kBetween.data(), kBetween.size());
+  }
+
+  char* Put(char* to) const {
+    if (size > kRoom) return PutPlain(PutPlain(to, year), kBetween);
+    std::memcpy(to, bytes.data(), kRoom);
+    return to + size;
+  }
+};
+
+// Writes the line of one entry from `to`, which has room for it and kRoom bytes more;
+// gives its end.
+char* PutDelimitedLine(char* to, const EntryView& entry, const YearPiece& year) {
+  const char* const record = entry.bytes.data();
+  const bool plain = PlainFields(record);
   *to++ = '"';
   if (plain) {
     // The whole date field is moved and the year written over its last two bytes.
-    std::memcpy(to, entry.Date().data(), kDate);
+    std::memcpy(to, record, kDate);
     to += kDayAndMonth;
   } else {
-    to = PutFieldAsUtf8<kDayAndMonth>(to, entry.Date().substr(0, kDayAndMonth));
+    to = PutFieldAsUtf8<kDayAndMonth>(to, std::string_view(record, kDayAndMonth));
   }
-  to = PutPlain(to, year);
-  to = PutPlain(to, kBetween);
+  to = year.Put(to);
   if (plain) {
-    std::memcpy(to, entry.Code().data(), kCode);
+    std::memcpy(to, record + kCodeAt, kCode);
     to += kCode;
   } else {
-    to = PutAsUtf8(to, entry.Code());
+    to = PutAsUtf8(to, std::string_view(record + kCodeAt, kCode));
   }
   to = PutPlain(to, kBetween);
   to = PutPrintedNumber(to, entry.Amount());
   to = PutPlain(to, kBetween);
   if (plain) {
-    std::memcpy(to, entry.Note().data(), kNote);
+    std::memcpy(to, record + kNoteAt, kNote);
     to += kNote;
   } else {
     char blanked[kNote];
-    const std::string_view note = entry.Note();
-    std::replace_copy(note.begin(), note.end(), blanked, '"', ' ');
+    std::replace_copy(record + kNoteAt, record + kNoteAt + kNote, blanked, '"', ' ');
     to = PutAsUtf8(to, std::string_view(blanked, kNote));
   }
   return PutPlain(to, kLineEnd);
@@ -92,11 +118,12 @@ void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>
   // How often each code stands in the selection: the number of times its entries go out.
   CodeTable<int> picks;
   for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
-  const std::size_t room = kLineRoom + year.size();
+  const YearPiece yearPiece(year);
+  const std::size_t room = kLineRoom + year.size() + YearPiece::kRoom;
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t) {
                         for (int i = picks[entry.Code()]; i > 0; --i) {
-                          text.Commit(PutDelimitedLine(text.Room(room), entry, year));
+                          text.Commit(PutDelimitedLine(text.Room(room), entry, yearPiece));
                         }
                       });
 }
