@@ -20,7 +20,7 @@ constexpr std::size_t kAmountWidth = 14;
 std::string FormatAmount(Money value);
 // FormatAmount's text written from `to`, which has room for kFormattedAmountRoom bytes;
 // gives its end. For reports that put an amount on every line into their own buffer.
-inline constexpr std::size_t kFormattedAmountRoom = sizeof " %92,233,720,368,547,758.08" - 1;
+inline constexpr std::size_t kFormattedAmountRoom = sizeof " %922,337,203,685,477.58" - 1;
 char* PutFormattedAmount(char* to, Money value);
 // A total as FormatAmount writes it, or the overflow mark right-aligned in the same 14
 // characters for a sum that passed the range of a Money. "%" is the sign of a value that

@@ -1,0 +1,78 @@
+// Export lines of records whose fields are plain and of those that are not: double quotes
+// and code page 437 bytes at every eight-byte step of the note, a long year.
+#include "output/delimited_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book/money.h"
+#include "book/records.h"
+
+namespace lw {
+namespace {
+
+std::string Record(const std::string& date, const std::string& code, std::int64_t raw,
+                   const std::string& note) {
+  EntryRecord entry;
+  entry.entryDate = date;
+  entry.categoryCode = code;
+  entry.amount = Money::FromRaw(raw);
+  entry.note = FitText(note, 40);
+  return EncodeEntry(entry);
+}
+
+std::string Padded(const std::string& utf8, std::size_t blanks) {
+  return utf8 + std::string(blanks, ' ');
+}
+
+TEST(DelimitedLinesTest, NotesHaveTheirQuotesBlankedAndTheirGlyphsInUtf8) {
+  struct Case {
+    std::string date;
+    std::string code;
+    std::string note;
+    std::string expected;
+  };
+  const std::string n39(39, 'n');
+  const std::vector<Case> cases = {
+      {"01-15-26", "FO", "Groceries",
+       "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + Padded("Groceries", 31) + "\"\r\n"},
+      {"01-15-26", "FO", "\"" + n39, "\"01-15-2026\",\"FO\",\"-12.5 \",\" " + n39 + "\"\r\n"},
+      {"01-15-26", "FO", "seven \"x",
+       "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + Padded("seven  x", 32) + "\"\r\n"},
+      {"01-15-26", "FO", "eight b\"x",
+       "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + Padded("eight b x", 31) + "\"\r\n"},
+      {"01-15-26", "FO", n39 + "\"", "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + n39 + " \"\r\n"},
+      {"01-15-26", "FO", n39 + "\x82", "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + n39 + "é\"\r\n"},
+      {"01-15-26", "FO", "\x01 \x7F",
+       "\"01-15-2026\",\"FO\",\"-12.5 \",\"" + Padded("☺ ⌂", 37) + "\"\r\n"},
+      {"01-15-26", "\x84\x94", "Ok",
+       "\"01-15-2026\",\"äö\",\"-12.5 \",\"" + Padded("Ok", 38) + "\"\r\n"},
+      {"01\xF8"
+       "15-26",
+       "FO", "Ok", "\"01°15-2026\",\"FO\",\"-12.5 \",\"" + Padded("Ok", 38) + "\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const std::string records = Record(c.date, c.code, -125000, c.note);
+    const std::vector<CategoryRecord> selection = {{c.code, FitText("Any", 16)}};
+    EXPECT_EQ(DelimitedLines(ViewEntries(records), selection, {1, 12}, 'A', "2026", {}),
+              c.expected);
+  }
+}
+
+// A year longer than the piece it is usually moved in is written whole all the same, and
+// an entry goes out once for each time its code is listed.
+TEST(DelimitedLinesTest, ALongYearAndACodeListedTwice) {
+  const std::string records = Record("02-01-26", "SA", 12000000, "Pay");
+  const std::vector<CategoryRecord> twice = {{"SA", FitText("Salary", 16)},
+                                             {"SA", FitText("Again", 16)}};
+  const std::string line =
+      "\"02-01-123456789012345\",\"SA\",\" 1200 \",\"" + Padded("Pay", 37) + "\"\r\n";
+  EXPECT_EQ(DelimitedLines(ViewEntries(records), twice, {1, 12}, 'A', "123456789012345", {}),
+            line + line);
+}
+
+}  // namespace
+}  // namespace lw
