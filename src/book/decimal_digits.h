@@ -20,9 +20,12 @@ struct DecimalText {
   std::string fraction;
 };
 
-// |value| without the undefined negation of the most negative value.
+// |value| without the undefined negation of the most negative value, and without a
+// branch: amounts of either sign come in no order a predictor could learn.
 constexpr std::uint64_t Magnitude(std::int64_t value) {
-  return value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+  const auto bits = static_cast<std::uint64_t>(value);
+  const std::uint64_t allIfNegative = 0 - (bits >> 63);
+  return (bits ^ allIfNegative) - allIfNegative;
 }
 
 // numerator / divisor rounded to the nearest integer, halves to the even neighbour.

@@ -153,10 +153,11 @@ TEST(NumberText, EveryLengthOfTheWholePartIsWrittenInPlace) {
       const std::string decimals = part == 0 ? "" : (part == 1 ? ".0001" : ".5");
       const std::string wholeShown = whole == 0 && part != 0 ? "" : digits;
       for (const Money value : {Money::FromRaw(raw), Money::FromRaw(-raw)}) {
-        const std::string sign = value.raw < 0 ? "-" : " ";
+        std::string expected = value.raw < 0 ? "-" : " ";
+        expected.append(wholeShown).append(decimals) += ' ';
         std::string buffer(kPrintedNumberRoom + 1, '#');
         char* end = PutPrintedNumber(buffer.data(), value);
-        EXPECT_EQ(std::string(buffer.data(), end), sign + wholeShown + decimals + " ");
+        EXPECT_EQ(std::string(buffer.data(), end), expected);
         EXPECT_EQ(buffer.back(), '#');
       }
       const std::string cents = part == 5000 ? ".50" : ".00";
