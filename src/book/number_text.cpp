@@ -84,35 +84,48 @@ std::string NumberString(std::int64_t value) {
 namespace {
 
 // Below this the whole part of an amount is written as one word of eight digits.
-constexpr std::uint64_t kEightDigitLimit = 100'000'000;
+constexpr std::uint64_t kFourDigitLimit = 10'000;
+constexpr std::uint64_t kEightDigitLimit = kFourDigitLimit * kFourDigitLimit;
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
 
 // The two digits of `pair` (below 100) as they lie in memory.
-std::uint64_t DigitPair(std::uint64_t pair) {
+std::uint32_t DigitPair(std::uint64_t pair) {
   std::uint16_t digits = 0;
   std::memcpy(&digits, kDigitPairs.data() + 2 * pair, sizeof digits);
   return digits;
 }
 
-// Writes the `count` last of the eight digits of `value` (below kEightDigitLimit) from `to`
-// in one store of eight bytes, so that no branch hangs on the number of digits; `to` has
-// room for eight. The word is made in registers: stored digits read back as a word would
-// wait for the stores.
-void PutShortWhole(char* to, std::uint64_t value, int count) {
-  const std::uint64_t high = value / 10000;
-  const std::uint64_t low = value % 10000;
-  const std::uint64_t first = DigitPair(high / 100);
-  const std::uint64_t second = DigitPair(high % 100);
-  const std::uint64_t third = DigitPair(low / 100);
-  const std::uint64_t fourth = DigitPair(low % 100);
-  // The leading zeros are shifted out, towards the end of the word that is stored first.
-  const auto shift = static_cast<unsigned>(8 * (8 - count));
-  std::uint64_t word = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    word = (first | second << 16 | third << 32 | fourth << 48) >> shift;
-  } else {
-    word = (first << 48 | second << 32 | third << 16 | fourth) << shift;
-  }
+// The four digits of `value` (below kFourDigitLimit), leading zeros kept, as a word that
+// stored puts them in order. Made in registers: digits stored and read back as a word
+// would wait for the stores.
+std::uint32_t FourDigits(std::uint64_t value) {
+  const std::uint32_t first = DigitPair(value / 100);
+  const std::uint32_t second = DigitPair(value % 100);
+  return kLittleEndian ? first | second << 16 : first << 16 | second;
+}
+
+// Writes the `count` last digits of `word`, a word of digits in order, from `to` in one
+// store of the whole word, so that no branch hangs on the number of digits: the leading
+// zeros are shifted out towards the end that is stored first.
+template <typename Word>
+void PutLastDigits(char* to, Word word, int count) {
+  const auto shift = static_cast<unsigned>(8 * (static_cast<int>(sizeof word) - count));
+  word = kLittleEndian ? word >> shift : word << shift;
   std::memcpy(to, &word, sizeof word);
+}
+
+// The digits of `whole`, `count` of them, from `to`, which has room for eight or `count`,
+// whichever is more.
+void PutWhole(char* to, std::uint64_t whole, int count) {
+  if (whole < kFourDigitLimit) {
+    PutLastDigits(to, FourDigits(whole), count);
+  } else if (whole < kEightDigitLimit) {
+    const std::uint64_t high = FourDigits(whole / kFourDigitLimit);
+    const std::uint64_t low = FourDigits(whole % kFourDigitLimit);
+    PutLastDigits(to, kLittleEndian ? high | low << 32 : high << 32 | low, count);
+  } else {
+    PutDigitsBefore(to + count, whole, count);
+  }
 }
 
 // An amount's plain text without the trailing blank, written from `to` with room for
@@ -125,20 +138,21 @@ char* PutNumberText(char* to, Money value) {
   const std::uint64_t part = magnitude % scale;
   *to++ = value.raw < 0 ? '-' : ' ';
   const int digits = DigitCount(whole);
-  if (whole < kEightDigitLimit) {
-    PutShortWhole(to, whole, digits);
-  } else {
-    PutDigitsBefore(to + digits, whole, digits);
-  }
+  PutWhole(to, whole, digits);
   // A value below one shows no 0 before its point: the point is written over it.
   to += whole > 0 || part == 0 ? digits : 0;
   // Up to four decimals, the zeros that end them left out: all four are written, and the
-  // end is put after the last that is not a zero.
+  // end is put after the last that is not a zero, found as the zero bytes that end the
+  // word of their differences from '0'.
+  static_assert(Money::kScale == kFourDigitLimit);
+  const std::uint32_t decimals = FourDigits(part);
   *to = '.';
-  PutDigitsBefore(to + 5, part, 4);
-  const int decimals =
-      (part % 10 != 0 ? 1 : 0) + (part % 100 != 0 ? 1 : 0) + (part % 1000 != 0 ? 1 : 0) + 1;
-  return to + (part != 0 ? 1 + decimals : 0);
+  std::memcpy(to + 1, &decimals, sizeof decimals);
+  constexpr std::uint32_t kZeros = 0x30303030;
+  const std::uint32_t nonZero = decimals ^ kZeros;
+  const int endingZeros =
+      (kLittleEndian ? std::countl_zero(nonZero) : std::countr_zero(nonZero)) / 8;
+  return to + (part != 0 ? 5 - endingZeros : 0);
 }
 
 }  // namespace
