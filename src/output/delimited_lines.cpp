@@ -113,16 +113,18 @@ char* PutDelimitedLine(char* to, const EntryView& entry, const YearPiece& year) 
 
 template <typename Entries>
 void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>& selection,
-                       MonthRange months, char dateOrder, std::string_view year,
-                       const ReportActivity& activity, TextBlock& text) {
+                       UnlistedCodes unlisted, MonthRange months, char dateOrder,
+                       std::string_view year, const ReportActivity& activity, TextBlock& text) {
   // How often each code stands in the selection: the number of times its entries go out.
   CodeTable<int> picks;
   for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
+  const int unlistedTimes = unlisted == UnlistedCodes::kOnce ? 1 : 0;
   const YearPiece yearPiece(year);
   const std::size_t room = kLineRoom + year.size() + YearPiece::kRoom;
   WalkEntriesInMonths(entries, months, dateOrder, activity,
                       [&](const EntryView& entry, std::size_t) {
-                        for (int i = picks[entry.Code()]; i > 0; --i) {
+                        const int listed = picks[entry.Code()];
+                        for (int i = listed > 0 ? listed : unlistedTimes; i > 0; --i) {
                           text.Commit(PutDelimitedLine(text.Room(room), entry, yearPiece));
                         }
                       });
@@ -131,9 +133,9 @@ void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>
 }  // namespace
 
 void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
-                         MonthRange months, char dateOrder, std::string_view year,
-                         const ReportActivity& activity, TextBlock& text) {
-  AddDelimitedLines(entries, selection, months, dateOrder, year, activity, text);
+                         UnlistedCodes unlisted, MonthRange months, char dateOrder,
+                         std::string_view year, const ReportActivity& activity, TextBlock& text) {
+  AddDelimitedLines(entries, selection, unlisted, months, dateOrder, year, activity, text);
 }
 
 std::string DelimitedLines(const std::vector<EntryView>& entries,
@@ -141,7 +143,8 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
                            char dateOrder, std::string_view year, const ReportActivity& activity) {
   constexpr std::size_t kLineGuess = 80;
   TextBlock text(nullptr, entries.size() * kLineGuess);
-  AddDelimitedLines(entries, selection, months, dateOrder, year, activity, text);
+  AddDelimitedLines(entries, selection, UnlistedCodes::kLeftOut, months, dateOrder, year, activity,
+                    text);
   return std::move(text).Finish();
 }
 

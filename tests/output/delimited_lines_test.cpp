@@ -9,6 +9,8 @@
 
 #include "book/money.h"
 #include "book/records.h"
+#include "output/report_selection.h"
+#include "output/report_text.h"
 
 namespace lw {
 namespace {
@@ -74,6 +76,38 @@ TEST(DelimitedLinesTest, ALongYearAndACodeListedTwice) {
       "\"02-01-123456789012345\",\"SA\",\" 1200 \",\"" + Padded("Pay", 37) + "\"\r\n";
   EXPECT_EQ(DelimitedLines(ViewEntries(records), twice, {1, 12}, 'A', "123456789012345", {}),
             line + line);
+}
+
+std::string WrittenLines(const std::string& records, const std::vector<CategoryRecord>& selection,
+                         UnlistedCodes unlisted) {
+  TextBlock text(nullptr, 0);
+  WriteDelimitedLines(EntryRecords(records), selection, unlisted, {1, 3}, 'A', "2026", {}, text);
+  return std::move(text).Finish();
+}
+
+// The codes no category lists go out once each when asked, as the same selection with the
+// uncategorised codes added gives them, and not at all otherwise; a listed code as often
+// as it is listed; months outside the range never.
+TEST(DelimitedLinesTest, UnlistedCodesGoOutOnceWhenAskedAndListedOnesAsOftenAsListed) {
+  const std::string records = Record("01-02-26", "A1", 10000, "listed twice") +
+                              Record("02-02-26", "B2", 20000, "unlisted") +
+                              Record("05-02-26", "C3", 30000, "unlisted, May") +
+                              Record("03-02-26", "D4", 40000, "listed") +
+                              Record("03-09-26", "B2", 50000, "unlisted again");
+  const std::vector<CategoryRecord> selection = {
+      {"A1", FitText("One", 16)}, {"D4", FitText("Four", 16)}, {"A1", FitText("One again", 16)}};
+  const std::string withUnlisted = WrittenLines(records, selection, UnlistedCodes::kOnce);
+  EXPECT_EQ(withUnlisted,
+            WrittenLines(records, WithUncategorisedCodes(selection, EntryRecords(records)),
+                         UnlistedCodes::kLeftOut));
+  const std::string listedOnly = WrittenLines(records, selection, UnlistedCodes::kLeftOut);
+  const std::string a1 = "\"01-02-2026\",\"A1\",\" 1 \",\"" + Padded("listed twice", 28) + "\"\r\n";
+  const std::string b2 = "\"02-02-2026\",\"B2\",\" 2 \",\"" + Padded("unlisted", 32) + "\"\r\n";
+  const std::string d4 = "\"03-02-2026\",\"D4\",\" 4 \",\"" + Padded("listed", 34) + "\"\r\n";
+  const std::string b2Again =
+      "\"03-09-2026\",\"B2\",\" 5 \",\"" + Padded("unlisted again", 26) + "\"\r\n";
+  EXPECT_EQ(listedOnly, a1 + a1 + d4);
+  EXPECT_EQ(withUnlisted, a1 + a1 + b2 + d4 + b2Again);
 }
 
 }  // namespace
