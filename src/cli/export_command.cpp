@@ -18,9 +18,8 @@ int RunExportCommand(const ExportArguments& arguments, const FileSystem& files,
           text.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         };
         TextBlock lines(&sink, 0);
-        WriteDelimitedLines(entries,
-                            WithUncategorisedCodes(ReadSelection(read.categories), entries),
-                            *months, read.settings.dateOrder, read.year.Digits(), {}, lines);
+        WriteDelimitedLines(entries, ReadSelection(read.categories), UnlistedCodes::kOnce, *months,
+                            read.settings.dateOrder, read.year.Digits(), {}, lines);
         std::move(lines).Finish();
       },
       months.has_value());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "book/decimal_digits.h"
 #include "book/money.h"
 #include "book/number_pattern.h"
 #include "book/number_reading.h"
@@ -131,6 +132,44 @@ TEST(NumberText, AmountsShowUpToFourDecimalsWithoutPaddingZeros) {
     SCOPED_TRACE(c.raw);
     EXPECT_EQ(NumberString(Money::FromRaw(c.raw)), c.text);
     EXPECT_EQ(PrintedNumber(Money::FromRaw(c.raw)), c.text + " ");
+  }
+}
+
+// Every length of the whole part, on both sides of each power of ten: the digits counted
+// and written, grouped or not, and the end given back. Put into a buffer, the texts stop
+// where they say and never pass their room.
+TEST(NumberText, EveryLengthOfTheWholePartIsWrittenInPlace) {
+  std::vector<std::uint64_t> wholes = {0};
+  for (std::uint64_t power = 10; power <= 100'000'000'000'000; power *= 10) {
+    wholes.push_back(power - 1);
+    wholes.push_back(power);
+  }
+  wholes.push_back(922'337'203'685'477);
+  for (const std::uint64_t whole : wholes) {
+    for (const std::int64_t part : {0, 5000, 1}) {
+      const auto raw = static_cast<std::int64_t>(whole) * Money::kScale + part;
+      SCOPED_TRACE(raw);
+      const std::string digits = std::to_string(whole);
+      const std::string decimals = part == 0 ? "" : (part == 1 ? ".0001" : ".5");
+      const std::string wholeShown = whole == 0 && part != 0 ? "" : digits;
+      for (const Money value : {Money::FromRaw(raw), Money::FromRaw(-raw)}) {
+        std::string expected = value.raw < 0 ? "-" : " ";
+        expected.append(wholeShown).append(decimals) += ' ';
+        std::string buffer(kPrintedNumberRoom + 1, '#');
+        char* end = PutPrintedNumber(buffer.data(), value);
+        EXPECT_EQ(std::string(buffer.data(), end), expected);
+        EXPECT_EQ(buffer.back(), '#');
+      }
+      const std::string cents = part == 5000 ? ".50" : ".00";
+      const std::string grouped = GroupThousands(digits) + cents;
+      const std::string expected = grouped.size() < kAmountWidth
+                                       ? std::string(kAmountWidth - grouped.size(), ' ') + grouped
+                                       : " %" + grouped;
+      std::string buffer(kFormattedAmountRoom + 1, '#');
+      char* end = PutFormattedAmount(buffer.data(), Money::FromRaw(raw));
+      EXPECT_EQ(std::string(buffer.data(), end), expected);
+      EXPECT_EQ(buffer.back(), '#');
+    }
   }
 }
 

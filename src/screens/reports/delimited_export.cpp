@@ -101,20 +101,23 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
         ReadRecordsInPlace(session.book, session.book.year.Entries(), EntryRecord::kSize);
     ShowCreatingReport(session);
     const EntryRecords entries(records);
-    const std::vector<CategoryRecord> categories =
-        CoveredCategories(session, selectionFileName, selection, entries);
+    const std::vector<CategoryRecord> categories = ReadSelection(selection);
+    // All categories, the year's category file itself, cover the codes it lacks as well.
+    const UnlistedCodes unlisted = selectionFileName == session.book.year.Categories()
+                                       ? UnlistedCodes::kOnce
+                                       : UnlistedCodes::kLeftOut;
     const MonthRange months{MonthNumber(beginMonth), MonthNumber(endMonth)};
     const ReportActivity activity = ScreenActivity(session);
     const std::string& year = session.book.year.Digits();
     if (!name.empty() && !IsPortName(name) && !session.book.files.Exists(Cp437ToUtf8(name))) {
       WriteNewExportFile(session, Cp437ToUtf8(name), [&](TextBlock& text) {
-        WriteDelimitedLines(entries, categories, months, session.book.dateOrder, year, activity,
-                            text);
+        WriteDelimitedLines(entries, categories, unlisted, months, session.book.dateOrder, year,
+                            activity, text);
       });
     } else {
       TextBlock lines(nullptr, entries.size() * kLineGuess);
-      WriteDelimitedLines(entries, categories, months, session.book.dateOrder, year, activity,
-                          lines);
+      WriteDelimitedLines(entries, categories, unlisted, months, session.book.dateOrder, year,
+                          activity, lines);
       const std::string text = std::move(lines).Finish();
       // Nothing is opened, so nothing is created or touched, when no entry qualifies.
       if (!text.empty()) WriteExportText(session, name, text);

@@ -64,7 +64,8 @@ TEST_P(ExportGoldenTest, AppendsTheLinesOfTheSelectionToTheFile) {
 INSTANTIATE_TEST_SUITE_P(Golden, ExportGoldenTest,
                          ::testing::Values("export_amounts.txt", "export_appending.txt",
                                            "export_no_entry.txt", "export_whole_year.txt",
-                                           "export_codes_without_category.txt"),
+                                           "export_codes_without_category.txt",
+                                           "export_chosen_categories.txt"),
                          GoldenCaseName);
 
 // A year whose lines pass many pieces of text: written to a new file as they are made,
