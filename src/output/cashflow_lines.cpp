@@ -86,15 +86,6 @@ constexpr std::size_t kPrefetchAhead = 16;
   __builtin_prefetch(record + EntryRecord::kSize - 1);
 }
 
-// The most an amount's text takes: the field, or " %" and every digit of a value too wide
-// for it, with its commas.
-constexpr std::size_t kAmountRoom = 32;
-
-// An amount as the report prints it, written in place.
-char* PutAmount(char* to, Money amount) {
-  return PutPlain(to, FormatAmount(amount));
-}
-
 // A few bytes of plain text (a line end, the blanks and symbol before an amount) kept
 // padded, so that each line copies them in one fixed move; a longer one is copied as it is.
 class ShortText {
@@ -122,7 +113,7 @@ constexpr std::size_t kDateField = 8;
 constexpr std::size_t kCodeField = 2;
 constexpr std::size_t kNoteField = 40;
 constexpr std::size_t kItemRoom =
-    1 + kDateField * kUtf8PerCode + kAmountRoom + 2 + kNoteField * kUtf8PerCode;
+    1 + kDateField * kUtf8PerCode + kFormattedAmountRoom + 2 + kNoteField * kUtf8PerCode;
 constexpr std::size_t kOpenItemRoom =
     1 + kDateField * kUtf8PerCode + 5 + kCodeField * kUtf8PerCode + 4 + kNoteField * kUtf8PerCode;
 
@@ -266,7 +257,7 @@ class LineWriter {
         *to++ = ' ';
         to = PutFieldAsUtf8<kDateField>(to, entry.Date());
         to = lead.Put(to);
-        to = PutAmount(to, SectionAmount(entry.Amount()));
+        to = PutFormattedAmount(to, SectionAmount(entry.Amount()));
         *to++ = ' ';
         *to++ = ' ';
         to = PutFieldAsUtf8<kNoteField>(to, entry.Note());
