@@ -285,18 +285,19 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& optio
   start = SkipBlanks(start);
   // The charset --encoding names, else the file's own, else UTF-8 or Windows-1252. Text
   // of ASCII alone reads alike in every charset a header can name, and needs no iconv.
-  const auto decode = [bytes, &options](const std::string& named) {
-    if (!options.encoding.empty()) return DecodeStatementText(bytes, options.encoding);
-    if (named.empty() || IsAscii(bytes)) return DecodeStatementText(bytes);
-    return DecodeStatementText(bytes, named);
+  std::string converted;
+  const auto decode = [bytes, &options, &converted](const std::string& named) {
+    if (!options.encoding.empty()) return StatementTextOf(bytes, options.encoding, converted);
+    return StatementTextOf(bytes, named.empty() || IsAscii(bytes) ? std::string() : named,
+                           converted);
   };
   StatementGatherer gatherer;
   if (IsXml(start)) {
     ReadOfxXml(decode(XmlDeclaredEncoding(start)), gatherer);
   } else if (start.starts_with('<') || IsHeaderStart(start)) {
-    const std::string text = decode(OfxSgmlCharset(ReadOfxSgmlHeader(start)));
+    const std::string_view text = decode(OfxSgmlCharset(ReadOfxSgmlHeader(start)));
     const OfxSgmlHeader header = ReadOfxSgmlHeader(text);
-    ReadOfxSgml(std::string_view(text).substr(header.bodyAt), header.bodyLine, gatherer);
+    ReadOfxSgml(text.substr(header.bodyAt), header.bodyLine, gatherer);
   } else {
     const int line =
         1 + static_cast<int>(CountLineEnds(bytes.substr(0, start.data() - bytes.data())));

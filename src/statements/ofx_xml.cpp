@@ -82,8 +82,10 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
   // Parsed from a copy: in place, decoded references would change the text whose lines
   // are counted.
   pugi::xml_document document;
+  // A value's text is kept in its element rather than in a node of its own: half the nodes.
   const pugi::xml_parse_result result =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+                           pugi::encoding_utf8);
   LineCounter lines(text);
   if (!result) {
     throw ImportRefusal(
@@ -98,9 +100,13 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
       const OfxPlace place(
           lines, static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)));
       const pugi::xml_node first = node.first_child();
-      // Most elements hold one text and nothing else.
-      const bool holdsText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
-      if (holdsText && (!first.next_sibling() || !HoldsElements(node))) {
+      // Most elements hold one text and nothing else. A text first in its element is the
+      // element's own; any other text or CDATA section is a node.
+      const char* const ownText = node.value();
+      const bool holdsText =
+          *ownText != '\0' || first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
+      const bool textAlone = *ownText != '\0' ? !first : !first.next_sibling();
+      if (holdsText && (textAlone || !HoldsElements(node))) {
         handler.Value(node.name(), TrimWhiteSpace(node.text().get()), place);
       } else {
         handler.Open(node.name(), place);
