@@ -68,26 +68,21 @@ std::optional<Money> ReadOfxAmount(std::string_view text) {
   return ReadBankAmount(text, commaDecimal ? ',' : '.');
 }
 
-// Every byte as itself but line ends and tabs, as blanks: looked up rather than compared
-// three times.
-constexpr std::array<char, 256> kOnOneLine = [] {
-  std::array<char, 256> bytes{};
-  for (int c = 0; c < 256; ++c) {
-    bytes[static_cast<std::size_t>(c)] =
-        c == '\n' || c == '\r' || c == '\t' ? ' ' : static_cast<char>(c);
-  }
-  return bytes;
-}();
-
-// Appends the value with its line ends and tabs as blanks.
+// Appends the value with its line ends and tabs as blanks: in blocks of a fixed size,
+// which the compiler turns into vector instructions.
 void AppendOneLine(std::string_view value, std::string& out) {
   const std::size_t at = out.size();
   out.append(value);
   // Through a plain pointer, so that the string's size and data are not read back at
   // every byte.
   char* const to = out.data() + at;
-  for (std::size_t i = 0; i < value.size(); ++i)
-    to[i] = kOnOneLine[static_cast<unsigned char>(to[i])];
+  const auto blank = [](char c) { return c == '\n' || c == '\r' || c == '\t' ? ' ' : c; };
+  constexpr std::size_t kBlock = 16;
+  std::size_t i = 0;
+  for (; i + kBlock <= value.size(); i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = blank(to[i + k]);
+  }
+  for (; i < value.size(); ++i) to[i] = blank(to[i]);
 }
 
 bool HoldsFolded(std::string_view text, std::string_view piece) {

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "book/blanks.h"
+#include "statements/byte_search.h"
 #include "statements/import_refusal.h"
 #include "statements/line_ends.h"
 
@@ -25,26 +26,31 @@ int LineOf(std::string_view text, std::size_t at) {
 void CheckShape(std::string_view text) {
   int depth = 0;
   std::size_t elements = 0;
-  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    const std::string_view tag = text.substr(at);
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* open = FindByte(begin, end, '<'); open != end;
+       open = FindByte(open + 1, end, '<')) {
+    const std::string_view tag(open, static_cast<std::size_t>(end - open));
+    const std::size_t at = static_cast<std::size_t>(open - begin);
     // Markup of '!' or '?' (a comment, a CDATA section, a declaration) is rare; an
     // element's tag ends at its first '>', looked for as one byte.
     const bool declaration = tag.starts_with("<!") || tag.starts_with("<?");
-    std::size_t close = std::string_view::npos;
+    const char* close = end;
     if (declaration) {
-      std::string_view end = ">";
-      if (tag.starts_with("<!--")) end = "-->";
-      if (tag.starts_with("<![CDATA[")) end = "]]>";
-      if (tag.starts_with("<?")) end = "?>";
-      close = text.find(end, at + 1);
+      std::string_view ending = ">";
+      if (tag.starts_with("<!--")) ending = "-->";
+      if (tag.starts_with("<![CDATA[")) ending = "]]>";
+      if (tag.starts_with("<?")) ending = "?>";
+      const std::size_t found = text.find(ending, at + 1);
+      if (found != std::string_view::npos) close = begin + found;
     } else {
-      close = text.find('>', at + 1);
+      close = FindByte(open + 1, end, '>');
     }
-    if (close == std::string_view::npos) return;  // left for the parser to refuse
+    if (close == end) return;  // left for the parser to refuse
     if (tag.starts_with("</")) {
       --depth;
     } else if (!declaration) {
-      if (text[close - 1] != '/') ++depth;
+      if (close[-1] != '/') ++depth;
       if (depth > kDeepestOfxNesting) {
         throw ImportRefusal(LineOf(text, at), "elements nested more than " +
                                                   std::to_string(kDeepestOfxNesting) + " deep");
@@ -54,7 +60,7 @@ void CheckShape(std::string_view text) {
                                                   " elements, more than a statement holds");
       }
     }
-    at = close;
+    open = close;
   }
 }
 

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +11,7 @@
 #include "book/ascii_digit.h"
 #include "book/blanks.h"
 #include "statements/bank_amount.h"
+#include "statements/byte_search.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
 #include "statements/statement_text.h"
@@ -75,25 +73,6 @@ std::optional<CivilDate> ReadQifDate(std::string_view text, DateOrder order) {
   if (digits[yearAt] <= 2) year += apostrophe || year < kCenturyPivot ? 2000 : 1900;
   if (!IsDayOf(year, numbers[monthAt], numbers[dayAt])) return {};
   return CivilDate{numbers[monthAt], numbers[dayAt], year};
-}
-
-// The next LF from `at`, else `end`: eight bytes at a time, as the lines are short and a
-// call to memchr costs more than such a line. A word's lowest zero byte is told exactly by
-// the borrow trick; those above it may be told falsely, so only the lowest is taken.
-const char* FindLineEnd(const char* at, const char* end) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighs = 0x8080808080808080;
-    for (; end - at >= 8; at += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, at, sizeof word);
-      const std::uint64_t x = word ^ (kOnes * '\n');
-      const std::uint64_t zeros = (x - kOnes) & ~x & kHighs;
-      if (zeros != 0) return at + (std::countr_zero(zeros) >> 3);
-    }
-  }
-  while (at < end && *at != '\n') ++at;
-  return at;
 }
 
 enum class Section { kNone, kTaken, kPassedOver };
@@ -268,7 +247,7 @@ Statement ReadQifStatement(std::string_view bytes, const StatementOptions& optio
   const char* const end = at + text.size();
   int number = 0;
   while (at < end) {
-    const char* const lineEnd = FindLineEnd(at, end);
+    const char* const lineEnd = FindByte(at, end, '\n');
     reader.ReadLine(TrimWhiteSpace(std::string_view(at, static_cast<std::size_t>(lineEnd - at))),
                     ++number);
     at = lineEnd + 1;
