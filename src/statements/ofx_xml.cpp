@@ -100,11 +100,16 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
   }
   // Elements come in the order of the file, so the lines asked for are counted in one pass.
   pugi::xml_node node = document.first_child();
-  while (node) {
+  if (!node) return;
+  // pugixml keeps the names of the elements it parsed in its one buffer, a copy of the
+  // text: an element's offset is its name's distance from the buffer's start, found once.
+  const pugi::xml_node root = document.document_element();
+  const char* const buffer = root.name() - std::max<std::ptrdiff_t>(root.offset_debug(), 0);
+  while (true) {
     bool descended = false;
     if (node.type() == pugi::node_element) {
-      const OfxPlace place(
-          lines, static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)));
+      const char* const name = node.name();
+      const OfxPlace place(lines, static_cast<std::size_t>(name - buffer));
       const pugi::xml_node first = node.first_child();
       // Most elements hold one text and nothing else. A text first in its element is the
       // element's own; any other text or CDATA section is a node.
@@ -113,24 +118,26 @@ void ReadOfxXml(std::string_view text, OfxElementHandler& handler) {
           *ownText != '\0' || first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
       const bool textAlone = *ownText != '\0' ? !first : !first.next_sibling();
       if (holdsText && (textAlone || !HoldsElements(node))) {
-        handler.Value(node.name(), TrimWhiteSpace(node.text().get()), place);
+        handler.Value(name, TrimWhiteSpace(*ownText != '\0' ? ownText : node.text().get()), place);
       } else {
-        handler.Open(node.name(), place);
+        handler.Open(name, place);
         if (first) {
           node = first;
           descended = true;
         } else {
-          handler.Close(node.name());
+          handler.Close(name);
         }
       }
     }
     if (descended) continue;
-    while (node && !node.next_sibling()) {
+    pugi::xml_node next = node.next_sibling();
+    while (!next) {
       node = node.parent();
       if (node == document) return;
       handler.Close(node.name());
+      next = node.next_sibling();
     }
-    node = node.next_sibling();
+    node = next;
   }
 }
 
