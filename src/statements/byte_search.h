@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +27,28 @@ inline const char* FindByte(const char* at, const char* end, char byte) {
   }
   while (at < end && *at != byte) ++at;
   return at;
+}
+
+// The eight bytes from `at` as a word, the first the lowest, zeros past `end`.
+inline std::uint64_t LoadWord(const char* at, const char* end) {
+  std::uint64_t word = 0;
+  if (std::endian::native == std::endian::little && end - at >= 8) {
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  for (std::size_t k = 0; k < 8 && at + k < end; ++k) {
+    word |= std::uint64_t{static_cast<unsigned char>(at[k])} << (8 * k);
+  }
+  return word;
+}
+
+// The bytes of `word` equal to `byte`, each told by its high bit: exact for every byte, as
+// no carry crosses from one byte to the next.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char byte) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(byte));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
 }  // namespace lw

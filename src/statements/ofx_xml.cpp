@@ -22,45 +22,66 @@ int LineOf(std::string_view text, std::size_t at) {
 }
 
 // The depth and number of the elements, told by their tags alone before the tree is built,
-// so that a hostile file is refused before it takes memory.
+// so that a hostile file is refused before it takes memory. One pass over the text a word
+// at a time, each '<' between tags and each '>' ending one taken in turn.
 void CheckShape(std::string_view text) {
   int depth = 0;
   std::size_t elements = 0;
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  for (const char* open = FindByte(begin, end, '<'); open != end;
-       open = FindByte(open + 1, end, '<')) {
-    const std::string_view tag(open, static_cast<std::size_t>(end - open));
+  // An element's tag from its '<' to its first '>'.
+  const auto takeTag = [&](const char* open, const char* close) {
+    if (open[1] == '/') {
+      --depth;
+      return;
+    }
+    if (close[-1] != '/') ++depth;
     const std::size_t at = static_cast<std::size_t>(open - begin);
-    // Markup of '!' or '?' (a comment, a CDATA section, a declaration) is rare; an
-    // element's tag ends at its first '>', looked for as one byte.
-    const bool declaration = tag.starts_with("<!") || tag.starts_with("<?");
-    const char* close = end;
-    if (declaration) {
+    if (depth > kDeepestOfxNesting) {
+      throw ImportRefusal(LineOf(text, at), "elements nested more than " +
+                                                std::to_string(kDeepestOfxNesting) + " deep");
+    }
+    if (++elements > kMostElements) {
+      throw ImportRefusal(LineOf(text, at), "more than " + std::to_string(kMostElements) +
+                                                " elements, more than a statement holds");
+    }
+  };
+  const char* open = nullptr;  // the '<' of the tag being read, none between tags
+  for (const char* at = begin; at < end;) {
+    const std::uint64_t word = LoadWord(at, end);
+    const std::uint64_t opens = BytesEqual(word, '<');
+    const std::uint64_t closes = BytesEqual(word, '>');
+    std::uint64_t marks = opens | closes;
+    const char* next = at + 8;
+    while (marks != 0) {
+      const std::uint64_t mark = marks & (~marks + 1);
+      marks ^= mark;
+      const char* const byte = at + (std::countr_zero(mark) >> 3);
+      if (open != nullptr) {
+        if ((closes & mark) != 0) {
+          takeTag(open, byte);
+          open = nullptr;
+        }
+        continue;
+      }
+      if ((opens & mark) == 0) continue;
+      // Markup of '!' or '?' (a comment, a CDATA section, a declaration) is rare: its end
+      // is looked for at once, and the scan goes on after it.
+      const std::string_view tag(byte, static_cast<std::size_t>(end - byte));
+      if (!tag.starts_with("<!") && !tag.starts_with("<?")) {
+        open = byte;
+        continue;
+      }
       std::string_view ending = ">";
       if (tag.starts_with("<!--")) ending = "-->";
       if (tag.starts_with("<![CDATA[")) ending = "]]>";
       if (tag.starts_with("<?")) ending = "?>";
-      const std::size_t found = text.find(ending, at + 1);
-      if (found != std::string_view::npos) close = begin + found;
-    } else {
-      close = FindByte(open + 1, end, '>');
+      const std::size_t found = text.find(ending, static_cast<std::size_t>(byte - begin) + 1);
+      if (found == std::string_view::npos) return;  // left for the parser to refuse
+      next = begin + found + 1;
+      break;
     }
-    if (close == end) return;  // left for the parser to refuse
-    if (tag.starts_with("</")) {
-      --depth;
-    } else if (!declaration) {
-      if (close[-1] != '/') ++depth;
-      if (depth > kDeepestOfxNesting) {
-        throw ImportRefusal(LineOf(text, at), "elements nested more than " +
-                                                  std::to_string(kDeepestOfxNesting) + " deep");
-      }
-      if (++elements > kMostElements) {
-        throw ImportRefusal(LineOf(text, at), "more than " + std::to_string(kMostElements) +
-                                                  " elements, more than a statement holds");
-      }
-    }
-    open = close;
+    at = next;
   }
 }
 

@@ -40,5 +40,30 @@ TEST(FindByte, LooksNoFurtherThanItsEnd) {
   EXPECT_EQ(FindByte(begin, begin + 18, '\xFF'), begin + 18);
 }
 
+// Every byte of a word told apart, whichever others match: no carry from one to the next.
+TEST(BytesEqual, TellsEachMatchingByteOfAWordExactly) {
+  const std::string others = "=?\xBC\xBE\x3D\x3F\x00\xFF";  // one off '<' and '>', high bits
+  for (unsigned pattern = 0; pattern < 256; ++pattern) {
+    std::string bytes(8, ' ');
+    std::uint64_t expected = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const bool match = (pattern >> k & 1) != 0;
+      bytes[k] = match ? '<' : others[(k + pattern) % others.size()];
+      if (match) expected |= std::uint64_t{0x80} << (8 * k);
+    }
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(BytesEqual(LoadWord(bytes.data(), bytes.data() + 8), '<'), expected);
+  }
+}
+
+TEST(LoadWord, TakesTheFirstByteLowestAndZerosPastTheEnd) {
+  const std::string text = "\x01\x02\x03\x04\x05\x06\x07\x08\x09";
+  const char* const begin = text.data();
+  EXPECT_EQ(LoadWord(begin, begin + 9), 0x0807060504030201u);
+  EXPECT_EQ(LoadWord(begin + 1, begin + 9), 0x0908070605040302u);
+  EXPECT_EQ(LoadWord(begin, begin + 3), 0x030201u);
+  EXPECT_EQ(LoadWord(begin, begin), 0u);
+}
+
 }  // namespace
 }  // namespace lw

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "statements/import_refusal.h"
+
 namespace lw {
 namespace {
 
@@ -56,6 +58,47 @@ TEST(ReadOfxXml, TellsValuesFromAggregatesByWhatTheyHold) {
     expected.insert(expected.end(), c.elements.begin(), c.elements.end());
     expected.emplace_back("-OFX");
     EXPECT_EQ(handler.log, expected);
+  }
+}
+
+std::string Repeated(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+struct DepthCase {
+  const char* name;
+  std::string body;  // inside <OFX>, which opens on line 1 and is one deep itself
+  int refusedLine;   // 0 when read
+};
+
+// Only elements' start tags go deeper: markup of every other kind, a tag that closes
+// itself and a '>' in a text do not, wherever they fall in the text.
+TEST(ReadOfxXml, RefusesElementsNestedTooDeepCountingOnlyTheirTags) {
+  const std::string deepest = Repeated("<A>", 63);
+  const std::string closed = Repeated("</A>", 63);
+  const DepthCase cases[] = {
+      {"AsDeepAsTaken", deepest + "x" + closed, 0},
+      {"OneDeeper", deepest + "\n<A>x</A>" + closed, 2},
+      {"SelfClosedAtTheBottom", deepest + "<A/><A />" + closed, 0},
+      {"ClosedAndOpenedAgain", Repeated(deepest + "x" + closed + "\n", 3), 0},
+      {"TagsInAComment", "<!--" + Repeated("<A>", 100) + "-->\n<B>x</B>", 0},
+      {"TagsInCdata", "<B><![CDATA[" + Repeated("<A>", 100) + "]]></B>", 0},
+      {"TagsInAnInstruction", "<?pi " + Repeated("<A>", 100) + "?>\n<B>x</B>", 0},
+      {"GreaterThanInTexts", deepest + Repeated("a>b", 9) + closed, 0},
+      {"DeeperAfterAComment", "<!-- <A> -->\n<!-- -->" + deepest + "\n\n<A>x</A>" + closed, 4},
+  };
+  for (const DepthCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ElementLog handler;
+    try {
+      ReadOfxXml("<OFX>" + c.body + "</OFX>", handler);
+      EXPECT_EQ(c.refusedLine, 0) << "read";
+    } catch (const ImportRefusal& refusal) {
+      EXPECT_EQ(refusal.line, c.refusedLine) << refusal.what();
+      EXPECT_EQ(std::string(refusal.what()), "elements nested more than 64 deep");
+    }
   }
 }
 
