@@ -42,7 +42,8 @@ TEST(FindByte, LooksNoFurtherThanItsEnd) {
 
 // Every byte of a word told apart, whichever others match: no carry from one to the next.
 TEST(BytesEqual, TellsEachMatchingByteOfAWordExactly) {
-  const std::string others = "=?\xBC\xBE\x3D\x3F\x00\xFF";  // one off '<' and '>', high bits
+  // One off '<' either way, with the high bit and without, and the lowest and highest.
+  const std::string others("=;\xBD\xBB\x00\xFF", 6);
   for (unsigned pattern = 0; pattern < 256; ++pattern) {
     std::string bytes(8, ' ');
     std::uint64_t expected = 0;
