@@ -13,6 +13,7 @@
 
 #include "book/blanks.h"
 #include "platform/cp437.h"
+#include "statements/byte_search.h"
 #include "statements/import_refusal.h"
 #include "statements/line_ends.h"
 
@@ -99,18 +100,29 @@ std::string_view DecodeEntities(std::string_view text, std::string& out) {
 }
 
 // The aggregates a statement is made of, known to be such even where a damaged file
-// never closes them.
-constexpr std::string_view kStatementAggregates[] = {
-    "OFX",    "BANKMSGSRSV1", "CREDITCARDMSGSRSV1", "STMTTRNRS", "CCSTMTTRNRS",
-    "STMTRS", "CCSTMTRS",     "BANKTRANLIST",       "STMTTRN"};
-
+// never closes them: told by their size first, as most tags are values and differ from
+// them all.
 bool IsStatementAggregate(std::string_view tag) {
-  // The first bytes first: most tags are values, and most differ from every name there.
-  return std::any_of(std::begin(kStatementAggregates), std::end(kStatementAggregates),
-                     [tag](std::string_view name) {
-                       return tag.size() == name.size() && tag.front() == name.front() &&
-                              tag == name;
-                     });
+  switch (tag.size()) {
+    case 3:
+      return tag == "OFX";
+    case 6:
+      return tag == "STMTRS";
+    case 7:
+      return tag == "STMTTRN";
+    case 8:
+      return tag == "CCSTMTRS";
+    case 9:
+      return tag == "STMTTRNRS";
+    case 11:
+      return tag == "CCSTMTTRNRS";
+    case 12:
+      return tag == "BANKMSGSRSV1" || tag == "BANKTRANLIST";
+    case 18:
+      return tag == "CREDITCARDMSGSRSV1";
+    default:
+      return false;
+  }
 }
 
 // Every name that an end tag in the body closes.
@@ -132,7 +144,8 @@ class SgmlTokenizer {
 
   void Run() {
     while (at_ < body_.size()) {
-      const std::size_t open = std::min(body_.find('<', at_), body_.size());
+      const std::size_t open = static_cast<std::size_t>(
+          FindByte(body_.data() + at_, body_.data() + body_.size(), '<') - body_.data());
       TakeText(body_.substr(at_, open - at_));
       at_ = open;
       if (at_ < body_.size()) TakeMarkup();

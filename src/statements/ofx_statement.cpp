@@ -68,26 +68,21 @@ std::optional<Money> ReadOfxAmount(std::string_view text) {
   return ReadBankAmount(text, commaDecimal ? ',' : '.');
 }
 
-// Every byte as itself but line ends and tabs, as blanks: looked up rather than compared
-// three times.
-constexpr std::array<char, 256> kOnOneLine = [] {
-  std::array<char, 256> bytes{};
-  for (int c = 0; c < 256; ++c) {
-    bytes[static_cast<std::size_t>(c)] =
-        c == '\n' || c == '\r' || c == '\t' ? ' ' : static_cast<char>(c);
-  }
-  return bytes;
-}();
-
-// Appends the value with its line ends and tabs as blanks.
+// Appends the value with its line ends and tabs as blanks: in blocks of a fixed size,
+// which the compiler turns into vector instructions.
 void AppendOneLine(std::string_view value, std::string& out) {
   const std::size_t at = out.size();
   out.append(value);
   // Through a plain pointer, so that the string's size and data are not read back at
   // every byte.
   char* const to = out.data() + at;
-  for (std::size_t i = 0; i < value.size(); ++i)
-    to[i] = kOnOneLine[static_cast<unsigned char>(to[i])];
+  const auto blank = [](char c) { return c == '\n' || c == '\r' || c == '\t' ? ' ' : c; };
+  constexpr std::size_t kBlock = 16;
+  std::size_t i = 0;
+  for (; i + kBlock <= value.size(); i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = blank(to[i + k]);
+  }
+  for (; i < value.size(); ++i) to[i] = blank(to[i]);
 }
 
 bool HoldsFolded(std::string_view text, std::string_view piece) {
@@ -285,18 +280,19 @@ Statement ReadOfxStatement(std::string_view bytes, const StatementOptions& optio
   start = SkipBlanks(start);
   // The charset --encoding names, else the file's own, else UTF-8 or Windows-1252. Text
   // of ASCII alone reads alike in every charset a header can name, and needs no iconv.
-  const auto decode = [bytes, &options](const std::string& named) {
-    if (!options.encoding.empty()) return DecodeStatementText(bytes, options.encoding);
-    if (named.empty() || IsAscii(bytes)) return DecodeStatementText(bytes);
-    return DecodeStatementText(bytes, named);
+  std::string converted;
+  const auto decode = [bytes, &options, &converted](const std::string& named) {
+    if (!options.encoding.empty()) return StatementTextOf(bytes, options.encoding, converted);
+    return StatementTextOf(bytes, named.empty() || IsAscii(bytes) ? std::string() : named,
+                           converted);
   };
   StatementGatherer gatherer;
   if (IsXml(start)) {
     ReadOfxXml(decode(XmlDeclaredEncoding(start)), gatherer);
   } else if (start.starts_with('<') || IsHeaderStart(start)) {
-    const std::string text = decode(OfxSgmlCharset(ReadOfxSgmlHeader(start)));
+    const std::string_view text = decode(OfxSgmlCharset(ReadOfxSgmlHeader(start)));
     const OfxSgmlHeader header = ReadOfxSgmlHeader(text);
-    ReadOfxSgml(std::string_view(text).substr(header.bodyAt), header.bodyLine, gatherer);
+    ReadOfxSgml(text.substr(header.bodyAt), header.bodyLine, gatherer);
   } else {
     const int line =
         1 + static_cast<int>(CountLineEnds(bytes.substr(0, start.data() - bytes.data())));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "book/ascii_digit.h"
 #include "book/blanks.h"
 #include "statements/bank_amount.h"
+#include "statements/byte_search.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
 #include "statements/statement_text.h"
@@ -20,33 +20,47 @@ namespace lw {
 
 namespace {
 
-// By hand: find_first_not_of searches its set once for every character.
 // Two-digit years after a slash or a dash are 1970 to 2069; after an apostrophe, as
 // Quicken writes the years from 2000 on, they are 2000 to 2099.
 constexpr int kCenturyPivot = 70;
+
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool IsDayOf(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDaysInMonth[static_cast<std::size_t>(month - 1)] + (month == 2 && leap);
+}
 
 // A date as Quicken writes it: "3/ 4'26", "03/04/2026", "3/4/26", "03-04-2026", or the
 // year first, "2026-03-04". Blanks may pad a number in front.
 std::optional<CivilDate> ReadQifDate(std::string_view text, DateOrder order) {
   std::array<int, 3> numbers{};
   std::array<int, 3> digits{};
-  std::size_t part = 0;
   bool apostrophe = false;
-  for (const char c : text) {
-    if (IsDigit(c)) {
-      if (++digits[part] > 4) return {};
-      numbers[part] = numbers[part] * 10 + (c - '0');
-    } else if (c == ' ' && digits[part] == 0) {
-      // a blank that pads the number to its width
-    } else if ((c == '/' || c == '-' || c == '.' || (c == '\'' && part == 1)) && digits[part] > 0 &&
-               part < 2) {
-      apostrophe = c == '\'';
-      ++part;
-    } else {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (std::size_t part = 0;; ++part) {
+    while (at < end && *at == ' ') ++at;
+    int number = 0;
+    int count = 0;
+    for (; at < end && IsDigit(*at); ++at) {
+      if (++count > 4) return {};
+      number = number * 10 + (*at - '0');
+    }
+    if (count == 0) return {};
+    numbers[part] = number;
+    digits[part] = count;
+    if (part == 2) break;
+    if (at == end) return {};
+    const char separator = *at++;
+    if (separator != '/' && separator != '-' && separator != '.' &&
+        (separator != '\'' || part != 1)) {
       return {};
     }
+    apostrophe = separator == '\'';
   }
-  if (part != 2 || digits[2] == 0) return {};
+  if (at != end) return {};
   std::size_t yearAt = 2;
   std::size_t monthAt = order == DateOrder::kDmy ? 1 : 0;
   if (digits[0] == 4 || order == DateOrder::kYmd) {
@@ -57,12 +71,8 @@ std::optional<CivilDate> ReadQifDate(std::string_view text, DateOrder order) {
   if (digits[yearAt] == 3 || digits[monthAt] > 2 || digits[dayAt] > 2) return {};
   int year = numbers[yearAt];
   if (digits[yearAt] <= 2) year += apostrophe || year < kCenturyPivot ? 2000 : 1900;
-  const CivilDate date{numbers[monthAt], numbers[dayAt], year};
-  const std::chrono::year_month_day day{std::chrono::year(date.year),
-                                        std::chrono::month(static_cast<unsigned>(date.month)),
-                                        std::chrono::day(static_cast<unsigned>(date.day))};
-  if (!day.ok()) return {};
-  return date;
+  if (!IsDayOf(year, numbers[monthAt], numbers[dayAt])) return {};
+  return CivilDate{numbers[monthAt], numbers[dayAt], year};
 }
 
 enum class Section { kNone, kTaken, kPassedOver };
@@ -79,14 +89,15 @@ std::optional<Section> HeaderSection(std::string_view line) {
   return Section::kPassedOver;
 }
 
-// A record's fields as they stand in the text.
+// A record's fields as they stand in the text; a field the record does not hold has no
+// data, one it holds empty has.
 struct QifRecord {
   int line = 0;  // where it begins, 0 while none is open
-  std::optional<std::string_view> date;
-  std::optional<std::string_view> total;   // T
-  std::optional<std::string_view> amount;  // U, the same amount, taken when there is no T
-  std::optional<std::string_view> payee;
-  std::optional<std::string_view> memo;
+  std::string_view date;
+  std::string_view total;   // T
+  std::string_view amount;  // U, the same amount, taken when there is no T
+  std::string_view payee;
+  std::string_view memo;
 };
 
 bool HoldsCaseBlind(std::string_view text, std::string_view part) {
@@ -99,8 +110,8 @@ bool HoldsCaseBlind(std::string_view text, std::string_view part) {
 // The payee or the memo alone as it stands; both joined in `joined`, kept from one record
 // to the next so that no string is made for each.
 std::string_view NoteOf(const QifRecord& record, std::string& joined) {
-  const std::string_view payee = record.payee.value_or("");
-  const std::string_view memo = record.memo.value_or("");
+  const std::string_view payee = record.payee;
+  const std::string_view memo = record.memo;
   if (memo.empty() || HoldsCaseBlind(payee, memo)) return payee;
   if (payee.empty()) return memo;
   joined.assign(payee);
@@ -172,8 +183,9 @@ class QifReader {
  private:
   static constexpr std::size_t kNamesListed = 4;
 
-  static void Keep(std::optional<std::string_view>& field, std::string_view value) {
-    if (!field) field = value;
+  // The first of a field the record holds twice counts.
+  static void Keep(std::string_view& field, std::string_view value) {
+    if (field.data() == nullptr) field = value;
   }
 
   void RefuseOpenRecord(std::string_view before) const {
@@ -187,19 +199,24 @@ class QifReader {
   // A record that holds nothing, a "^" after another, is no row.
   void EndRecord() {
     if (record_.line == 0) return;
-    const QifRecord record = std::exchange(record_, QifRecord{});
+    EndRecordAt(record_);
+    // Field by field: the whole structure is cleared by a slow string instruction.
+    record_.line = 0;
+    record_.date = record_.total = record_.amount = record_.payee = record_.memo = {};
+  }
+
+  void EndRecordAt(const QifRecord& record) {
     const auto bad = [&](std::string reason) {
       statement_.bad.push_back({record.line, std::move(reason)});
     };
-    if (!record.date || record.date->empty()) return bad("no date");
-    const std::optional<CivilDate> date = ReadQifDate(*record.date, order_);
+    if (record.date.empty()) return bad("no date");
+    const std::optional<CivilDate> date = ReadQifDate(record.date, order_);
     if (!date) {
-      const bool dayFirst = order_ != DateOrder::kDmy && ReadQifDate(*record.date, DateOrder::kDmy);
-      return bad("the date \"" + std::string(*record.date) + "\" does not read" +
+      const bool dayFirst = order_ != DateOrder::kDmy && ReadQifDate(record.date, DateOrder::kDmy);
+      return bad("the date \"" + std::string(record.date) + "\" does not read" +
                  (dayFirst ? " month-first; say --date-order dmy for day-first dates" : ""));
     }
-    const std::string_view amountText =
-        record.total && !record.total->empty() ? *record.total : record.amount.value_or("");
+    const std::string_view amountText = record.total.empty() ? record.amount : record.total;
     if (amountText.empty()) return bad("no amount");
     const std::optional<Money> amount = ReadBankAmount(amountText, '.');
     if (!amount) return bad("the amount \"" + std::string(amountText) + "\" does not read");
@@ -223,13 +240,17 @@ class QifReader {
 }  // namespace
 
 Statement ReadQifStatement(std::string_view bytes, const StatementOptions& options) {
-  const std::string text = DecodeStatementText(bytes, options.encoding);
+  std::string converted;
+  const std::string_view text = StatementTextOf(bytes, options.encoding, converted);
   QifReader reader(options);
+  const char* at = text.data();
+  const char* const end = at + text.size();
   int number = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    reader.ReadLine(TrimWhiteSpace(std::string_view(text).substr(at, end - at)), ++number);
-    at = end + 1;
+  while (at < end) {
+    const char* const lineEnd = FindByte(at, end, '\n');
+    reader.ReadLine(TrimWhiteSpace(std::string_view(at, static_cast<std::size_t>(lineEnd - at))),
+                    ++number);
+    at = lineEnd + 1;
   }
   return reader.Finish();
 }

@@ -110,7 +110,18 @@ bool CheckTextBytes(std::string_view text) {
 
 }  // namespace
 
-std::string DecodeStatementText(std::string_view bytes) {
+std::string_view StatementTextOf(std::string_view bytes, const std::string& encoding,
+                                 std::string& converted) {
+  if (!encoding.empty()) {
+    Utf8Converter converter(encoding);
+    if (!converter.Opened()) throw ImportRefusal(0, "iconv does not know the charset " + encoding);
+    converted = converter.Convert(bytes, false, encoding);
+    // Converted, a byte order mark of any charset is the UTF-8 one.
+    std::string_view text = converted;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    CheckTextBytes(text);
+    return text;
+  }
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     throw ImportRefusal(1,
                         "UTF-16 text; name it with --encoding UTF-16, or save the statement "
@@ -118,21 +129,22 @@ std::string DecodeStatementText(std::string_view bytes) {
   }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const bool beyondAscii = CheckTextBytes(bytes);
-  if (!beyondAscii || IsValidUtf8(bytes)) return std::string(bytes);
+  if (!beyondAscii || IsValidUtf8(bytes)) return bytes;
   Utf8Converter converter{std::string(kWindows1252)};
   if (!converter.Opened()) throw ImportRefusal(0, "iconv cannot read Windows-1252");
-  return converter.Convert(bytes, true, std::string(kWindows1252));
+  converted = converter.Convert(bytes, true, std::string(kWindows1252));
+  return converted;
+}
+
+std::string DecodeStatementText(std::string_view bytes) {
+  return DecodeStatementText(bytes, std::string());
 }
 
 std::string DecodeStatementText(std::string_view bytes, const std::string& encoding) {
-  if (encoding.empty()) return DecodeStatementText(bytes);
-  Utf8Converter converter(encoding);
-  if (!converter.Opened()) throw ImportRefusal(0, "iconv does not know the charset " + encoding);
-  std::string text = converter.Convert(bytes, false, encoding);
-  // Converted, a byte order mark of any charset is the UTF-8 one.
-  if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  CheckTextBytes(text);
-  return text;
+  std::string converted;
+  const std::string_view text = StatementTextOf(bytes, encoding, converted);
+  if (text.data() == converted.data() && text.size() == converted.size()) return converted;
+  return std::string(text);
 }
 
 bool IsKnownEncoding(const std::string& name) {

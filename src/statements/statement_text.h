@@ -16,6 +16,11 @@ std::string DecodeStatementText(std::string_view bytes);
 // with its line. The name is one that IsKnownEncoding takes, or empty for the form above.
 std::string DecodeStatementText(std::string_view bytes, const std::string& encoding);
 
+// The text of either form without a copy where none is needed: a view of `bytes` when
+// they are UTF-8 already, else of the converted text, which `converted` keeps.
+std::string_view StatementTextOf(std::string_view bytes, const std::string& encoding,
+                                 std::string& converted);
+
 // Whether iconv converts the character set `name` to UTF-8; no name is none.
 bool IsKnownEncoding(const std::string& name);
 
