@@ -68,7 +68,10 @@ constexpr std::pair<std::string_view, char> kNamed[] = {
 // A value with its entities decoded: the value itself when it holds none, else the decoded
 // text in `out`. An '&' that begins none stays, as banks write bare ampersands.
 std::string_view DecodeEntities(std::string_view text, std::string& out) {
-  if (text.find('&') == std::string_view::npos) return text;
+  // Looked for inline: values are short, and most hold no '&'.
+  if (FindByte(text.data(), text.data() + text.size(), '&') == text.data() + text.size()) {
+    return text;
+  }
   out.clear();
   std::size_t at = 0;
   while (true) {

@@ -11,6 +11,7 @@
 #include "book/ascii_digit.h"
 #include "book/blanks.h"
 #include "statements/bank_amount.h"
+#include "statements/byte_search.h"
 #include "statements/description_buffer.h"
 #include "statements/import_refusal.h"
 #include "statements/line_ends.h"
@@ -61,11 +62,11 @@ std::optional<CivilDate> ReadOfxDate(std::string_view text) {
   return CivilDate{month, day, year};
 }
 
-// OFX writes no thousands separators, so a lone comma is the decimal one.
+// OFX writes no thousands separators, so a lone comma is the decimal one: an amount
+// without a point reads with a decimal comma, which changes none that holds no comma.
 std::optional<Money> ReadOfxAmount(std::string_view text) {
-  const bool commaDecimal =
-      text.find(',') != std::string_view::npos && text.find('.') == std::string_view::npos;
-  return ReadBankAmount(text, commaDecimal ? ',' : '.');
+  const char* const end = text.data() + text.size();
+  return ReadBankAmount(text, FindByte(text.data(), end, '.') == end ? ',' : '.');
 }
 
 // Appends the value with its line ends and tabs as blanks: in blocks of a fixed size,
