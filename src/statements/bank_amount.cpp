@@ -27,80 +27,62 @@ bool LooksLikeCurrency(unsigned char byte) {
          byte >= 0x80;
 }
 
-// Where the separators of an amount's digits stand, npos for none.
-struct Separators {
-  std::size_t firstPoint = std::string_view::npos;
-  std::size_t lastPoint = std::string_view::npos;
-  std::size_t firstComma = std::string_view::npos;
-  std::size_t lastComma = std::string_view::npos;
-};
+// What a run of digits and separators read as.
+enum class DigitsRead { kRead, kBad, kNotDigits };
 
-// The separators of `core`, in one pass that also tells whether it holds nothing but digits
-// and separators.
-bool FindSeparators(std::string_view core, Separators& at) {
-  for (std::size_t i = 0; i < core.size(); ++i) {
-    const char c = core[i];
-    if (IsDigit(c)) continue;
-    if (c == '.') {
-      at.firstPoint = std::min(at.firstPoint, i);
-      at.lastPoint = i;
-    } else if (c == ',') {
-      at.firstComma = std::min(at.firstComma, i);
-      at.lastComma = i;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The digits of an amount with its separators, `at` them, read exactly as a Money's raw
-// value. A flag and an out value rather than an optional: this runs for every row, and an
-// optional returned through memory stalls the load that reads it back.
-bool ReadDigits(std::string_view core, const Separators& at, char decimalSeparator,
-                std::int64_t& raw) {
-  constexpr std::size_t kAbsent = std::string_view::npos;
-  std::size_t decimalAt = core.size();
-  if (at.lastPoint != kAbsent && at.lastComma != kAbsent) {
-    decimalAt = std::max(at.lastPoint, at.lastComma);
-  } else if (at.lastPoint != kAbsent || at.lastComma != kAbsent) {
-    const bool point = at.lastPoint != kAbsent;
-    const std::size_t last = point ? at.lastPoint : at.lastComma;
-    const bool once = (point ? at.firstPoint : at.firstComma) == last;
-    const bool asDecimal = (point ? '.' : ',') == decimalSeparator;
-    if (once && (core.size() - last - 1 != 3 || asDecimal)) decimalAt = last;
-  }
-  const std::string_view whole = core.substr(0, decimalAt);
-  const std::string_view fraction =
-      decimalAt == core.size() ? std::string_view() : core.substr(decimalAt + 1);
-  if (fraction.size() > 4) return false;
-  constexpr std::array<std::int64_t, 4> kPlaces = {1000, 100, 10, 1};
-  static_assert(Money::kScale == 10000);
-  std::int64_t fractionRaw = 0;
-  for (std::size_t i = 0; i < fraction.size(); ++i) {
-    if (!IsDigit(fraction[i])) return false;
-    fractionRaw += (fraction[i] - '0') * kPlaces[i];
-  }
-  // The whole part: digits, grouped in threes when separators stand in it.
-  std::int64_t units = 0;
+// The digits of an amount with their separators, `core`, read exactly as a Money's raw
+// value in one pass: its digits as one number and the lengths of its groups, its decimal
+// separator told at the end. The last separator is the decimal one when both kinds stand,
+// or when it stands once and three digits do not follow it, or they do and it is
+// `decimalSeparator`; the others group the whole part in threes. A flag and an out value
+// rather than an optional: this runs for every row, and an optional returned through
+// memory stalls the load that reads it back.
+DigitsRead ReadDigits(std::string_view core, char decimalSeparator, std::int64_t& raw) {
+  constexpr int kMostWholeDigits = 14;
+  constexpr int kMostPlaces = 4;
+  constexpr std::size_t kGroup = 3;
+  std::int64_t number = 0;
   int digits = 0;
-  std::size_t group = 0;
-  bool grouped = false;
-  for (const char c : whole) {
-    if (c >= '0' && c <= '9') {
-      units = units * 10 + (c - '0');
+  std::size_t group = 0;       // digits since the last separator
+  std::size_t firstGroup = 0;  // digits before the first separator
+  bool inThrees = true;        // every group between two separators holds three
+  int points = 0;
+  int commas = 0;
+  char last = 0;  // the last separator
+  for (const char c : core) {
+    if (IsDigit(c)) {
+      number = number * 10 + (c - '0');
       ++group;
-      if (++digits > 14) return false;
-    } else {
-      if (group == 0 || (grouped && group != 3) || (!grouped && group > 3)) return false;
-      grouped = true;
-      group = 0;
+      if (++digits > kMostWholeDigits + kMostPlaces) return DigitsRead::kBad;
+      continue;
     }
+    if (c != '.' && c != ',') return DigitsRead::kNotDigits;
+    if (points + commas == 0) {
+      firstGroup = group;
+    } else {
+      inThrees = inThrees && group == kGroup;
+    }
+    (c == '.' ? points : commas) += 1;
+    last = c;
+    group = 0;
   }
-  if (grouped && group != 3) return false;
-  if (digits == 0 && fraction.empty()) return false;
-  raw = units * Money::kScale + fractionRaw;
-  return true;
+  const int separators = points + commas;
+  const bool lastOnce = (last == '.' ? points : commas) == 1;
+  const bool decimal =
+      separators != 0 &&
+      ((points != 0 && commas != 0) || (lastOnce && (group != kGroup || last == decimalSeparator)));
+  const int places = decimal ? static_cast<int>(group) : 0;
+  // The separators that group the whole part: all but a decimal one.
+  const int grouping = separators - (decimal ? 1 : 0);
+  const bool threes = grouping == 0 || (firstGroup != 0 && firstGroup <= kGroup && inThrees &&
+                                        (decimal || group == kGroup));
+  if (digits == 0 || places > kMostPlaces || digits - places > kMostWholeDigits || !threes) {
+    return DigitsRead::kBad;
+  }
+  constexpr std::array<std::int64_t, 5> kScales = {10000, 1000, 100, 10, 1};
+  static_assert(Money::kScale == 10000);
+  raw = number * kScales[static_cast<std::size_t>(places)];
+  return DigitsRead::kRead;
 }
 
 // Digits grouped by blanks or apostrophes, which `groups` marks in `core`: three digits in
@@ -125,12 +107,11 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
   // Most amounts are digits and separators after a sign, read without a copy.
   const bool signedPlain = !text.empty() && (text.front() == '-' || text.front() == '+');
   const std::string_view plain = text.substr(signedPlain ? 1 : 0);
-  Separators plainAt;
-  if (!plain.empty() && FindSeparators(plain, plainAt)) {
-    std::int64_t raw = 0;
-    if (!ReadDigits(plain, plainAt, decimalSeparator, raw)) return {};
-    return Money::FromRaw(text.front() == '-' ? -raw : raw);
-  }
+  std::int64_t raw = 0;
+  const DigitsRead plainRead =
+      plain.empty() ? DigitsRead::kNotDigits : ReadDigits(plain, decimalSeparator, raw);
+  if (plainRead == DigitsRead::kBad) return {};
+  if (plainRead == DigitsRead::kRead) return Money::FromRaw(text.front() == '-' ? -raw : raw);
   std::string core;
   bool negative = false;
   bool parenthesis = false;
@@ -173,10 +154,8 @@ std::optional<Money> ReadBankAmount(std::string_view text, char decimalSeparator
     grouping = false;
   }
   if (parenthesis || core.empty() || !GroupsOfThree(core, groups)) return {};
-  Separators at;
-  FindSeparators(core, at);  // the core holds digits and separators alone
-  std::int64_t raw = 0;
-  if (!ReadDigits(core, at, decimalSeparator, raw)) return {};
+  // The core holds digits and separators alone.
+  if (ReadDigits(core, decimalSeparator, raw) != DigitsRead::kRead) return {};
   return Money::FromRaw(negative ? -raw : raw);
 }
 

@@ -71,6 +71,14 @@ TEST(ReadBankAmount, ReadsTheFormsBanksWriteAndRefusesTheRest) {
       {"abc", '.', std::nullopt},
       {"", '.', std::nullopt},
       {"123456789012345", '.', std::nullopt},
+      {"12345678901234.5678", '.', 123456789012345678},  // the most digits on either side
+      {"1.234.567", '.', 12345670000},                   // a separator written twice groups
+      {"1234.567", '.', 12345670},
+      {"1234,567", '.', std::nullopt},  // four digits before a group
+      {",234", '.', std::nullopt},
+      {"1,234,5", '.', std::nullopt},
+      {"5.", '.', 50000},
+      {".", '.', std::nullopt},
   };
   for (const AmountCase& c : cases) {
     const std::optional<Money> amount = ReadBankAmount(c.text, c.decimalSeparator);
