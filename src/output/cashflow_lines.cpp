@@ -319,8 +319,8 @@ std::uint32_t MarkBucket(std::uint32_t mark) {
 
 template <typename Entries>
 CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
-                                 MonthRange months, char dateOrder, const ReportActivity& activity,
-                                 ReportForm form) {
+                                 UnlistedCodes unlisted, MonthRange months, char dateOrder,
+                                 const ReportActivity& activity, ReportForm form) {
   // Each selected code has a bucket, numbered as the codes first stand in the selection;
   // bucket 0 stands for a code that is not selected.
   CodeTable<std::uint32_t> bucketOf;
@@ -336,28 +336,45 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
   // One walk over the year sums each section's buckets, and marks and counts the entries
   // whose lines are printed: all of them in the full form, the open items alone in the
   // summary, which prints no line items. An entry's mark is its section and bucket, so
-  // that placing it needs neither its record nor the code table again.
+  // that placing it needs neither its record nor the code table again. A code no category
+  // lists, when such codes count, gets a bucket of its own where it first stands, in or
+  // out of the months.
   const bool lineItems = form == ReportForm::kFull;
+  const bool addUnlisted = unlisted == UnlistedCodes::kOnce;
+  std::vector<std::string_view> unlistedCodes;
   struct Tally {
     std::array<ExactSum, kSections> subtotal{};
     std::array<std::size_t, kSections> count{};
   };
   std::vector<Tally> tallies(buckets);
   std::vector<std::uint32_t> markOf(entries.size(), 0);
-  WalkEntriesInMonths(entries, months, dateOrder, activity,
-                      [&](const EntryView& entry, std::size_t k) {
-                        const std::uint32_t bucket = bucketOf[entry.Code()];
-                        if (bucket == 0) return;
-                        const Money amount = entry.Amount();
-                        const Section section = SectionOf(amount);
-                        Tally& tally = tallies[bucket];
-                        // Every amount a section holds is positive but for the most
-                        // negative one, kept as stored: its magnitude is what counts.
-                        tally.subtotal[section] += Magnitude(amount.raw);
-                        if (!lineItems && section != kOpenItem) return;
-                        ++tally.count[section];
-                        markOf[k] = Mark(section, bucket);
-                      });
+  WalkEntriesMarkingMonths(entries, months, dateOrder, activity,
+                           [&](const EntryView& entry, std::size_t k, bool inMonths) {
+                             std::uint32_t& bucketOfCode = bucketOf[entry.Code()];
+                             if (bucketOfCode == 0) {
+                               if (!addUnlisted) return;
+                               bucketOfCode = buckets++;
+                               tallies.emplace_back();
+                               unlistedCodes.push_back(entry.Code());
+                             }
+                             if (!inMonths) return;
+                             const std::uint32_t bucket = bucketOfCode;
+                             const Money amount = entry.Amount();
+                             const Section section = SectionOf(amount);
+                             Tally& tally = tallies[bucket];
+                             // Every amount a section holds is positive but for the most
+                             // negative one, kept as stored: its magnitude is what counts.
+                             tally.subtotal[section] += Magnitude(amount.raw);
+                             if (!lineItems && section != kOpenItem) return;
+                             ++tally.count[section];
+                             markOf[k] = Mark(section, bucket);
+                           });
+  // The unlisted codes follow the selection in code order.
+  std::sort(unlistedCodes.begin(), unlistedCodes.end());
+  for (const std::string_view code : unlistedCodes) {
+    categories.push_back(UncategorisedCategory(code));
+    bucketOfCategory.push_back(bucketOf[code]);
+  }
 
   // Each section's records lie bucket after bucket, in year-file order within one; then
   // each category's group is its bucket's stretch.
@@ -408,15 +425,16 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
 CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity) {
-  return SelectSections(entries, std::move(categories), months, dateOrder, activity,
-                        ReportForm::kFull);
+  return SelectSections(entries, std::move(categories), UnlistedCodes::kLeftOut, months, dateOrder,
+                        activity, ReportForm::kFull);
 }
 
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity,
-                                        ReportForm form) {
-  return SelectSections(entries, std::move(categories), months, dateOrder, activity, form);
+                                        ReportForm form, UnlistedCodes unlisted) {
+  return SelectSections(entries, std::move(categories), unlisted, months, dateOrder, activity,
+                        form);
 }
 
 void PutSectionRecords(const CashflowGroups& groups, const TextSink& sink) {

@@ -132,11 +132,13 @@ CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity);
 // For the summary form, the income and expense groups hold their subtotals alone: it
-// prints no line items of them.
+// prints no line items of them. With unlisted codes once, the categories end as
+// WithUncategorisedCodes would list them, found in the same walk.
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity,
-                                        ReportForm form);
+                                        ReportForm form,
+                                        UnlistedCodes unlisted = UnlistedCodes::kLeftOut);
 
 // The records a piece of a section's scratch file holds: few writes, and a piece that
 // stays in the cache.

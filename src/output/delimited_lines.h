@@ -20,11 +20,6 @@ std::string DelimitedLines(const std::vector<EntryView>& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity);
 
-// Whether the entries of codes that no category of the selection lists go out too, once
-// each: for all categories, as WithUncategorisedCodes would list them, without a walk of
-// its own over the year.
-enum class UnlistedCodes { kLeftOut, kOnce };
-
 // The same lines of a year's records added to `text`, for a stream or a file written as
 // they are made.
 void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,

@@ -68,12 +68,16 @@ std::vector<CategoryRecord> AddUncategorisedCodes(std::vector<CategoryRecord> ca
   }
   std::sort(codes.begin(), codes.end());
   for (const std::string_view code : codes) {
-    categories.push_back({std::string(code), FitText(code, kNameWidth)});
+    categories.push_back(UncategorisedCategory(code));
   }
   return categories;
 }
 
 }  // namespace
+
+CategoryRecord UncategorisedCategory(std::string_view code) {
+  return {std::string(code), FitText(code, kNameWidth)};
+}
 
 std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
                                                    const std::vector<EntryView>& entries) {

@@ -87,12 +87,20 @@ std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> c
 std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
                                                    const EntryRecords& entries);
 
-// Walks the year once in file order, showing activity, and hands `take` every entry
-// whose month lies in the range, with its number from 0. `entries` is a vector of views or
-// EntryRecords.
+// The category that stands for a code no category lists, named by its code.
+CategoryRecord UncategorisedCategory(std::string_view code);
+
+// Whether the entries of codes that no category of the selection lists go out too, once
+// each: for all categories, as WithUncategorisedCodes would list them, without a walk of
+// its own over the year.
+enum class UnlistedCodes { kLeftOut, kOnce };
+
+// Walks the year once in file order, showing activity, and hands `take` every entry with
+// its number from 0 and whether its month lies in the range. `entries` is a vector of
+// views or EntryRecords.
 template <typename Entries, typename Take>
-void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrder,
-                         const ReportActivity& activity, Take take) {
+void WalkEntriesMarkingMonths(const Entries& entries, MonthRange months, char dateOrder,
+                              const ReportActivity& activity, Take take) {
   // The bar moves once per this many entries, and the face is told as many steps, one an
   // entry.
   constexpr int kProgressStride = 1024;
@@ -106,8 +114,18 @@ void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrd
     }
     const EntryView entry = entries[static_cast<std::size_t>(k)];
     const int month = EntryMonth(entry.Date(), dateOrder);
-    if (month >= months.begin && month <= months.end) take(entry, static_cast<std::size_t>(k));
+    take(entry, static_cast<std::size_t>(k), month >= months.begin && month <= months.end);
   }
+}
+
+// The same walk handing `take` only the entries whose month lies in the range.
+template <typename Entries, typename Take>
+void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrder,
+                         const ReportActivity& activity, Take take) {
+  WalkEntriesMarkingMonths(entries, months, dateOrder, activity,
+                           [&take](const EntryView& entry, std::size_t k, bool inMonths) {
+                             if (inMonths) take(entry, k);
+                           });
 }
 
 // The two code bytes as one number, for tables keyed by category code.

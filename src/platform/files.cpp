@@ -65,7 +65,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
       recordSize_(other.recordSize_),
-      hook_(other.hook_) {}
+      hook_(other.hook_),
+      knownLength_(other.knownLength_) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -74,6 +75,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     path_ = std::move(other.path_);
     recordSize_ = other.recordSize_;
     hook_ = other.hook_;
+    knownLength_ = other.knownLength_;
   }
   return *this;
 }
@@ -142,8 +144,11 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
   if (k < 1) throw Failure(failures::kBadRecordNumber);
   Before(FileOp::kWrite);
   const off_t offset = static_cast<off_t>(k - 1) * recordSize_;
-  struct stat st {};
-  const off_t lengthBefore = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+  off_t lengthBefore = knownLength_;
+  if (lengthBefore < 0) {
+    struct stat st {};
+    lengthBefore = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put =
@@ -159,10 +164,12 @@ void RecordFile::WriteRecords(int k, std::string_view bytes) {
     if (lengthBefore >= 0 && offset + static_cast<off_t>(done) > lengthBefore) {
       (void)!::ftruncate(fd_, lengthBefore);
     }
+    knownLength_ = -1;
     // A file that could only be opened for reading refuses writes as a read-only file.
     if (err == EBADF) throw Failure(failures::kPathFileAccessError, path_, EROFS);
     ThrowFromErrno(err, true, path_);
   }
+  if (knownLength_ >= 0) knownLength_ = std::max(knownLength_, offset + static_cast<off_t>(done));
 }
 
 void RecordFile::Flush() {
@@ -278,7 +285,10 @@ RecordFile FileSystem::CreateEmpty(const fs::path& path, int recordSize) const {
     ::close(fd);
     ThrowFromErrno(err, true, path);
   }
-  return RecordFile(fd, path, recordSize, &hook_);
+  RecordFile file(fd, path, recordSize, &hook_);
+  // Only this handle writes the new file, so it can keep the length itself.
+  file.knownLength_ = 0;
+  return file;
 }
 
 void FileSystem::CheckWritable(std::string_view target) const {

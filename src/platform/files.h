@@ -62,6 +62,8 @@ class RecordFile {
   std::filesystem::path path_;
   int recordSize_ = 1;
   const FaultHook* hook_ = nullptr;
+  // The length as this handle left it, for a file only it writes; -1 when not known.
+  off_t knownLength_ = -1;
 };
 
 // A scratch file that is removed when the object goes away, unless it has been renamed

@@ -65,6 +65,42 @@ TEST(CashflowTextTest, TheSummarysSelectionPrintsWhatTheFullOnesSummaryDoes) {
   EXPECT_NE(item, std::string::npos) << text;
 }
 
+// Codes no category lists, found in the selection's own walk, come out as the year's
+// category list would have them: after the selection, in code order, one out of the months
+// too, and their entries in the right groups.
+TEST(CashflowTextTest, UnlistedCodesFoundInTheWalkAreThoseAllCategoriesList) {
+  struct Line {
+    const char* date;
+    const char* code;
+    std::int64_t raw;
+  };
+  const std::vector<Line> lines = {
+      {"03-01-26", "ZZ", -500}, {"03-02-26", "FO", -120}, {"12-03-26", "MM", 700},
+      {"04-04-26", "AB", 300},  {"05-05-26", "ZZ", 0},    {"06-06-26", "SA", 900},
+      {"01-07-26", "QQ", -40},  {"07-08-26", "AB", -60},
+  };
+  std::string year;
+  for (const Line& line : lines)
+    year += EncodeEntry(MakeEntry(line.date, line.code, line.raw, "n"));
+  const EntryRecords entries(year);
+  const std::vector<CategoryRecord> selection = {
+      MakeCategory("SA", "Pay"), MakeCategory("FO", "Food"), MakeCategory("SA", "Pay again")};
+  CashflowHeading heading;
+  heading.userName = "Unlisted";
+  for (const ReportForm form : {ReportForm::kFull, ReportForm::kSummary}) {
+    const CashflowSelection found =
+        SelectCashflowEntries(entries, selection, {2, 8}, 'A', {}, form, UnlistedCodes::kOnce);
+    const CashflowSelection listed = SelectCashflowEntries(
+        entries, WithUncategorisedCodes(selection, entries), {2, 8}, 'A', {}, form);
+    std::vector<std::string> codes;
+    for (const CategoryRecord& category : found.categories) codes.push_back(category.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"SA", "FO", "SA", "AB", "MM", "QQ", "ZZ"}));
+    EXPECT_EQ(found.categories.back().name, listed.categories.back().name);
+    EXPECT_EQ(CashflowText(found, heading, form, "\n", {}),
+              CashflowText(listed, heading, form, "\n", {}));
+  }
+}
+
 struct BarCase {
   const char* what;
   std::vector<std::int64_t> expenses;  // raw, one category each

@@ -3,6 +3,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -309,6 +311,42 @@ TEST_F(FilesTest, WriteToAFileOpenedReadOnlyFailsWith75) {
       },
       ::testing::ExitedWithCode(failures::kPathFileAccessError), "");
   EXPECT_EQ(dir.ReadFile("2026LWK.DAT"), std::string(58, 'r'));
+}
+
+// A new file's writes, then one the size limit cuts short: the file goes back to exactly
+// what the earlier writes left, whether they appended, left a gap or wrote over the start.
+TEST_F(FilesTest, AWriteCutShortOnANewFileLeavesWhatTheEarlierWritesLeft) {
+  struct Piece {
+    int k;
+    std::string bytes;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> earlier;
+    rlim_t limit;
+    std::string left;
+  };
+  const std::vector<Case> cases = {
+      {"nothing before", {}, 10, ""},
+      {"two appends", {{1, "aaaaa"}, {6, "bbbbb"}}, 15, "aaaaabbbbb"},
+      {"a gap", {{1, "aa"}, {6, "bb"}}, 12, std::string("aa\0\0\0bb", 7)},
+      {"over the start", {{1, "aaaaaaaa"}, {1, "cc"}}, 12, "ccaaaaaa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "out.$$$";
+    const auto writeCutShort = [&] {
+      RecordFile file = files.CreateEmpty(path, 1);
+      for (const Piece& piece : c.earlier) file.WriteRecords(piece.k, piece.bytes);
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{c.limit, c.limit};
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) std::_Exit(1);
+      const int next = static_cast<int>(file.Length()) + 1;
+      std::_Exit(FailureOf([&] { file.WriteRecords(next, std::string(20, 'z')); }) != 0 ? 0 : 2);
+    };
+    EXPECT_EXIT(writeCutShort(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.ReadFile("out.$$$"), c.left);
+  }
 }
 
 }  // namespace

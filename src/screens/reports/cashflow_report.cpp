@@ -78,8 +78,8 @@ void CashflowReport(Session& session, const std::string& selectionFileName,
     const EntryRecords entries(yearRecords);
     // Full whatever the form: the section files hold every line item.
     const CashflowSelection selection = SelectCashflowEntries(
-        entries, CoveredCategories(session, selectionFileName, selectionRecords, entries),
-        heading.months, session.book.dateOrder, activity, ReportForm::kFull);
+        entries, ReadSelection(selectionRecords), heading.months, session.book.dateOrder, activity,
+        ReportForm::kFull, UnlistedCodesOf(session, selectionFileName));
     WriteSection(session, income.Path(), selection.income);
     WriteSection(session, expenses.Path(), selection.expenses);
     WriteSection(session, openItems.Path(), selection.openItems);

@@ -102,10 +102,7 @@ void DelimitedExport(Session& session, const std::string& selectionFileName,
     ShowCreatingReport(session);
     const EntryRecords entries(records);
     const std::vector<CategoryRecord> categories = ReadSelection(selection);
-    // All categories, the year's category file itself, cover the codes it lacks as well.
-    const UnlistedCodes unlisted = selectionFileName == session.book.year.Categories()
-                                       ? UnlistedCodes::kOnce
-                                       : UnlistedCodes::kLeftOut;
+    const UnlistedCodes unlisted = UnlistedCodesOf(session, selectionFileName);
     const MonthRange months{MonthNumber(beginMonth), MonthNumber(endMonth)};
     const ReportActivity activity = ScreenActivity(session);
     const std::string& year = session.book.year.Digits();

@@ -25,13 +25,9 @@ ReportActivity ScreenActivity(Session& session) {
           [&session](std::size_t steps) { ShowWorkingSteps(session, 25, 2, steps); }};
 }
 
-std::vector<CategoryRecord> CoveredCategories(const Session& session,
-                                              const std::string& selectionFileName,
-                                              std::string_view selectionRecords,
-                                              const EntryRecords& entries) {
-  std::vector<CategoryRecord> categories = ReadSelection(selectionRecords);
-  if (selectionFileName != session.book.year.Categories()) return categories;
-  return WithUncategorisedCodes(std::move(categories), entries);
+UnlistedCodes UnlistedCodesOf(const Session& session, const std::string& selectionFileName) {
+  return selectionFileName == session.book.year.Categories() ? UnlistedCodes::kOnce
+                                                             : UnlistedCodes::kLeftOut;
 }
 
 }  // namespace lw

@@ -18,12 +18,8 @@ void ShowCreatingReport(Session& session);
 // The progress bar and the working face of a run.
 ReportActivity ScreenActivity(Session& session);
 
-// The categories a run covers: those of the selection file's records and, when the
-// selection is the year category file itself (all categories), the codes of `entries`
-// that it lacks.
-std::vector<CategoryRecord> CoveredCategories(const Session& session,
-                                              const std::string& selectionFileName,
-                                              std::string_view selectionRecords,
-                                              const EntryRecords& entries);
+// Whether a run covers the codes its selection lacks: only when the selection is the year
+// category file itself (all categories).
+UnlistedCodes UnlistedCodesOf(const Session& session, const std::string& selectionFileName);
 
 }  // namespace lw
