@@ -23,9 +23,9 @@ int RunReportCommand(const ReportArguments& arguments, const FileSystem& files,
         const SettingsRecord& settings = read.settings;
         const EntryRecords entries(read.entries);
         const ReportForm reportForm = full ? ReportForm::kFull : ReportForm::kSummary;
-        const CashflowSelection selection = SelectCashflowEntries(
-            entries, WithUncategorisedCodes(ReadSelection(read.categories), entries), *months,
-            settings.dateOrder, {}, reportForm);
+        const CashflowSelection selection =
+            SelectCashflowEntries(entries, ReadSelection(read.categories), *months,
+                                  settings.dateOrder, {}, reportForm, UnlistedCodes::kOnce);
         CashflowHeading heading;
         heading.userName = settings.userName;
         heading.printedDate = DisplayDateText(today, settings.dateOrder);
