@@ -21,7 +21,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
 std::string YearJournal(std::string_view yearRecords, std::string_view categoryRecords,
                         std::string_view year) {
-  return JournalText(ViewEntries(yearRecords), ReadSelection(categoryRecords),
+  return JournalText(yearRecords, ReadSelection(categoryRecords),
                      {std::string(year), 'A', '$', "Benchmark"});
 }
 

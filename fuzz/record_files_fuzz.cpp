@@ -125,12 +125,13 @@ void CheckSort(lw::Session& session, const std::string& records, std::string_vie
 
 void CheckReportAndExport(std::string_view records, std::string_view categoryRecords,
                           lw::MonthRange months, char dateOrder) {
-  const std::vector<lw::EntryView> entries = lw::ViewEntries(records);
+  const lw::EntryRecords entries(records);
   const std::vector<lw::CategoryRecord> selection = lw::ReadSelection(categoryRecords);
   std::size_t taken = 0;
   Int128 in = 0;
   Int128 out = 0;
-  for (const lw::EntryView& entry : entries) {
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const lw::EntryView entry = entries[k];
     const int month = lw::EntryMonth(entry.Date(), dateOrder);
     if (month < months.begin || month > months.end) continue;
     for (const lw::CategoryRecord& category : selection) {

@@ -317,10 +317,10 @@ std::uint32_t MarkBucket(std::uint32_t mark) {
   return mark & kMarkBucket;
 }
 
-template <typename Entries>
-CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRecord> categories,
-                                 UnlistedCodes unlisted, MonthRange months, char dateOrder,
-                                 const ReportActivity& activity, ReportForm form) {
+CashflowSelection SelectSections(const EntryRecords& entries,
+                                 std::vector<CategoryRecord> categories, UnlistedCodes unlisted,
+                                 MonthRange months, char dateOrder, const ReportActivity& activity,
+                                 ReportForm form) {
   // Each selected code has a bucket, numbered as the codes first stand in the selection;
   // bucket 0 stands for a code that is not selected.
   CodeTable<std::uint32_t> bucketOf;
@@ -421,13 +421,6 @@ CashflowSelection SelectSections(const Entries& entries, std::vector<CategoryRec
 }
 
 }  // namespace
-
-CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
-                                        std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity) {
-  return SelectSections(entries, std::move(categories), UnlistedCodes::kLeftOut, months, dateOrder,
-                        activity, ReportForm::kFull);
-}
 
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,

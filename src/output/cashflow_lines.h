@@ -127,17 +127,13 @@ struct CashflowSelection {
 enum class ReportForm { kSummary, kFull };
 
 // Sorts the entries of the year into the three sections from one walk over them. A
-// category picked twice gets its entries twice.
-CashflowSelection SelectCashflowEntries(const std::vector<EntryView>& entries,
-                                        std::vector<CategoryRecord> categories, MonthRange months,
-                                        char dateOrder, const ReportActivity& activity);
-// For the summary form, the income and expense groups hold their subtotals alone: it
-// prints no line items of them. With unlisted codes once, the categories end as
-// WithUncategorisedCodes would list them, found in the same walk.
+// category picked twice gets its entries twice. For the summary form, the income and
+// expense groups hold their subtotals alone: it prints no line items of them. With unlisted codes
+// once, the categories end as WithUncategorisedCodes would list them, found in the same walk.
 CashflowSelection SelectCashflowEntries(const EntryRecords& entries,
                                         std::vector<CategoryRecord> categories, MonthRange months,
                                         char dateOrder, const ReportActivity& activity,
-                                        ReportForm form,
+                                        ReportForm form = ReportForm::kFull,
                                         UnlistedCodes unlisted = UnlistedCodes::kLeftOut);
 
 // The records a piece of a section's scratch file holds: few writes, and a piece that

@@ -111,10 +111,11 @@ char* PutDelimitedLine(char* to, const EntryView& entry, const YearPiece& year) 
   return PutPlain(to, kLineEnd);
 }
 
-template <typename Entries>
-void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>& selection,
-                       UnlistedCodes unlisted, MonthRange months, char dateOrder,
-                       std::string_view year, const ReportActivity& activity, TextBlock& text) {
+}  // namespace
+
+void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
+                         UnlistedCodes unlisted, MonthRange months, char dateOrder,
+                         std::string_view year, const ReportActivity& activity, TextBlock& text) {
   // How often each code stands in the selection: the number of times its entries go out.
   CodeTable<int> picks;
   for (const CategoryRecord& category : selection) ++picks[FitText(category.code, 2)];
@@ -130,21 +131,13 @@ void AddDelimitedLines(const Entries& entries, const std::vector<CategoryRecord>
                       });
 }
 
-}  // namespace
-
-void WriteDelimitedLines(const EntryRecords& entries, const std::vector<CategoryRecord>& selection,
-                         UnlistedCodes unlisted, MonthRange months, char dateOrder,
-                         std::string_view year, const ReportActivity& activity, TextBlock& text) {
-  AddDelimitedLines(entries, selection, unlisted, months, dateOrder, year, activity, text);
-}
-
-std::string DelimitedLines(const std::vector<EntryView>& entries,
+std::string DelimitedLines(const EntryRecords& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity) {
   constexpr std::size_t kLineGuess = 80;
   TextBlock text(nullptr, entries.size() * kLineGuess);
-  AddDelimitedLines(entries, selection, UnlistedCodes::kLeftOut, months, dateOrder, year, activity,
-                    text);
+  WriteDelimitedLines(entries, selection, UnlistedCodes::kLeftOut, months, dateOrder, year,
+                      activity, text);
   return std::move(text).Finish();
 }
 

@@ -16,7 +16,7 @@ namespace lw {
 // UTF-8 with CR LF ends: the date with the four-digit `year`, the code, the amount as a
 // plain number and the note with its double quotes blanked. An entry is written once for
 // each time its category stands in the selection.
-std::string DelimitedLines(const std::vector<EntryView>& entries,
+std::string DelimitedLines(const EntryRecords& entries,
                            const std::vector<CategoryRecord>& selection, MonthRange months,
                            char dateOrder, std::string_view year, const ReportActivity& activity);
 

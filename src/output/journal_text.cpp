@@ -107,8 +107,7 @@ struct CodeTexts {
 // them from 1.
 class AccountsByCode {
  public:
-  template <typename Entries>
-  AccountsByCode(const Entries& entries, const std::vector<CategoryRecord>& categories) {
+  AccountsByCode(const EntryRecords& entries, const std::vector<CategoryRecord>& categories) {
     std::vector<std::string> names;
     for (const CategoryRecord& category : categories) {
       const std::string code = FitText(category.code, 2);
@@ -166,8 +165,7 @@ std::uint16_t DateSlot(const Dated& dated) {
 
 class JournalWriter {
  public:
-  template <typename Entries>
-  JournalWriter(const JournalBook& book, const Entries& entries,
+  JournalWriter(const JournalBook& book, const EntryRecords& entries,
                 const std::vector<CategoryRecord>& categories)
       : book_(book),
         yearNumber_(std::stoi(book.year)),
@@ -242,21 +240,9 @@ class JournalWriter {
   AccountsByCode accounts_;
 };
 
-// The records of a year file as entries, in place.
-class RecordEntries {
- public:
-  explicit RecordEntries(std::string_view records) : records_(records) {}
-  std::size_t size() const { return records_.size() / kSize; }
-  EntryView operator[](std::size_t k) const { return {records_.substr(k * kSize, kSize)}; }
-
- private:
-  static constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
-  std::string_view records_;
-};
-
 // The journal into `out`, handed to `grown` after every transaction.
-template <typename Entries, typename Grown>
-void WriteJournalText(const Entries& entries, const std::vector<CategoryRecord>& categories,
+template <typename Grown>
+void WriteJournalText(const EntryRecords& entries, const std::vector<CategoryRecord>& categories,
                       const JournalBook& book, std::string& out, Grown grown) {
   const JournalWriter writer(book, entries, categories);
   writer.Heading(out);
@@ -297,8 +283,9 @@ std::string JournalAccountName(std::string_view cp437Name) {
   return Utf8(joined);
 }
 
-std::string JournalText(const std::vector<EntryView>& entries,
-                        const std::vector<CategoryRecord>& categories, const JournalBook& book) {
+std::string JournalText(std::string_view records, const std::vector<CategoryRecord>& categories,
+                        const JournalBook& book) {
+  const EntryRecords entries(records);
   std::string out;
   out.reserve(entries.size() * 160 + 256);
   WriteJournalText(entries, categories, book, out, [](const std::string&) {});
@@ -315,7 +302,7 @@ void WriteJournal(std::string_view records, const std::vector<CategoryRecord>& c
     to.write(text.data(), static_cast<std::streamsize>(text.size()));
     text.clear();
   };
-  WriteJournalText(RecordEntries(records), categories, book, out, [&write](std::string& text) {
+  WriteJournalText(EntryRecords(records), categories, book, out, [&write](std::string& text) {
     if (text.size() >= kPiece) write(text);
   });
   write(out);

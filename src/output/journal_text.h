@@ -31,8 +31,8 @@ std::string JournalAccountName(std::string_view cp437Name);
 // also keeps a note that begins with "(", "*" or "!" a description. An entry whose
 // stored date has no month is left out with a comment line; a day past its month's
 // end is moved to the nearest day of the month, with the stored date in a comment.
-std::string JournalText(const std::vector<EntryView>& entries,
-                        const std::vector<CategoryRecord>& categories, const JournalBook& book);
+std::string JournalText(std::string_view records, const std::vector<CategoryRecord>& categories,
+                        const JournalBook& book);
 
 // The same journal of a year file's counted records written to `to` in pieces as it is
 // made, so that a year's journal is never held whole.

@@ -34,15 +34,6 @@ int MonthOfNumberLiteral(std::string_view field) {
   return value.raw % kWhole == 0 ? static_cast<int>(value.raw / kWhole) : 0;
 }
 
-std::vector<EntryView> ViewEntries(std::string_view records) {
-  std::vector<EntryView> entries;
-  entries.reserve(records.size() / EntryRecord::kSize);
-  for (std::size_t at = 0; at + EntryRecord::kSize <= records.size(); at += EntryRecord::kSize) {
-    entries.push_back({records.substr(at, EntryRecord::kSize)});
-  }
-  return entries;
-}
-
 std::vector<CategoryRecord> ReadSelection(std::string_view records) {
   std::vector<CategoryRecord> categories;
   for (std::size_t at = 0; at + CategoryRecord::kSize <= records.size();
@@ -52,11 +43,12 @@ std::vector<CategoryRecord> ReadSelection(std::string_view records) {
   return categories;
 }
 
-namespace {
+CategoryRecord UncategorisedCategory(std::string_view code) {
+  return {std::string(code), FitText(code, kNameWidth)};
+}
 
-template <typename Entries>
-std::vector<CategoryRecord> AddUncategorisedCodes(std::vector<CategoryRecord> categories,
-                                                  const Entries& entries) {
+std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
+                                                   const EntryRecords& entries) {
   CodeTable<char> known;
   for (const CategoryRecord& category : categories) known[FitText(category.code, 2)] = 1;
   std::vector<std::string_view> codes;
@@ -71,22 +63,6 @@ std::vector<CategoryRecord> AddUncategorisedCodes(std::vector<CategoryRecord> ca
     categories.push_back(UncategorisedCategory(code));
   }
   return categories;
-}
-
-}  // namespace
-
-CategoryRecord UncategorisedCategory(std::string_view code) {
-  return {std::string(code), FitText(code, kNameWidth)};
-}
-
-std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
-                                                   const std::vector<EntryView>& entries) {
-  return AddUncategorisedCodes(std::move(categories), entries);
-}
-
-std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
-                                                   const EntryRecords& entries) {
-  return AddUncategorisedCodes(std::move(categories), entries);
 }
 
 }  // namespace lw

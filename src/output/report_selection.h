@@ -59,11 +59,7 @@ struct EntryView {
   std::string_view Note() const { return bytes.substr(18, 40); }
 };
 
-// Every whole record of a year file's counted bytes.
-std::vector<EntryView> ViewEntries(std::string_view records);
-
-// The same records read where they lie, by number from 0, without a view of each kept:
-// for the walks of a form that reads a whole year once.
+// Every whole record of a year file's counted bytes, read where it lies, by number from 0.
 class EntryRecords {
  public:
   explicit EntryRecords(std::string_view records) : records_(records) {}
@@ -83,8 +79,6 @@ std::vector<CategoryRecord> ReadSelection(std::string_view records);
 // for each code of an entry that none of them has, named by its code, in code order, so
 // that what covers all categories covers every entry.
 std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
-                                                   const std::vector<EntryView>& entries);
-std::vector<CategoryRecord> WithUncategorisedCodes(std::vector<CategoryRecord> categories,
                                                    const EntryRecords& entries);
 
 // The category that stands for a code no category lists, named by its code.
@@ -96,10 +90,9 @@ CategoryRecord UncategorisedCategory(std::string_view code);
 enum class UnlistedCodes { kLeftOut, kOnce };
 
 // Walks the year once in file order, showing activity, and hands `take` every entry with
-// its number from 0 and whether its month lies in the range. `entries` is a vector of
-// views or EntryRecords.
-template <typename Entries, typename Take>
-void WalkEntriesMarkingMonths(const Entries& entries, MonthRange months, char dateOrder,
+// its number from 0 and whether its month lies in the range.
+template <typename Take>
+void WalkEntriesMarkingMonths(const EntryRecords& entries, MonthRange months, char dateOrder,
                               const ReportActivity& activity, Take take) {
   // The bar moves once per this many entries, and the face is told as many steps, one an
   // entry.
@@ -119,8 +112,8 @@ void WalkEntriesMarkingMonths(const Entries& entries, MonthRange months, char da
 }
 
 // The same walk handing `take` only the entries whose month lies in the range.
-template <typename Entries, typename Take>
-void WalkEntriesInMonths(const Entries& entries, MonthRange months, char dateOrder,
+template <typename Take>
+void WalkEntriesInMonths(const EntryRecords& entries, MonthRange months, char dateOrder,
                          const ReportActivity& activity, Take take) {
   WalkEntriesMarkingMonths(entries, months, dateOrder, activity,
                            [&take](const EntryView& entry, std::size_t k, bool inMonths) {

@@ -55,11 +55,11 @@ TEST(BookWithoutScreenTest, ImportsAStatementAndReportsItsCashFlow) {
   EXPECT_EQ(book.currencySymbol, '#');
   const std::string records = ReadRecords(book, book.year.Entries(), EntryRecord::kSize);
   const std::string categories = ReadRecords(book, book.year.Categories(), CategoryRecord::kSize);
-  const std::vector<EntryView> entries = ViewEntries(records);
+  const EntryRecords entries(records);
   ASSERT_EQ(entries.size(), 4U);
   // Newest first, the import's entries among the year's own.
-  EXPECT_EQ(entries.front().Date(), "04-02-26");
-  EXPECT_EQ(entries.back().Date(), "03-01-26");
+  EXPECT_EQ(entries[0].Date(), "04-02-26");
+  EXPECT_EQ(entries[3].Date(), "03-01-26");
 
   const MonthRange march{3, 3};
   const CashflowSelection selection =

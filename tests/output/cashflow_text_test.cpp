@@ -18,7 +18,7 @@ TEST(CashflowTextTest, AStreamedReportIsTheWholeReportInPieces) {
                                   (k % 5 - 2) * 12345, "note " + std::to_string(k)));
   }
   const CashflowSelection selection = SelectCashflowEntries(
-      ViewEntries(year), {MakeCategory("FO", "Food"), MakeCategory("SA", "Pay")}, {2, 8}, 'A', {});
+      EntryRecords(year), {MakeCategory("FO", "Food"), MakeCategory("SA", "Pay")}, {2, 8}, 'A', {});
   CashflowHeading heading;
   heading.userName = "Streamed";
   heading.printedDate = "12-22-2026";
@@ -123,7 +123,7 @@ TEST(CashflowTextTest, ABarOfAHalfRoundsToEven) {
       year += EncodeEntry(MakeEntry("03-01-26", code, -c.expenses[k], ""));
     }
     const CashflowSelection selection =
-        SelectCashflowEntries(ViewEntries(year), categories, {1, 12}, 'A', {});
+        SelectCashflowEntries(EntryRecords(year), categories, {1, 12}, 'A', {});
     const std::string text = CashflowText(selection, {}, ReportForm::kSummary, "\n", {});
     for (std::size_t k = 0; k < c.bars.size(); ++k) {
       const std::size_t line = text.find("\nCategory " + std::to_string(k));
@@ -165,7 +165,7 @@ TEST(CashflowTextTest, ALineItemIsItsFieldsAfterTheSymbolAndBeforeTheLineEnd) {
     SCOPED_TRACE(c.what);
     const std::string year = EncodeEntry(MakeEntry("03-01-26", "FO", c.raw, c.note));
     const CashflowSelection selection =
-        SelectCashflowEntries(ViewEntries(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
+        SelectCashflowEntries(EntryRecords(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
     CashflowHeading heading;
     heading.currencySymbol = c.symbol;
     const std::string text = CashflowText(selection, heading, ReportForm::kFull, c.lineEnd, {});
@@ -185,7 +185,7 @@ TEST(CashflowTextTest, TheOpenItemsBarStartsAtTheFirstAndEndsAtTheLast) {
     std::string year;
     for (int k = 0; k < count; ++k) year += EncodeEntry(MakeEntry("03-01-26", "FO", 0, ""));
     const CashflowSelection selection =
-        SelectCashflowEntries(ViewEntries(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
+        SelectCashflowEntries(EntryRecords(year), {MakeCategory("FO", "Food")}, {1, 12}, 'A', {});
     std::vector<int> steps;
     ReportActivity activity;
     activity.progress = [&](const std::string& caption, int current, int total) {

@@ -61,7 +61,7 @@ TEST(DelimitedLinesTest, NotesHaveTheirQuotesBlankedAndTheirGlyphsInUtf8) {
     SCOPED_TRACE(c.expected);
     const std::string records = Record(c.date, c.code, -125000, c.note);
     const std::vector<CategoryRecord> selection = {{c.code, FitText("Any", 16)}};
-    EXPECT_EQ(DelimitedLines(ViewEntries(records), selection, {1, 12}, 'A', "2026", {}),
+    EXPECT_EQ(DelimitedLines(EntryRecords(records), selection, {1, 12}, 'A', "2026", {}),
               c.expected);
   }
 }
@@ -74,7 +74,7 @@ TEST(DelimitedLinesTest, ALongYearAndACodeListedTwice) {
                                              {"SA", FitText("Again", 16)}};
   const std::string line =
       "\"02-01-123456789012345\",\"SA\",\" 1200 \",\"" + Padded("Pay", 37) + "\"\r\n";
-  EXPECT_EQ(DelimitedLines(ViewEntries(records), twice, {1, 12}, 'A', "123456789012345", {}),
+  EXPECT_EQ(DelimitedLines(EntryRecords(records), twice, {1, 12}, 'A', "123456789012345", {}),
             line + line);
 }
 
