@@ -6,21 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "book/ascii_digit.h"
 #include "book/money.h"
 #include "output/report_selection.h"
 
 namespace lw {
 
-// The month of a whole entry record as EntryMonth reads its date, the two digits of the
-// rule read where they lie: the tables take it for every entry of a year.
+// The month of a whole entry record as EntryMonth reads its date, which lies before the
+// code: the tables take it for every entry of a year.
 inline int RecordMonth(const char* record, char dateOrder) {
-  const char* digits = record + (dateOrder == 'E' ? 3 : 0);
-  if ((dateOrder == 'A' || dateOrder == 'E') && IsDigit(digits[0]) && IsDigit(digits[1])) {
-    return (digits[0] - '0') * 10 + (digits[1] - '0');
-  }
-  constexpr std::size_t kDateWidth = 8;
-  return EntryMonth(std::string_view(record, kDateWidth), dateOrder);
+  return EntryMonth(std::string_view(record, EntryRecord::kCodeAt), dateOrder);
 }
 
 // A row's code and sixteen-character name as the text tables begin it, in UTF-8.
