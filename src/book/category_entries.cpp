@@ -10,10 +10,8 @@
 namespace lw {
 namespace {
 
-constexpr std::size_t kCodeOffset = 8;
-
 bool HasCode(std::string_view entry, std::string_view code) {
-  return entry.substr(kCodeOffset, 2) == code;
+  return entry.substr(EntryRecord::kCodeAt, 2) == code;
 }
 
 int CountWithCode(std::string_view records, std::string_view code) {
@@ -31,7 +29,7 @@ std::string Recoded(std::string records, std::string_view tail, std::string_view
   const auto size = static_cast<std::size_t>(EntryRecord::kSize);
   for (int k = 1; k <= n; ++k) {
     if (HasCode(RecordAt(records, EntryRecord::kSize, k), oldCode)) {
-      records.replace(static_cast<std::size_t>(k - 1) * size + kCodeOffset, 2, newCode);
+      records.replace(static_cast<std::size_t>(k - 1) * size + EntryRecord::kCodeAt, 2, newCode);
     }
   }
   records += tail;

@@ -179,8 +179,7 @@ SettingsRecord DecodeSettings(std::string_view bytes) {
 }
 
 Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart) {
-  constexpr std::size_t kAmountOffset = 10;
-  const std::size_t start = std::min(fileBytes.size(), recordStart + kAmountOffset);
+  const std::size_t start = std::min(fileBytes.size(), recordStart + EntryRecord::kAmountAt);
   RecordReader in(fileBytes.substr(start), 8);
   return Money::FromRaw(in.Int64());
 }

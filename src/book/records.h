@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,6 +25,10 @@ std::string FitText(std::string_view text, std::size_t width);
 
 struct EntryRecord {
   static constexpr int kSize = 58;
+  // Where the fields after the date lie, for walks that read them in place.
+  static constexpr std::size_t kCodeAt = 8;
+  static constexpr std::size_t kAmountAt = 10;
+  static constexpr std::size_t kNoteAt = 18;
   std::string entryDate = std::string(8, ' ');     // offset 0
   std::string categoryCode = std::string(2, ' ');  // offset 8
   Money amount;                                    // offset 10
@@ -85,12 +90,11 @@ Money PartialEntryAmountAt(std::string_view fileBytes, std::size_t recordStart);
 // since sums run over every record of a year: a whole amount on a little-endian host is
 // loaded as it stands.
 inline Money EntryAmountAt(std::string_view fileBytes, std::size_t recordStart) {
-  constexpr std::size_t kAmountOffset = 10;
   constexpr std::size_t kAmountBytes = 8;
   if constexpr (std::endian::native == std::endian::little) {
-    if (recordStart + kAmountOffset + kAmountBytes <= fileBytes.size()) {
+    if (recordStart + EntryRecord::kAmountAt + kAmountBytes <= fileBytes.size()) {
       std::int64_t raw = 0;
-      std::memcpy(&raw, fileBytes.data() + recordStart + kAmountOffset, kAmountBytes);
+      std::memcpy(&raw, fileBytes.data() + recordStart + EntryRecord::kAmountAt, kAmountBytes);
       return Money::FromRaw(raw);
     }
   }

@@ -118,13 +118,11 @@ BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRec
     slotOf[code] = static_cast<std::uint32_t>(codes.size());
   }
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
-  constexpr std::size_t kCodeAt = 8;
-  constexpr std::size_t kAmountAt = 10;
   const char* const end = records.data() + records.size() / kSize * kSize;
   for (const char* record = records.data(); record != end; record += kSize) {
     const int month = RecordMonth(record, dateOrder);
     if (month < months.begin || month > months.end) continue;
-    const std::string_view code(record + kCodeAt, 2);
+    const std::string_view code(record + EntryRecord::kCodeAt, 2);
     std::uint32_t& slot = slotOf[code];
     if (slot == 0) [[unlikely]] {
       codes.emplace_back(code);
@@ -132,7 +130,7 @@ BudgetTable TallyBudgets(std::string_view records, const std::vector<CategoryRec
       slot = static_cast<std::uint32_t>(codes.size());
     }
     std::int64_t amount = 0;
-    std::memcpy(&amount, record + kAmountAt, sizeof amount);
+    std::memcpy(&amount, record + EntryRecord::kAmountAt, sizeof amount);
     actuals[slot - 1] += amount;
   }
 

@@ -35,8 +35,6 @@ bool HasQuote(std::uint64_t word) {
 }
 
 // The entry's fields where its record holds them.
-constexpr std::size_t kCodeAt = 8;
-constexpr std::size_t kNoteAt = 18;
 
 // True when the record's date and code are plain ASCII and its note also has no double
 // quote, as in most records: then the line is the fields copied as they stand. The date is
@@ -45,9 +43,9 @@ bool PlainFields(const char* record) {
   static_assert(kNote % 8 == 0);
   std::uint64_t date = 0;
   std::memcpy(&date, record, sizeof date);
-  bool plain =
-      EightPlainAscii(date) & IsPlainAscii(record[kCodeAt]) & IsPlainAscii(record[kCodeAt + 1]);
-  for (std::size_t at = kNoteAt; at < kNoteAt + kNote; at += 8) {
+  bool plain = EightPlainAscii(date) & IsPlainAscii(record[EntryRecord::kCodeAt]) &
+               IsPlainAscii(record[EntryRecord::kCodeAt + 1]);
+  for (std::size_t at = EntryRecord::kNoteAt; at < EntryRecord::kNoteAt + kNote; at += 8) {
     std::uint64_t word = 0;
     std::memcpy(&word, record + at, sizeof word);
     plain &= EightPlainAscii(word) & !HasQuote(word);
@@ -92,20 +90,21 @@ char* PutDelimitedLine(char* to, const EntryView& entry, const YearPiece& year) 
   }
   to = year.Put(to);
   if (plain) {
-    std::memcpy(to, record + kCodeAt, kCode);
+    std::memcpy(to, record + EntryRecord::kCodeAt, kCode);
     to += kCode;
   } else {
-    to = PutAsUtf8(to, std::string_view(record + kCodeAt, kCode));
+    to = PutAsUtf8(to, std::string_view(record + EntryRecord::kCodeAt, kCode));
   }
   to = PutPlain(to, kBetween);
   to = PutPrintedNumber(to, entry.Amount());
   to = PutPlain(to, kBetween);
   if (plain) {
-    std::memcpy(to, record + kNoteAt, kNote);
+    std::memcpy(to, record + EntryRecord::kNoteAt, kNote);
     to += kNote;
   } else {
     char blanked[kNote];
-    std::replace_copy(record + kNoteAt, record + kNoteAt + kNote, blanked, '"', ' ');
+    std::replace_copy(record + EntryRecord::kNoteAt, record + EntryRecord::kNoteAt + kNote, blanked,
+                      '"', ' ');
     to = PutAsUtf8(to, std::string_view(blanked, kNote));
   }
   return PutPlain(to, kLineEnd);

@@ -59,10 +59,9 @@ MonthlyTable TallyMonths(std::string_view records, const std::vector<CategoryRec
   std::vector<MonthSums> sums(categorised);
   MonthSums expenses{};
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
-  constexpr std::size_t kCodeAt = 8;
   for (std::size_t at = 0; at + kSize <= records.size(); at += kSize) {
     const char* record = records.data() + at;
-    const std::string_view code(record + kCodeAt, 2);
+    const std::string_view code(record + EntryRecord::kCodeAt, 2);
     std::uint16_t& row = rowOf[code];
     // A code without a category has its row whether or not its entries count.
     if (row == 0) {

@@ -86,8 +86,6 @@ void YearlyTally::AddEntries(std::string_view records) {
   if (order != 'A' && order != 'E') return;
   const std::size_t monthAt = order == 'E' ? 3 : 0;
   constexpr auto kSize = static_cast<std::size_t>(EntryRecord::kSize);
-  constexpr std::size_t kCodeAt = 8;
-  constexpr std::size_t kAmountAt = 10;
   // The walk covers every entry of every year: the fields are read where they lie, an
   // entry that does not count adds zero rather than taking a branch, and the sums and
   // the tables are read through pointers held for it, taken again when a row is added.
@@ -101,13 +99,13 @@ void YearlyTally::AddEntries(std::string_view records) {
     std::memcpy(&pair, record + monthAt, sizeof pair);
     std::int64_t counted = counts[pair];
     if (counted == kAskEntryMonth) [[unlikely]] {
-      const int month = EntryMonth(std::string_view(record, kCodeAt), order);
+      const int month = EntryMonth(std::string_view(record, EntryRecord::kCodeAt), order);
       counted = month >= 1 && month <= 12 ? 1 : 0;
     }
     std::int64_t amount = 0;
-    std::memcpy(&amount, record + kAmountAt, sizeof amount);
+    std::memcpy(&amount, record + EntryRecord::kAmountAt, sizeof amount);
     amount &= -counted;
-    const std::string_view code(record + kCodeAt, 2);
+    const std::string_view code(record + EntryRecord::kCodeAt, 2);
     std::uint32_t number = rows[CodeKey(code)];
     if (number == 0) [[unlikely]] {
       // Only an entry that counts gives its code a row.

@@ -56,9 +56,6 @@ std::array<char, 8> EntryDateOf(const CivilDate& date, char dateOrder) {
   return text;
 }
 
-// Where an entry's two-byte category code stands in its record.
-constexpr std::size_t kEntryCodeAt = 8;
-
 // The entries of the year by date, amount and note, what makes an entry the same as
 // another whatever its category; each stands for one equal row of a statement.
 class SameEntries {
@@ -98,8 +95,8 @@ class SameEntries {
       Slot& slot = slots_[at];
       if (slot.tag != Tag(hash) || slot.record == kUsed) continue;
       const std::string_view record = Record(slot.record);
-      if (record.substr(0, kCodeAt) == encoded.substr(0, kCodeAt) &&
-          record.substr(kAmountAt) == encoded.substr(kAmountAt)) {
+      if (record.substr(0, EntryRecord::kCodeAt) == encoded.substr(0, EntryRecord::kCodeAt) &&
+          record.substr(EntryRecord::kAmountAt) == encoded.substr(EntryRecord::kAmountAt)) {
         slot.record = kUsed;
         return true;
       }
@@ -110,8 +107,6 @@ class SameEntries {
  private:
   static constexpr std::uint32_t kEmpty = UINT32_MAX;
   static constexpr std::uint32_t kUsed = UINT32_MAX - 1;
-  static constexpr std::size_t kCodeAt = kEntryCodeAt;
-  static constexpr std::size_t kAmountAt = 10;
 
   // Open addressing, linear probing, the table at most half full so that a probe seldom
   // runs past a few slots. The tag, the hash's upper half, spares most
@@ -132,7 +127,7 @@ class SameEntries {
       std::memcpy(&value, record.data() + at, sizeof value);
       return value;
     };
-    static_assert(kAmountAt + 6 * 8 == EntryRecord::kSize);
+    static_assert(EntryRecord::kAmountAt + 6 * 8 == EntryRecord::kSize);
     const std::uint64_t first = ((word(0) * kMix ^ word(18)) * kMix ^ word(34)) * kMix;
     const std::uint64_t second = ((word(10) * kMix ^ word(26)) * kMix ^ word(42)) * kMix;
     const std::uint64_t hash = (first ^ (second >> 7) ^ word(50)) * kMix;
@@ -194,7 +189,7 @@ Plan PlanImport(const Statement& statement, const std::vector<ImportRule>& rules
       continue;
     }
     const std::string& entryCode = rule ? rule->code : *code;
-    entryCode.copy(records.data() + entryAt + kEntryCodeAt, 2);
+    entryCode.copy(records.data() + entryAt + EntryRecord::kCodeAt, 2);
     const std::string_view entry = std::string_view(records).substr(entryAt);
     if (existing.TakeEqual(entry, hash)) {
       plan.skipped.records.append(entry);

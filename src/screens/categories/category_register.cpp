@@ -27,8 +27,6 @@ constexpr int kListBottom = 22;
 constexpr int kListColumn = 5;
 constexpr int kPointerColumn = 3;
 constexpr int kPageSize = 20;
-constexpr std::size_t kCodeOffset = 8;
-constexpr std::size_t kNoteOffset = 18;
 constexpr int kF2 = select_codes::kF1 + 1;
 
 // How one showing of the register ends. The copy is already gone when any of them runs.
@@ -69,7 +67,7 @@ std::string CollectCategoryEntries(Session& session, const std::string& code) {
   std::string matching;
   for (int k = 1; k <= CountOf(all); ++k) {
     const std::string_view record = RecordOf(all, k);
-    if (record.substr(kCodeOffset, 2) == code) matching += record;
+    if (record.substr(EntryRecord::kCodeAt, 2) == code) matching += record;
   }
   return matching;
 }
@@ -199,8 +197,8 @@ int FindEntryLike(Session& session, std::string_view chosen) {
   const std::string all = ReadYearRecords(session);
   for (int k = 1; k <= CountOf(all); ++k) {
     const std::string_view record = RecordOf(all, k);
-    if (record.substr(0, kCodeOffset + 2) == chosen.substr(0, kCodeOffset + 2) &&
-        record.substr(kNoteOffset) == chosen.substr(kNoteOffset)) {
+    if (record.substr(0, EntryRecord::kCodeAt + 2) == chosen.substr(0, EntryRecord::kCodeAt + 2) &&
+        record.substr(EntryRecord::kNoteAt) == chosen.substr(EntryRecord::kNoteAt)) {
       return k;
     }
   }

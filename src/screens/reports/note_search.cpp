@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kStatusRow = 23;
 constexpr int kEditKey = select_codes::kF1 + 2;  // F3
-constexpr std::size_t kNoteOffset = 18;
 constexpr std::size_t kNoteWidth = 40;
 constexpr std::size_t kBlock = 8;  // note bytes looked at in one go
 
@@ -233,7 +232,8 @@ bool EscPressed(Session& session) {
 
 // The note of record k (from 1) of what ReadRecords returned, which holds it whole.
 const char* NoteOf(const std::string& records, int k) {
-  return records.data() + static_cast<std::size_t>(k - 1) * EntryRecord::kSize + kNoteOffset;
+  return records.data() + static_cast<std::size_t>(k - 1) * EntryRecord::kSize +
+         EntryRecord::kNoteAt;
 }
 
 }  // namespace
