@@ -68,7 +68,7 @@ void BM_PlainBrowserLoad(benchmark::State& state) {
     std::ofstream out(path, std::ios::binary);
     out << ReportLikeText(static_cast<int>(state.range(0)));
   }
-  const std::string work = (year.Directory() / "plain.$$$").string();
+  const std::string work = year.PlainScratchPath();
   PlainScreen screen;
   std::string records(kBufferBytes + kLineWidth, ' ');
   const std::string blanks(kLineWidth, ' ');

@@ -55,7 +55,7 @@ void BM_PlainBudgetScreen(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
   WriteBudgets(year);
   const std::string budgets = (year.Directory() / year.book.year.Budget()).string();
-  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string entries = year.EntriesPath();
   const std::string categories = (year.Directory() / year.book.year.Categories()).string();
   std::vector<std::int64_t> budgeted;
   std::vector<std::int64_t> actual;

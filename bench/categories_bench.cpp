@@ -38,9 +38,9 @@ BENCHMARK(BM_RemoveCategoryEntries)->Arg(32767)->Unit(benchmark::kMillisecond);
 class PlainCategoryYear {
  public:
   explicit PlainCategoryYear(const MaximalYear& year)
-      : entries_((year.Directory() / year.book.year.Entries()).string()),
+      : entries_(year.EntriesPath()),
         categories_((year.Directory() / year.book.year.Categories()).string()),
-        scratch_((year.Directory() / "plain.$$$").string()) {}
+        scratch_(year.PlainScratchPath()) {}
 
   bool Remove(const std::string& code) const {
     const PlainBytes bytes = ReadPlainly(entries_);

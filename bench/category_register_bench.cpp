@@ -38,8 +38,8 @@ void BM_PlainCategoryRegisterStart(benchmark::State& state) {
   constexpr int kPageRows = 20;
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
   const std::string code = year.CategoryBytes().substr(0, 2);
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string copy = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string copy = year.PlainScratchPath();
   PlainScreen screen;
   std::string matching;
   std::string line;

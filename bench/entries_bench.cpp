@@ -43,8 +43,8 @@ void BM_PlainInsertEntryInOrder(benchmark::State& state) {
   std::string entry = year.YearBytes().substr(middle * kPlainEntrySize, kPlainEntrySize);
   entry.replace(kPlainNoteOffset, kPlainNoteWidth, FitText("inserted", kPlainNoteWidth));
   const int key = PlainDateKey(entry.data());
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string scratch = year.PlainScratchPath();
   for (auto _ : state) {
     state.PauseTiming();
     year.WriteFiles();
@@ -92,8 +92,8 @@ BENCHMARK(BM_DeleteEntry)->Arg(32767)->Unit(benchmark::kMillisecond);
 void BM_PlainDeleteEntry(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
   const std::size_t at = static_cast<std::size_t>(state.range(0) / 2 - 1) * kPlainEntrySize;
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string scratch = year.PlainScratchPath();
   for (auto _ : state) {
     state.PauseTiming();
     year.WriteFiles();

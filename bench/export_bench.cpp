@@ -36,10 +36,10 @@ BENCHMARK(BM_DelimitedExport)->Arg(32767)->Unit(benchmark::kMillisecond);
 void BM_PlainDelimitedExport(benchmark::State& state) {
   constexpr std::size_t kCategorySize = 18;
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
-  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string entries = year.EntriesPath();
   const std::string categories = (year.Directory() / year.book.year.Categories()).string();
   const std::string output = (year.Directory() / "export.csv").string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string scratch = year.PlainScratchPath();
   std::vector<bool> listed(kPlainCodes);
   std::string text;
   for (auto _ : state) {

@@ -57,7 +57,7 @@ BENCHMARK(BM_PlainCsvParse)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_PlainYearReplacement(benchmark::State& state) {
   MaximalYear year({.entries = kImportYearEntries});
   const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string scratch = year.PlainScratchPath();
   const std::string bytes(static_cast<std::size_t>(state.range(0)) * EntryRecord::kSize, ' ');
   for (auto _ : state) {
     if (!ReplacePlainly(path, scratch, bytes)) {

@@ -70,7 +70,7 @@ void PlainOfxFloor(benchmark::State& state, OfxForm form) {
   const std::string statement = (year.Directory() / "statement.ofx").string();
   PlaceFile(year, "statement.ofx", OfxStatementText(static_cast<int>(state.range(0)), form));
   const std::string path = (year.Directory() / year.session.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string scratch = year.PlainScratchPath();
   const std::string bytes(
       static_cast<std::size_t>(kImportYearEntries + state.range(0)) * EntryRecord::kSize, ' ');
   for (auto _ : state) {

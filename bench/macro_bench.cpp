@@ -73,8 +73,8 @@ void BM_PlainPlayMacro(benchmark::State& state) {
     RecordFile file = year.files.CreateEmpty(macro, 1);
     file.WriteRecords(1, HundredEntryMacro());
   }
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string scratch = year.PlainScratchPath();
   const std::string today = "12-22-26";
   const int key = PlainDateKey(today.data());
   for (auto _ : state) {

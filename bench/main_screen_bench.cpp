@@ -40,7 +40,7 @@ void BM_PlainMainScreenRedraw(benchmark::State& state) {
   constexpr int kPanelRows = 18;
   constexpr std::size_t kCategorySize = 18;
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
-  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string entries = year.EntriesPath();
   const std::string categories = (year.Directory() / year.book.year.Categories()).string();
   PlainScreen screen;
   std::string line;

@@ -35,6 +35,9 @@ class MaximalYear {
   void WriteFiles();
 
   const std::filesystem::path& Directory() const { return directory_; }
+  // The year file's path, and the scratch file a floor replaces it through.
+  std::string EntriesPath() const { return (directory_ / book.year.Entries()).string(); }
+  std::string PlainScratchPath() const { return (directory_ / "plain.$$$").string(); }
   // The bytes of the generated year file and category file.
   const std::string& YearBytes() const { return yearBytes_; }
   const std::string& CategoryBytes() const { return categoryBytes_; }

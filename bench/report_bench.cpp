@@ -35,7 +35,7 @@ BENCHMARK(BM_CashflowReport)->Arg(32767)->Unit(benchmark::kMillisecond);
 // written to a new file, which goes away once it was "shown".
 void BM_PlainCashflowReport(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
-  const std::string entries = (year.Directory() / year.book.year.Entries()).string();
+  const std::string entries = year.EntriesPath();
   const std::string categories = (year.Directory() / year.book.year.Categories()).string();
   const std::string report = (year.Directory() / "plain.rpt").string();
   std::size_t reportBytes = 0;

@@ -14,8 +14,8 @@ namespace {
 
 void BM_PlainYearRewrite(benchmark::State& state) {
   MaximalYear year({.entries = static_cast<int>(state.range(0))});
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string scratch = year.PlainScratchPath();
   for (auto _ : state) {
     const PlainBytes bytes = ReadPlainly(path);
     if (bytes.size == 0 || !ReplacePlainly(path, scratch, bytes.View())) {

@@ -33,8 +33,8 @@ void BM_PlainSortEntries(benchmark::State& state) {
   constexpr int kDigitBits = 11;
   constexpr std::uint32_t kBuckets = 1U << kDigitBits;
   MaximalYear year({.entries = static_cast<int>(state.range(0)), .shuffled = true});
-  const std::string path = (year.Directory() / year.book.year.Entries()).string();
-  const std::string scratch = (year.Directory() / "plain.$$$").string();
+  const std::string path = year.EntriesPath();
+  const std::string scratch = year.PlainScratchPath();
   for (auto _ : state) {
     state.PauseTiming();
     year.WriteFiles();
